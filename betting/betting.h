@@ -1,0 +1,16 @@
+// The odds board, the cursor and the purchase of stakes.
+#pragma once
+
+#include "console/console.h"
+#include "game/flow_state.h"
+#include "game/game_state.h"
+
+namespace kw58::betting {
+
+game::FlowState showOddsBoard(game::GameState& game, console::Console& console);
+game::FlowState runBetting(game::GameState& game, console::Console& console);
+void moveCursorUp(game::GameState& game, console::Console& console);
+void moveCursorDown(game::GameState& game, console::Console& console);
+void purchaseStake(game::GameState& game, console::Console& console);
+
+}  // namespace kw58::betting

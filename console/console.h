@@ -1,0 +1,136 @@
+// The Console: the one object through which the game reaches the screen, the keyboard, the
+// clock and the random generator. It owns every rule of the screen model; its Host only shows
+// the model and feeds it keys and time.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "console/captured_block.h"
+#include "console/host.h"
+#include "console/key_queue.h"
+#include "console/screen_model.h"
+
+namespace kw58::console {
+
+// A call outside the console's limits: a programming error of the caller. The program stops
+// with this message (which names the operation and the bad value) and a non-zero status.
+class ConsoleFault : public std::logic_error {
+ public:
+  using std::logic_error::logic_error;
+};
+
+inline constexpr int kConsoleFaultStatus = 70;
+
+// A graphics coordinate. The game passes whole numbers or single-precision values; the latter
+// are rounded to the nearest whole number, halves to the even neighbour.
+class Coord {
+ public:
+  constexpr Coord(int value) : value_(value) {}  // NOLINT(google-explicit-constructor)
+  Coord(float value) : value_(round(value)) {}   // NOLINT(google-explicit-constructor)
+  Coord(double value) : value_(round(static_cast<float>(value))) {}  // NOLINT
+  constexpr int value() const { return value_; }
+
+  // Values too far outside the screen to matter become kOutOfRange, which every range check
+  // rejects.
+  static constexpr int kOutOfRange = std::numeric_limits<int>::min();
+
+ private:
+  static int round(float v) {
+    if (!(std::fabs(v) < 1.0e9f)) return kOutOfRange;
+    return static_cast<int>(std::nearbyint(v));
+  }
+  int value_;
+};
+
+enum class LineEnd : bool { No = false, Yes = true };
+
+// What the console has done, for `--stats` and for tests.
+struct ConsoleStats {
+  std::uint64_t polls = 0;            // pollKey calls
+  std::uint64_t keys = 0;             // keys handed to the game (pollKey and line entry)
+  std::uint64_t delays = 0;           // busyDelay calls with at least one iteration
+  std::uint64_t delayIterations = 0;  // their iterations added up
+  std::uint64_t randomDraws = 0;      // randomUnit calls
+};
+
+inline constexpr std::uint32_t kInitialSeed = 0x050000;
+inline constexpr std::size_t kEntryLineLimit = 255;
+
+// The two number forms (pure: they write nothing).
+std::string formatNumber(float value);
+std::string formatUsing(std::string_view format, float value);
+
+// The greatest whole number not above x.
+float floor(float x);
+
+class Console {
+ public:
+  explicit Console(Host& host);
+
+  // Lifecycle and screen.
+  void initScreen();
+  void closeConsole();
+  void clearScreen();
+
+  // Text.
+  void setTextColor(int colour);
+  void locate(int row, int column);
+  void printText(std::string_view text, LineEnd lineEnd);
+  void printNumber(float value, LineEnd lineEnd);
+  void printUsing(std::string_view format, float value, LineEnd lineEnd);
+  void printSpaces(int n);
+  void setScrollWindow(int top, int bottom);
+  void setScrollWindow();
+
+  // Graphics.
+  void drawBox(Coord x1, Coord y1, Coord x2, Coord y2, int colour);
+  void fillBox(Coord x1, Coord y1, Coord x2, Coord y2, int colour);
+  void plot(Coord x, Coord y, int colour);
+  CapturedBlock captureBlock(Coord x1, Coord y1, Coord x2, Coord y2);
+  void xorBlit(Coord x, Coord y, const CapturedBlock& block);
+  void setPalette(int entry, int value);
+
+  // Keyboard, entry, random numbers and delays.
+  KeyText pollKey();
+  float inputNumber(std::string_view prompt);
+  float randomUnit();
+  void reseedFromClock();
+  void busyDelay(double n);
+
+  // For hosts and tests.
+  const ScreenModel& screen() const { return screen_; }
+  const ConsoleStats& stats() const { return stats_; }
+  std::uint32_t seed() const { return seed_; }
+  void setSeed(std::uint32_t seed) { seed_ = seed & 0xFFFFFF; }
+  bool isOpen() const { return open_; }
+
+ private:
+  // Text writing, shared by every print operation and by line entry.
+  void writeByte(std::uint8_t byte);
+  void placeCharacter(std::uint8_t lead, std::uint8_t trail, bool doubleWidth);
+  void lineEnd();
+  void scrollUp();
+  TextCell& cellAt(int row, int column);
+  void touch() { ++screen_.revision; }
+
+  // Key reading with the host's help; `lineEntry` marks reads of the entry line.
+  KeyText nextKey(bool lineEntry);
+  std::uint64_t activity() const;
+
+  // Line entry: reads one line at the cursor and returns its bytes (Ctrl-C ends the program).
+  std::string readEntryLine();
+
+  Host& host_;
+  ScreenModel screen_;
+  KeyQueue keys_;
+  ConsoleStats stats_;
+  std::uint32_t seed_ = kInitialSeed;
+  bool open_ = false;
+};
+
+}  // namespace kw58::console

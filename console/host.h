@@ -1,0 +1,81 @@
+// The one boundary between the console and the machine around it. A host shows the screen
+// model, supplies keys, the time of day, sleeps for delays and beeps; it owns no rule of the
+// screen. The SDL window and the headless scripted host both implement it.
+#pragma once
+
+#include <cstdint>
+
+#include "console/key_queue.h"
+#include "console/screen_model.h"
+
+namespace kw58::console {
+
+struct TimeOfDay {
+  int hours = 12;
+  int minutes = 0;
+  int seconds = 0;
+  int hundredths = 0;
+};
+
+// What the console tells the host each time the game asks for a key.
+struct KeyRequest {
+  // True while line entry waits for its next key: that counts as waiting at once.
+  bool lineEntry = false;
+  // Changes whenever the screen changed or a random number or a delay was taken since the last
+  // request; two empty requests in a row with the same value mean the game sits waiting.
+  std::uint64_t activity = 0;
+};
+
+// Thrown (by a host or by the console) to end the program from anywhere in the game with the
+// given exit status: the window was closed, the script was used up, Ctrl-C broke line entry.
+struct ProgramExit {
+  int status = 0;
+};
+
+class Host {
+ public:
+  virtual ~Host() = default;
+
+  // initScreen and closeConsole.
+  virtual void open(const ScreenModel& screen) = 0;
+  virtual void close() = 0;
+
+  // The game is about to take a key from `keys`. The host moves whatever the player typed into
+  // the queue and makes the screen visible; it may block briefly when the game is idle.
+  virtual void keyRequested(const KeyRequest& request, const ScreenModel& screen,
+                            KeyQueue& keys) = 0;
+
+  // A busy delay of `iterations` idle iterations (>= 1). The screen as drawn stays visible for
+  // the whole delay and keys typed meanwhile go into the queue.
+  virtual void delay(std::int64_t iterations, const ScreenModel& screen, KeyQueue& keys) = 0;
+
+  virtual TimeOfDay timeOfDay() = 0;
+  virtual void beep() = 0;
+};
+
+// The test of "waiting for a key": two requests in a row with the queue empty and no activity
+// in between, or line entry with the queue empty. Hosts feed it every request they see.
+class IdleTracker {
+ public:
+  // Forget the previous request, so that waiting needs two fresh ones.
+  void reset() { havePrevious_ = false; }
+
+  // `queueEmpty` is the state of the queue when the request arrived.
+  bool observe(const KeyRequest& request, bool queueEmpty) {
+    if (!queueEmpty) {
+      havePrevious_ = false;
+      return false;
+    }
+    if (request.lineEntry) return true;
+    const bool waiting = havePrevious_ && previousActivity_ == request.activity;
+    havePrevious_ = true;
+    previousActivity_ = request.activity;
+    return waiting;
+  }
+
+ private:
+  bool havePrevious_ = false;
+  std::uint64_t previousActivity_ = 0;
+};
+
+}  // namespace kw58::console

@@ -1,0 +1,22 @@
+// The spine of the program: the state machine over FlowState and the small steps that belong to
+// no screen (new game, next race, game over, quit).
+#pragma once
+
+#include "console/console.h"
+#include "game/flow_state.h"
+#include "game/game_state.h"
+
+namespace kw58::game {
+
+// Runs the whole program on `console` and returns the exit status.
+int runFlow(console::Console& console);
+
+// Runs the operation of one state and returns the next state (Quit has none: use quitProgram).
+FlowState runState(FlowState state, GameState& game, console::Console& console);
+
+FlowState newGame(GameState& game, console::Console& console);
+FlowState nextRace(GameState& game, console::Console& console);
+FlowState showGameOver(GameState& game, console::Console& console);
+void quitProgram(GameState& game, console::Console& console);
+
+}  // namespace kw58::game

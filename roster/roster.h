@@ -1,0 +1,17 @@
+// The roster screen and bracket entry.
+#pragma once
+
+#include "console/console.h"
+#include "game/flow_state.h"
+#include "game/game_state.h"
+
+namespace kw58::roster {
+
+void loadRoster(game::GameState& game, console::Console& console);
+void redrawRoster(game::GameState& game, console::Console& console);
+
+game::FlowState enterBrackets(game::GameState& game, console::Console& console);
+void captureBracket(game::GameState& game, console::Console& console, int bracket, int slime);
+game::FlowState waitForStart(game::GameState& game, console::Console& console);
+
+}  // namespace kw58::roster

@@ -1,8 +1,18 @@
 // The host with no window: keys and the time of day come from the caller (a test or a script),
 // delays are counted but take no wall-clock time, and nothing is shown.
+//
+// A typical test:
+//   HeadlessHost host;
+//   console::Console console(host);
+//   host.typeKeys({"1", "g"});
+//   host.setTime({12, 0, 0, 50});
+//   host.setEndWhenIdle(true);
+//   console.initScreen();
+//   runSomeScreen(game, console);  // returns, or throws ProgramExit{kEndedWhileWaiting}
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -11,22 +21,29 @@
 
 namespace kw58::host {
 
+// The status a headless run ends with when the game waits for a key that will never come (the
+// script is used up): the same as a window closed by the player mid-game in a scripted world.
+inline constexpr int kEndedWhileWaiting = 3;
+
 class HeadlessHost : public console::Host {
  public:
-  // Called whenever the game asks for a key and the queue is empty: the place where a script
-  // (or a test) feeds the next keys. Without one, an empty queue simply gives no key; with
-  // `endWhenIdle`, a game left waiting for a key ends with ProgramExit{3}.
-  using FeedFunction = std::function<void(const console::KeyRequest&, console::KeyQueue&)>;
+  // Called whenever the game asks for a key, every key given with typeKey has been taken and the
+  // queue is empty: the place where a script feeds the next keys. It may push keys, act on the
+  // screen (snapshots) or throw to end the run. Without one, an empty queue simply gives no key.
+  using FeedFunction = std::function<void(const console::KeyRequest&, const console::ScreenModel&,
+                                          console::KeyQueue&)>;
 
   void setFeed(FeedFunction feed) { feed_ = std::move(feed); }
 
-  // Keys queued here reach the game's queue at its next key request, in order.
-  void typeKey(console::KeyText key) { typed_.push_back(std::move(key)); }
+  // Keys given here reach the game's queue at its next key requests, in order, as if typed ahead
+  // on a keyboard. They are handed over only as far as the queue has room, so none is dropped.
+  void typeKey(console::KeyText key);
   void typeKeys(const std::vector<console::KeyText>& keys);
   void setTime(console::TimeOfDay time) { time_ = time; }
 
-  // Tests: end the run (ProgramExit{3}) when the game waits for a key with nothing left to
-  // give, instead of handing it empty polls for ever.
+  // Tests: end the run with ProgramExit{kEndedWhileWaiting} as soon as the game sits waiting for
+  // a key with nothing left to give (the idle test of IdleTracker), instead of handing it empty
+  // polls for ever.
   void setEndWhenIdle(bool end) { endWhenIdle_ = end; }
 
   // console::Host
@@ -44,16 +61,23 @@ class HeadlessHost : public console::Host {
   std::uint64_t delays() const { return delays_; }
   std::uint64_t delayIterations() const { return delayIterations_; }
   std::uint64_t keyRequests() const { return keyRequests_; }
+  // Keys given with typeKey that the game has not reached yet.
+  std::size_t keysNotYetTaken() const { return typed_.size(); }
   bool opened() const { return opened_; }
   bool closed() const { return closed_; }
   // True when the last key request found the game waiting for a key.
   bool waitingForKey() const { return waiting_; }
+  // The screen the console last showed this host; null before open.
+  const console::ScreenModel* screen() const { return screen_; }
 
  private:
+  void handOverTypedKeys(console::KeyQueue& keys);
+
   FeedFunction feed_;
-  std::vector<console::KeyText> typed_;
+  std::deque<console::KeyText> typed_;
   console::TimeOfDay time_{};
   console::IdleTracker idle_;
+  const console::ScreenModel* screen_ = nullptr;
   bool endWhenIdle_ = false;
   bool waiting_ = false;
   bool opened_ = false;

@@ -1,0 +1,171 @@
+// Build-time generator: reads the Shinonome 16-dot Gothic fonts (8 x 16 JIS X 0201 and 16 x 16
+// JIS X 0208) with FreeType and writes them as C++ arrays matching console/font_data.h, so the
+// program needs no font file when it runs.
+//
+//   kw58_font_baker <shnm8x16r.pcf.gz> <shnmk16.pcf.gz> <out font_data.cpp>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kRows = 16;
+// The fonts put their baseline two rows above the bottom of the 16-row cell.
+constexpr int kAscent = 14;
+constexpr int kJisFirst = 0x21;
+constexpr int kJisLast = 0x7E;
+constexpr int kJisSide = kJisLast - kJisFirst + 1;
+// Bytes per output line in the generated arrays.
+constexpr int kBytesPerLine = 32;
+
+class Face {
+ public:
+  Face(FT_Library library, const std::string& path) {
+    if (FT_New_Face(library, path.c_str(), 0, &face_) != 0) {
+      throw std::runtime_error("cannot open font " + path);
+    }
+    // Bitmap-only fonts in these encodings: FreeType selects neither the size nor a charmap
+    // itself. The first charmap maps the font's own codes (the byte, or the JIS row/cell code).
+    if (face_->num_fixed_sizes < 1 || FT_Select_Size(face_, 0) != 0 || face_->num_charmaps < 1 ||
+        FT_Set_Charmap(face_, face_->charmaps[0]) != 0) {
+      FT_Done_Face(face_);
+      throw std::runtime_error("no usable bitmap size or charmap in " + path);
+    }
+  }
+  Face(const Face&) = delete;
+  Face& operator=(const Face&) = delete;
+  ~Face() { FT_Done_Face(face_); }
+
+  // Rows of the glyph for `code` in a cell `width` pixels wide (8 or 16), leftmost pixel in the
+  // most significant bit, or false when the font has no glyph for it.
+  bool render(unsigned code, int width, std::vector<std::uint8_t>& out) {
+    const FT_UInt index = FT_Get_Char_Index(face_, code);
+    if (index == 0) return false;
+    if (FT_Load_Glyph(face_, index, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) != 0) return false;
+    const FT_GlyphSlot slot = face_->glyph;
+    const FT_Bitmap& bitmap = slot->bitmap;
+    if (bitmap.pixel_mode != FT_PIXEL_MODE_MONO && bitmap.rows > 0) {
+      throw std::runtime_error("glyph is not a 1-bit bitmap");
+    }
+    const int bytesPerRow = width / 8;
+    std::vector<std::uint8_t> cell(static_cast<std::size_t>(kRows * bytesPerRow), 0);
+    for (int r = 0; r < static_cast<int>(bitmap.rows); ++r) {
+      const int y = kAscent - slot->bitmap_top + r;
+      if (y < 0 || y >= kRows) continue;
+      const unsigned char* src = bitmap.buffer + r * bitmap.pitch;
+      for (int c = 0; c < static_cast<int>(bitmap.width); ++c) {
+        if ((src[c / 8] & (0x80 >> (c % 8))) == 0) continue;
+        const int x = slot->bitmap_left + c;
+        if (x < 0 || x >= width) continue;
+        cell[static_cast<std::size_t>(y * bytesPerRow + x / 8)] |=
+            static_cast<std::uint8_t>(0x80 >> (x % 8));
+      }
+    }
+    out.insert(out.end(), cell.begin(), cell.end());
+    return true;
+  }
+
+ private:
+  FT_Face face_ = nullptr;
+};
+
+bool isBakedSingleByte(int byte) {
+  return (byte >= 0x20 && byte <= 0x7E) || (byte >= 0xA1 && byte <= 0xDF);
+}
+
+void writeBytes(std::ostream& out, const std::vector<std::uint8_t>& bytes) {
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    out << static_cast<unsigned>(bytes[i]) << ',';
+    if (i % kBytesPerLine == kBytesPerLine - 1) out << '\n';
+  }
+  if (bytes.size() % kBytesPerLine != 0) out << '\n';
+}
+
+std::string generate(const std::string& singlePath, const std::string& doublePath) {
+  FT_Library library = nullptr;
+  if (FT_Init_FreeType(&library) != 0) throw std::runtime_error("cannot start FreeType");
+
+  std::vector<std::uint8_t> singles;
+  std::vector<std::uint8_t> singlePresent(256, 0);
+  std::vector<std::uint8_t> doubles;
+  std::vector<unsigned> doubleIndex(kJisSide * kJisSide, 0);
+  unsigned doubleCount = 0;
+  try {
+    Face single(library, singlePath);
+    for (int byte = 0; byte < 256; ++byte) {
+      if (isBakedSingleByte(byte) && single.render(static_cast<unsigned>(byte), 8, singles)) {
+        singlePresent[static_cast<std::size_t>(byte)] = 1;
+      } else {
+        singles.insert(singles.end(), kRows, 0);
+      }
+    }
+    Face full(library, doublePath);
+    for (int row = kJisFirst; row <= kJisLast; ++row) {
+      for (int cell = kJisFirst; cell <= kJisLast; ++cell) {
+        if (!full.render(static_cast<unsigned>(row * 256 + cell), 16, doubles)) continue;
+        doubleIndex[static_cast<std::size_t>((row - kJisFirst) * kJisSide + (cell - kJisFirst))] =
+            ++doubleCount;
+      }
+    }
+  } catch (...) {
+    FT_Done_FreeType(library);
+    throw;
+  }
+  FT_Done_FreeType(library);
+  if (doubleCount == 0) throw std::runtime_error("no double-width glyphs in " + doublePath);
+
+  std::ostringstream out;
+  out << "// Generated by kw58_font_baker from the Shinonome 16-dot Gothic fonts. Do not edit.\n"
+      << "#include \"console/font_data.h\"\n\n"
+      << "namespace kw58::console::font_data {\n\n"
+      << "const std::uint8_t kSingleGlyphs[256 * kSingleGlyphBytes] = {\n";
+  writeBytes(out, singles);
+  out << "};\n\nconst std::uint8_t kSinglePresent[256] = {\n";
+  writeBytes(out, singlePresent);
+  out << "};\n\nconst int kDoubleCount = " << doubleCount << ";\n\n"
+      << "const std::uint8_t kDoubleGlyphs[" << doubleCount << " * kDoubleGlyphBytes] = {\n";
+  writeBytes(out, doubles);
+  out << "};\n\nconst std::uint16_t kDoubleIndex[kJisSide * kJisSide] = {\n";
+  for (std::size_t i = 0; i < doubleIndex.size(); ++i) {
+    out << doubleIndex[i] << ',';
+    if (i % kJisSide == kJisSide - 1) out << '\n';
+  }
+  out << "};\n\n}  // namespace kw58::console::font_data\n";
+  return out.str();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 4) {
+    std::cerr << "usage: kw58_font_baker <8x16 font> <16x16 font> <output .cpp>\n";
+    return 2;
+  }
+  try {
+    const std::string text = generate(argv[1], argv[2]);
+    // Write to a temporary name first so an interrupted build never leaves half a file that
+    // looks up to date.
+    const std::string path = argv[3];
+    const std::string temporary = path + ".tmp";
+    {
+      std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
+      file << text;
+      if (!file.flush()) throw std::runtime_error("cannot write " + temporary);
+    }
+    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+      throw std::runtime_error("cannot rename " + temporary + " to " + path);
+    }
+  } catch (const std::exception& e) {
+    std::cerr << "kw58_font_baker: " << e.what() << '\n';
+    return 1;
+  }
+  return 0;
+}

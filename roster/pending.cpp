@@ -1,11 +1,8 @@
 // Pass-through operations for screens still being built; each goes as its screen lands.
 #include "roster/roster.h"
-#include "roster/sprites.h"
 
 namespace kw58::roster {
 
-const std::array<SpriteFrame, kFrameCount> kSpriteTable{};
-void plotFrame(console::Console&, int, int, int) {}
 void loadRoster(game::GameState&, console::Console&) {}
 void redrawRoster(game::GameState&, console::Console&) {}
 game::FlowState enterBrackets(game::GameState&, console::Console&) {

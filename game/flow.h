@@ -11,6 +11,9 @@ namespace kw58::game {
 // Runs the whole program on `console` and returns the exit status.
 int runFlow(console::Console& console);
 
+// One pass of runFlow's loop: empties the record when `state` is Title, then runs the state.
+FlowState advanceFlow(FlowState state, GameState& game, console::Console& console);
+
 // Runs the operation of one state and returns the next state (Quit has none: use quitProgram).
 FlowState runState(FlowState state, GameState& game, console::Console& console);
 

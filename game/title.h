@@ -16,4 +16,16 @@ FlowState runSpeedAdjust(GameState& game, console::Console& console);
 FlowState runColourMenu(GameState& game, console::Console& console);
 FlowState runColourChannel(GameState& game, console::Console& console, Channel channel);
 
+// The demo slime's walk: one step of 3 pixels, showing the stepping frame for one demoDelay and
+// then the standing frame for another. It turns at the ends of the black panel.
+void stepDemoSlime(GameState& game, console::Console& console);
+
+// The pause that paces the demo slime: longer the higher (slower) the speed setting.
+void demoDelay(const GameState& game, console::Console& console);
+
+inline constexpr float kSpeedMin = 1;
+inline constexpr float kSpeedMax = 10;
+inline constexpr float kLevelMax = 15;
+inline constexpr float kDefaultLevel = 7;
+
 }  // namespace kw58::game

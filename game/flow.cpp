@@ -1,0 +1,161 @@
+// The state machine that runs the screens in turn, and the steps that belong to no screen.
+#include "game/flow.h"
+
+#include "betting/betting.h"
+#include "game/game_over_texts.h"
+#include "game/title.h"
+#include "race/race.h"
+#include "roster/roster.h"
+
+namespace kw58::game {
+namespace {
+
+using console::LineEnd;
+
+constexpr int kGameOverSlime = 8;
+constexpr float kGameOverPictureX = 160;
+constexpr float kGameOverPictureY = 90;
+constexpr int kGameOverColumn = 30;
+
+}  // namespace
+
+int runFlow(console::Console& console) {
+  console.initScreen();
+  GameState game;
+  FlowState state = FlowState::Title;
+  while (state != FlowState::Quit) state = advanceFlow(state, game, console);
+  quitProgram(game, console);
+  return 0;
+}
+
+FlowState advanceFlow(FlowState state, GameState& game, console::Console& console) {
+  // A return to the title starts everything afresh; what the console holds (palette, scroll
+  // window, random seed) is not part of the record and stays.
+  if (state == FlowState::Title) game = GameState{};
+  return runState(state, game, console);
+}
+
+FlowState runState(FlowState state, GameState& game, console::Console& console) {
+  switch (state) {
+    case FlowState::Title:
+      return showTitle(game, console);
+    case FlowState::Settings:
+      return runSettings(game, console);
+    case FlowState::SpeedAdjust:
+      return runSpeedAdjust(game, console);
+    case FlowState::ColourAdjust:
+      return runColourMenu(game, console);
+    case FlowState::RedAdjust:
+      return runColourChannel(game, console, Channel::Red);
+    case FlowState::GreenAdjust:
+      return runColourChannel(game, console, Channel::Green);
+    case FlowState::BlueAdjust:
+      return runColourChannel(game, console, Channel::Blue);
+    case FlowState::NewGame:
+      return newGame(game, console);
+    case FlowState::NextRace:
+      return nextRace(game, console);
+    case FlowState::BracketEntry:
+      return roster::enterBrackets(game, console);
+    case FlowState::StartWait:
+      return roster::waitForStart(game, console);
+    case FlowState::OddsBoard:
+      return betting::showOddsBoard(game, console);
+    case FlowState::Betting:
+      return betting::runBetting(game, console);
+    case FlowState::RaceRun:
+      return race::runRace(game, console);
+    case FlowState::Result:
+      return race::showResult(game, console);
+    case FlowState::GameOver:
+      return showGameOver(game, console);
+    case FlowState::Quit:
+      break;
+  }
+  return FlowState::Quit;
+}
+
+FlowState newGame(GameState& game, console::Console& console) {
+  // The text colour is left alone: the title set-up's 7 is still in force.
+  game.money = kStartMoney;
+  roster::loadRoster(game, console);
+  return FlowState::BracketEntry;
+}
+
+FlowState nextRace(GameState& game, console::Console& console) {
+  console.setTextColor(7);
+  console.clearScreen();
+  // Any money at all, a fraction included, buys another race.
+  if (game.money > 0) {
+    roster::redrawRoster(game, console);
+    return FlowState::BracketEntry;
+  }
+  return FlowState::GameOver;
+}
+
+FlowState showGameOver(GameState& game, console::Console& console) {
+  console.clearScreen();
+  // Reached from the settings menu no game has filled the roster yet, so slime NO.8's stepping
+  // frame is still empty. The title's own capture of the same artwork stands in for it, so the
+  // screen looks as it does after a lost game.
+  const console::CapturedBlock& rosterPicture = game.roster[kGameOverSlime].frameB;
+  const console::CapturedBlock& picture = rosterPicture.empty() ? game.demoFrameB : rosterPicture;
+  console.xorBlit(kGameOverPictureX, kGameOverPictureY, picture);
+  console.locate(10, kGameOverColumn);
+  console.printText(kGameOverMessage, LineEnd::Yes);
+  console.locate(12, kGameOverColumn);
+  console.printText(kGameOverLine, LineEnd::Yes);
+  console.locate(14, kGameOverColumn);
+  console.printText(kPushAnyKeyLine, LineEnd::Yes);
+  do {
+    game.lastKey = console.pollKey();
+  } while (game.lastKey.empty());
+  return FlowState::Quit;
+}
+
+void quitProgram(GameState&, console::Console& console) {
+  console.clearScreen();
+  console.closeConsole();
+}
+
+const char* flowStateName(FlowState state) {
+  switch (state) {
+    case FlowState::Title:
+      return "Title";
+    case FlowState::Settings:
+      return "Settings";
+    case FlowState::SpeedAdjust:
+      return "SpeedAdjust";
+    case FlowState::ColourAdjust:
+      return "ColourAdjust";
+    case FlowState::RedAdjust:
+      return "RedAdjust";
+    case FlowState::GreenAdjust:
+      return "GreenAdjust";
+    case FlowState::BlueAdjust:
+      return "BlueAdjust";
+    case FlowState::NewGame:
+      return "NewGame";
+    case FlowState::NextRace:
+      return "NextRace";
+    case FlowState::BracketEntry:
+      return "BracketEntry";
+    case FlowState::StartWait:
+      return "StartWait";
+    case FlowState::OddsBoard:
+      return "OddsBoard";
+    case FlowState::Betting:
+      return "Betting";
+    case FlowState::RaceRun:
+      return "RaceRun";
+    case FlowState::Result:
+      return "Result";
+    case FlowState::GameOver:
+      return "GameOver";
+    case FlowState::Quit:
+      return "Quit";
+  }
+  return "?";
+}
+
+}  // namespace kw58::game

@@ -1,0 +1,144 @@
+// The settings menu, the speed adjuster and the colour menus of the title screen. Each loops
+// until a key leads elsewhere, writing its menu line again on every pass.
+#include <string_view>
+
+#include "game/title.h"
+#include "game/title_layout.h"
+#include "game/title_texts.h"
+
+namespace kw58::game {
+namespace {
+
+using console::KeyText;
+using console::LineEnd;
+
+constexpr int kSpeedBarColour = 8;
+constexpr int kBarBlank = 0;
+constexpr int kBackgroundEntry = 15;
+
+void writeMenuLine(console::Console& console, std::string_view line) {
+  console.locate(kMenuRow, kLabelColumn);
+  console.printText(line, LineEnd::Yes);
+}
+
+bool either(const KeyText& key, std::string_view a, std::string_view b) {
+  return key == a || key == b;
+}
+
+// The black box starts on the last grey column, so the grey run is 10 * speed - 2 pixels.
+void drawSpeedBar(const GameState& game, console::Console& console) {
+  const int top = kSpeedBar.top + 1;
+  const int bottom = kSpeedBar.bottom - 1;
+  console.fillBox(kBarLeft + 1, top, 10 * game.speed + 219, bottom, kSpeedBarColour);
+  console.fillBox(10 * game.speed + 219, top, kBarRight - 1, bottom, kBarBlank);
+}
+
+struct ChannelMenu {
+  FlowState state;
+  std::string_view menuLine;
+  float GameState::*level;
+  std::string_view lowerKey;
+  std::string_view raiseKey;
+  const BarOutline* bar;
+  int barColour;
+  int paletteEntry;
+  int paletteScale;  // the level's place in a palette value
+  int swatchTop;
+  int swatchBottom;
+};
+
+constexpr int kSwatchLeft = 380;
+constexpr int kSwatchRight = 390;
+
+// clang-format off
+constexpr ChannelMenu kChannelMenus[] = {
+    {FlowState::RedAdjust,   kRedAdjustLine,   &GameState::red,   "7", "8", &kRedBar,   4, 12, 256, 212, 222},
+    {FlowState::GreenAdjust, kGreenAdjustLine, &GameState::green, "4", "5", &kGreenBar, 2, 13, 16,  242, 252},
+    {FlowState::BlueAdjust,  kBlueAdjustLine,  &GameState::blue,  "1", "2", &kBlueBar,  1, 14, 1,   273, 283},
+};
+// clang-format on
+
+const ChannelMenu& menuOf(Channel channel) {
+  return kChannelMenus[static_cast<int>(channel)];
+}
+
+// A sub-menu looks for the other channels' keys in this order: blue, then green, then red.
+constexpr Channel kOtherChannelOrder[] = {Channel::Blue, Channel::Green, Channel::Red};
+
+int colourMix(const GameState& game) {
+  return static_cast<int>(game.red * 256 + game.green * 16 + game.blue);
+}
+
+}  // namespace
+
+FlowState runSettings(GameState& game, console::Console& console) {
+  for (;;) {
+    writeMenuLine(console, kSettingsLine);
+    game.lastKey = console.pollKey();
+    if (either(game.lastKey, "q", "Q")) return FlowState::GameOver;
+    if (game.lastKey == "1") return FlowState::SpeedAdjust;
+    if (game.lastKey == "2") return FlowState::ColourAdjust;
+    if (either(game.lastKey, "g", "G")) return FlowState::NewGame;
+  }
+}
+
+FlowState runSpeedAdjust(GameState& game, console::Console& console) {
+  for (;;) {
+    writeMenuLine(console, kSpeedAdjustLine);
+    game.lastKey = console.pollKey();
+    if (game.lastKey == "4") return FlowState::Settings;
+    if (game.lastKey == "3") return FlowState::ColourAdjust;
+    // "1:高速" makes the game faster, that is a smaller speed number.
+    if (game.lastKey == "1") game.speed = game.speed - 1;
+    if (game.speed <= kSpeedMin) game.speed = kSpeedMin;
+    if (game.lastKey == "2") game.speed = game.speed + 1;
+    if (game.speed >= kSpeedMax) game.speed = kSpeedMax;
+    drawSpeedBar(game, console);
+    stepDemoSlime(game, console);
+  }
+}
+
+FlowState runColourMenu(GameState& game, console::Console& console) {
+  for (;;) {
+    writeMenuLine(console, kColourMenuLine);
+    game.lastKey = console.pollKey();
+    if (game.lastKey == "3") return FlowState::Settings;
+    // The key that opens a channel does not change its level; the sub-menu reads a new key.
+    for (const Channel channel : {Channel::Red, Channel::Green, Channel::Blue}) {
+      const ChannelMenu& menu = menuOf(channel);
+      if (either(game.lastKey, menu.lowerKey, menu.raiseKey)) return menu.state;
+    }
+  }
+}
+
+FlowState runColourChannel(GameState& game, console::Console& console, Channel channel) {
+  const ChannelMenu& menu = menuOf(channel);
+  float& level = game.*menu.level;
+  const int top = menu.bar->top + 1;
+  const int bottom = menu.bar->bottom - 1;
+  for (;;) {
+    writeMenuLine(console, menu.menuLine);
+    game.lastKey = console.pollKey();
+    if (game.lastKey == "3") return FlowState::Settings;
+    for (const Channel other : kOtherChannelOrder) {
+      if (other == channel) continue;
+      const ChannelMenu& otherMenu = menuOf(other);
+      if (either(game.lastKey, otherMenu.lowerKey, otherMenu.raiseKey)) return otherMenu.state;
+    }
+    if (game.lastKey == menu.lowerKey) level = level - 1;
+    if (game.lastKey == menu.raiseKey) level = level + 1;
+    if (level < 0) level = 0;
+    if (level > kLevelMax) level = kLevelMax;
+
+    // The bar, the swatch and both palette entries are set on every pass, so merely entering
+    // the sub-menu recolours the background from the current levels.
+    console.fillBox(kBarLeft + 1, top, 6 * level + 228, bottom, menu.barColour);
+    console.fillBox(6 * level + 229, top, kBarRight - 1, bottom, kBarBlank);
+    console.setPalette(menu.paletteEntry, static_cast<int>(level * menu.paletteScale));
+    console.fillBox(kSwatchLeft, menu.swatchTop, kSwatchRight, menu.swatchBottom,
+                    menu.paletteEntry);
+    console.setPalette(kBackgroundEntry, colourMix(game));
+  }
+}
+
+}  // namespace kw58::game

@@ -1,0 +1,97 @@
+// The title screen and its walking demo slime.
+#include "game/title.h"
+#include "game/title_layout.h"
+#include "game/title_texts.h"
+#include "roster/sprites.h"
+
+namespace kw58::game {
+namespace {
+
+using console::LineEnd;
+
+constexpr int kBorderColour = 6;
+constexpr int kBackgroundColour = 15;
+constexpr int kPanelColour = 0;
+
+// Slime NO.8's two frames stand in as the demo slime.
+constexpr int kDemoStandingFrame = 14;
+constexpr int kDemoSteppingFrame = 15;
+constexpr float kDemoStartX = 110;
+constexpr float kDemoStartY = 110;
+constexpr float kDemoStepPixels = 3;
+constexpr float kDemoTurnRight = 500;
+constexpr float kDemoTurnLeft = 120;
+constexpr int kDemoFrameEdge = roster::kFrameSize - 1;
+
+void printLabel(console::Console& console, const BarOutline& bar, std::string_view label) {
+  console.locate(bar.labelRow, kLabelColumn);
+  console.printText(label, LineEnd::Yes);
+}
+
+void drawBarOutline(console::Console& console, const BarOutline& bar) {
+  console.drawBox(kBarLeft, bar.top, kBarRight, bar.bottom, kBarOutlineColour);
+}
+
+console::CapturedBlock plotAndCapture(console::Console& console, int frame) {
+  roster::plotFrame(console, frame, static_cast<int>(kDemoStartX), static_cast<int>(kDemoStartY));
+  return console.captureBlock(kDemoStartX, kDemoStartY, kDemoStartX + kDemoFrameEdge,
+                              kDemoStartY + kDemoFrameEdge);
+}
+
+}  // namespace
+
+FlowState showTitle(GameState& game, console::Console& console) {
+  console.setTextColor(7);
+  console.clearScreen();
+  console.drawBox(1, 1, 639, 399, kBorderColour);
+  console.fillBox(2, 2, 638, 398, kBackgroundColour);
+  console.fillBox(100, 100, 540, 300, kPanelColour);
+  console.locate(23, 65);
+  console.printText(kNameLine, LineEnd::Yes);
+
+  // Frame 15 is plotted over frame 14, so the two captures must be taken in this order.
+  game.demoFrameA = plotAndCapture(console, kDemoStandingFrame);
+  game.demoFrameB = plotAndCapture(console, kDemoSteppingFrame);
+  // The stepping frame blitted onto itself turns the square back into black panel.
+  console.xorBlit(kDemoStartX, kDemoStartY, game.demoFrameB);
+  console.xorBlit(kDemoStartX, kDemoStartY, game.demoFrameA);
+
+  game.demoStep = kDemoStepPixels;
+  game.demoX = kDemoStartX;
+  game.demoY = kDemoStartY;
+  game.speed = kSpeedMin;
+  game.red = kDefaultLevel;
+  game.green = kDefaultLevel;
+  game.blue = kDefaultLevel;
+
+  // The title shows the four bars empty: outlines around black panel.
+  printLabel(console, kSpeedBar, kSpeedLabel);
+  drawBarOutline(console, kSpeedBar);
+  printLabel(console, kRedBar, kRedLabel);
+  printLabel(console, kGreenBar, kGreenLabel);
+  printLabel(console, kBlueBar, kBlueLabel);
+  drawBarOutline(console, kRedBar);
+  drawBarOutline(console, kGreenBar);
+  drawBarOutline(console, kBlueBar);
+  return FlowState::Settings;
+}
+
+void stepDemoSlime(GameState& game, console::Console& console) {
+  console.xorBlit(game.demoX, game.demoY, game.demoFrameA);
+  // Both tests run on every step, the second after the first: the slime is drawn at 500 and at
+  // 119 (the first place below 120) before it turns, and never leaves the black panel.
+  if (game.demoX >= kDemoTurnRight) game.demoStep = -kDemoStepPixels;
+  if (game.demoX < kDemoTurnLeft) game.demoStep = kDemoStepPixels;
+  game.demoX = game.demoX + game.demoStep;
+  console.xorBlit(game.demoX, game.demoY, game.demoFrameB);
+  demoDelay(game, console);
+  console.xorBlit(game.demoX, game.demoY, game.demoFrameB);
+  console.xorBlit(game.demoX, game.demoY, game.demoFrameA);
+  demoDelay(game, console);
+}
+
+void demoDelay(const GameState& game, console::Console& console) {
+  console.busyDelay(400 * game.speed + 1000);
+}
+
+}  // namespace kw58::game

@@ -1,0 +1,74 @@
+#include "console/font.h"
+
+#include <array>
+#include <cstddef>
+
+namespace kw58::console {
+namespace {
+
+constexpr int kJisFirst = 0x21;
+constexpr int kJisLast = 0x7E;
+
+// A hollow box one pixel inside the cell on the left, top and bottom, leaving the right-hand
+// column and the two bottom rows free like the font's own glyphs, so neighbours stay apart.
+constexpr std::array<std::uint8_t, font_data::kSingleGlyphBytes> makeSingleBox() {
+  std::array<std::uint8_t, font_data::kSingleGlyphBytes> rows{};
+  for (int y = 1; y <= 13; ++y) rows[y] = (y == 1 || y == 13) ? 0x7C : 0x44;
+  return rows;
+}
+
+constexpr std::array<std::uint8_t, font_data::kDoubleGlyphBytes> makeDoubleBox() {
+  std::array<std::uint8_t, font_data::kDoubleGlyphBytes> rows{};
+  for (int y = 1; y <= 14; ++y) {
+    const bool edge = (y == 1 || y == 14);
+    rows[2 * y] = edge ? 0x7F : 0x40;
+    rows[2 * y + 1] = edge ? 0xFE : 0x02;
+  }
+  return rows;
+}
+
+constexpr auto kSingleBox = makeSingleBox();
+constexpr auto kDoubleBox = makeDoubleBox();
+
+// The glyph number plus one, or 0.
+int doubleIndex(std::uint16_t jis) {
+  const int row = jis >> 8;
+  const int cell = jis & 0xFF;
+  if (row < kJisFirst || row > kJisLast || cell < kJisFirst || cell > kJisLast) return 0;
+  return font_data::kDoubleIndex[(row - kJisFirst) * font_data::kJisSide + (cell - kJisFirst)];
+}
+
+}  // namespace
+
+bool hasSingleGlyph(std::uint8_t byte) {
+  return font_data::kSinglePresent[byte] != 0;
+}
+
+bool hasDoubleGlyph(std::uint16_t jis) {
+  return doubleIndex(jis) != 0;
+}
+
+SingleGlyph singleGlyph(std::uint8_t byte) {
+  if (!hasSingleGlyph(byte)) return singleReplacementGlyph();
+  return SingleGlyph(
+      font_data::kSingleGlyphs + static_cast<std::size_t>(byte) * font_data::kSingleGlyphBytes,
+      font_data::kSingleGlyphBytes);
+}
+
+DoubleGlyph doubleGlyph(std::uint16_t jis) {
+  const int index = doubleIndex(jis);
+  if (index == 0) return doubleReplacementGlyph();
+  return DoubleGlyph(
+      font_data::kDoubleGlyphs + static_cast<std::size_t>(index - 1) * font_data::kDoubleGlyphBytes,
+      font_data::kDoubleGlyphBytes);
+}
+
+SingleGlyph singleReplacementGlyph() {
+  return SingleGlyph(kSingleBox);
+}
+
+DoubleGlyph doubleReplacementGlyph() {
+  return DoubleGlyph(kDoubleBox);
+}
+
+}  // namespace kw58::console

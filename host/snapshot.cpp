@@ -1,0 +1,75 @@
+#include "host/snapshot.h"
+
+#include <png.h>
+
+#include <cstring>
+#include <fstream>
+
+#include "console/compose.h"
+#include "host/sjis.h"
+
+namespace kw58::host {
+namespace {
+
+constexpr const char* kReplacementCharacter = "\xEF\xBF\xBD";  // U+FFFD
+
+std::string cellCharacter(const console::TextCell& cell, const console::TextCell* next) {
+  using console::CellKind;
+  if (cell.kind == CellKind::Single) {
+    const char byte = static_cast<char>(cell.byte);
+    return shiftJisToUtf8(std::string_view(&byte, 1)).value_or(kReplacementCharacter);
+  }
+  const char pair[2] = {static_cast<char>(cell.byte), static_cast<char>(next->byte)};
+  return shiftJisToUtf8(std::string_view(pair, 2)).value_or(kReplacementCharacter);
+}
+
+}  // namespace
+
+std::string textLayer(const console::ScreenModel& screen) {
+  using console::CellKind;
+  std::string out;
+  out.reserve(console::kTextRows * (console::kTextColumns + 1));
+  for (int row = 1; row <= console::kTextRows; ++row) {
+    for (int column = 1; column <= console::kTextColumns; ++column) {
+      const console::TextCell& cell = screen.cell(row, column);
+      const console::TextCell* next =
+          column < console::kTextColumns ? &screen.cell(row, column + 1) : nullptr;
+      if (cell.kind == CellKind::Single) {
+        out += cellCharacter(cell, nullptr);
+      } else if (cell.kind == CellKind::Lead && next != nullptr && next->kind == CellKind::Trail) {
+        out += cellCharacter(cell, next);
+        ++column;
+      } else {
+        out += ' ';
+      }
+    }
+    out += '\n';
+  }
+  return out;
+}
+
+void writeSnapshotPng(const std::string& path, const console::ScreenModel& screen) {
+  const console::RgbImage image = console::composeRgb(screen);
+  png_image png;
+  std::memset(&png, 0, sizeof png);
+  png.version = PNG_IMAGE_VERSION;
+  png.width = static_cast<png_uint_32>(image.width);
+  png.height = static_cast<png_uint_32>(image.height);
+  png.format = PNG_FORMAT_RGB;
+  const bool ok = png_image_write_to_file(&png, path.c_str(), 0, image.rgb.data(), image.width * 3,
+                                          nullptr) != 0;
+  const std::string message = png.message;
+  png_image_free(&png);
+  if (!ok) throw SnapshotError("cannot write " + path + ": " + message);
+}
+
+void writeTextLayer(const std::string& path, const console::ScreenModel& screen) {
+  const std::string text = textLayer(screen);
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  if (!file) throw SnapshotError("cannot open " + path + " for writing");
+  file.write(text.data(), static_cast<std::streamsize>(text.size()));
+  file.flush();
+  if (!file) throw SnapshotError("cannot write " + path);
+}
+
+}  // namespace kw58::host

@@ -1,0 +1,145 @@
+#include "host/options.h"
+
+#include <charconv>
+#include <optional>
+
+namespace kw58::host {
+namespace {
+
+// An option given as "--name value" or "--name=value".
+struct Argument {
+  std::string name;
+  std::optional<std::string> inlineValue;
+};
+
+Argument splitArgument(const std::string& text) {
+  const std::size_t equals = text.find('=');
+  if (text.rfind("--", 0) != 0 || equals == std::string::npos) return {text, std::nullopt};
+  return {text.substr(0, equals), text.substr(equals + 1)};
+}
+
+std::optional<int> parseScale(const std::string& text) {
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  if (value < kMinScale || value > kMaxScale) return std::nullopt;
+  return value;
+}
+
+Options failure(std::string message) {
+  Options options;
+  options.mode = Mode::Error;
+  options.error = std::move(message);
+  return options;
+}
+
+bool takesValue(const std::string& name) {
+  return name == "--scale" || name == "--script" || name == "--out";
+}
+
+bool isFlag(const std::string& name) {
+  return name == "--help" || name == "--version" || name == "--square" || name == "--fullscreen" ||
+         name == "--stats";
+}
+
+}  // namespace
+
+Options parseOptions(const std::vector<std::string>& arguments) {
+  Options options;
+  bool help = false;
+  bool version = false;
+  bool windowOption = false;
+  bool scriptOnlyOption = false;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const Argument argument = splitArgument(arguments[i]);
+    const std::string& name = argument.name;
+    std::string value;
+    if (takesValue(name)) {
+      if (argument.inlineValue) {
+        value = *argument.inlineValue;
+      } else if (i + 1 < arguments.size()) {
+        value = arguments[++i];
+      } else {
+        return failure(name + " needs a value");
+      }
+    } else if (argument.inlineValue) {
+      if (isFlag(name)) return failure(name + " takes no value");
+      return failure("unknown option '" + name + "'");
+    }
+
+    if (name == "--help") {
+      help = true;
+    } else if (name == "--version") {
+      version = true;
+    } else if (name == "--square") {
+      options.square = true;
+      windowOption = true;
+    } else if (name == "--fullscreen") {
+      options.fullscreen = true;
+      windowOption = true;
+    } else if (name == "--scale") {
+      const std::optional<int> scale = parseScale(value);
+      if (!scale) return failure("--scale must be a whole number from 1 to 4, not '" + value + "'");
+      options.scale = *scale;
+      windowOption = true;
+    } else if (name == "--script") {
+      if (value.empty()) return failure("--script needs a file name");
+      options.script = value;
+    } else if (name == "--out") {
+      if (value.empty()) return failure("--out needs a directory name");
+      options.outDir = value;
+      scriptOnlyOption = true;
+    } else if (name == "--stats") {
+      options.stats = true;
+      scriptOnlyOption = true;
+    } else if (name.rfind("-", 0) == 0) {
+      return failure("unknown option '" + name + "'");
+    } else {
+      return failure("unexpected argument '" + name + "'");
+    }
+  }
+
+  if (help) {
+    options.mode = Mode::Help;
+  } else if (version) {
+    options.mode = Mode::Version;
+  } else if (!options.script.empty()) {
+    if (windowOption)
+      return failure("--square, --scale and --fullscreen need a window, not --script");
+    options.mode = Mode::Script;
+  } else if (scriptOnlyOption) {
+    return failure("--out and --stats belong to --script");
+  }
+  return options;
+}
+
+std::string usageText() {
+  return "usage: kw58 [--square] [--scale N] [--fullscreen]\n"
+         "       kw58 --script FILE [--out DIR] [--stats]\n"
+         "       kw58 --help | --version\n"
+         "\n"
+         "Plays the slime race in a window, at 4:3 as the original monitor showed its\n"
+         "640 x 400 picture (1280 x 960 unless --scale says otherwise).\n"
+         "\n"
+         "  --square        square pixels: 640 x 400 scaled by whole numbers\n"
+         "  --scale N       N = 1..4: a window of 640N x 480N (640N x 400N with --square)\n"
+         "  --fullscreen    start in full screen\n"
+         "  --script FILE   play the keys and clock times of FILE with no window\n"
+         "  --out DIR       where the script's snapshots go (default: current directory)\n"
+         "  --stats         print counters to standard error at the end of a script\n"
+         "  --help          show this text\n"
+         "  --version       show the name and version\n"
+         "\n"
+         "Keys while playing:\n"
+         "  Alt+Enter, F11  toggle full screen\n"
+         "  F12             save the picture as kw58-YYYYMMDD-HHMMSS.png in the current directory\n"
+         "\n"
+         "Exit status: 0 game ended or window closed, 1 no window, 2 bad command line or\n"
+         "script error, 3 script used up while the game waits for a key.\n";
+}
+
+std::string versionText() {
+  return "kw58 " + std::string(kVersion) + "\n";
+}
+
+}  // namespace kw58::host

@@ -1,0 +1,39 @@
+// The command line of the kw58 executable.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kw58::host {
+
+// Keep in step with project(VERSION) in CMakeLists.txt (a test compares them).
+inline constexpr std::string_view kVersion = "0.1.0";
+
+inline constexpr int kUsageErrorStatus = 2;
+inline constexpr int kMinScale = 1;
+inline constexpr int kMaxScale = 4;
+
+enum class Mode { Window, Script, Help, Version, Error };
+
+struct Options {
+  Mode mode = Mode::Window;
+  // Window mode.
+  bool square = false;
+  int scale = 0;  // 0: the default size
+  bool fullscreen = false;
+  // Script mode.
+  std::string script;
+  std::string outDir = ".";
+  bool stats = false;
+  // Mode::Error: what was wrong, one line without the program name.
+  std::string error;
+};
+
+// `arguments` excludes the program name.
+Options parseOptions(const std::vector<std::string>& arguments);
+
+std::string usageText();
+std::string versionText();  // "kw58 <version>"
+
+}  // namespace kw58::host

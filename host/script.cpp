@@ -1,0 +1,158 @@
+// Running a script: lines are carried out only when the game asks for a key and finds the
+// queue empty, so scripted keys arrive exactly as keys typed ahead on a keyboard would.
+#include "host/script.h"
+
+#include <filesystem>
+#include <ostream>
+
+#include "host/snapshot.h"
+
+namespace kw58::host {
+
+ScriptRunner::ScriptRunner(Script script, HeadlessHost& host, SnapFunction snap)
+    : script_(std::move(script)), host_(host), snap_(std::move(snap)) {}
+
+void ScriptRunner::attach() {
+  host_.setFeed([this](const console::KeyRequest& request, const console::ScreenModel& screen,
+                       console::KeyQueue& keys) { feed(request, screen, keys); });
+}
+
+void ScriptRunner::fail(const ScriptCommand& command, const std::string& message) const {
+  throw ScriptError(script_.fileName + ":" + std::to_string(command.line) + ": " + message);
+}
+
+void ScriptRunner::fillQueue(console::KeyQueue& keys) {
+  // A long `type` line can hold more keys than the queue: hand them over as room appears.
+  while (!pending_.empty() && keys.size() < console::KeyQueue::kCapacity) {
+    keys.push(std::move(pending_.front()));
+    pending_.pop_front();
+  }
+}
+
+void ScriptRunner::feed(const console::KeyRequest& request, const console::ScreenModel& screen,
+                        console::KeyQueue& keys) {
+  if (!pending_.empty()) {
+    fillQueue(keys);
+    return;
+  }
+  if (hold_ == Hold::Wait) {
+    ++waitRequests_;
+    if (!idle_.observe(request, true)) {
+      if (waitRequests_ >= kWaitRequestLimit) {
+        fail(script_.commands[next_],
+             "wait did not settle within " + std::to_string(kWaitRequestLimit) + " key requests");
+      }
+      return;
+    }
+    hold_ = Hold::None;
+    ++next_;
+  } else if (hold_ == Hold::Polls) {
+    if (pollsLeft_ > 0) {
+      --pollsLeft_;
+      return;
+    }
+    hold_ = Hold::None;
+    ++next_;
+  }
+  if (!runLines(request, screen)) throw console::ProgramExit{kEndedWhileWaiting};
+  fillQueue(keys);
+}
+
+bool ScriptRunner::runLines(const console::KeyRequest& request,
+                            const console::ScreenModel& screen) {
+  while (next_ < script_.commands.size()) {
+    const ScriptCommand& command = script_.commands[next_];
+    switch (command.kind) {
+      case CommandKind::Keys:
+        pending_.insert(pending_.end(), command.keys.begin(), command.keys.end());
+        ++next_;
+        return true;
+      case CommandKind::Clock:
+        host_.setTime(command.time);
+        ++next_;
+        break;
+      case CommandKind::Snap:
+        try {
+          snap_(command.name, screen);
+        } catch (const std::exception& error) {
+          fail(command, error.what());
+        }
+        ++next_;
+        break;
+      case CommandKind::Wait:
+        // This request is the first of the two the wait needs.
+        idle_.reset();
+        waitRequests_ = 1;
+        if (!idle_.observe(request, true)) {
+          hold_ = Hold::Wait;
+          return true;
+        }
+        ++next_;
+        break;
+      case CommandKind::Polls:
+        pollsLeft_ = command.count - 1;
+        hold_ = Hold::Polls;
+        return true;
+    }
+  }
+  return false;
+}
+
+void printStats(const console::ConsoleStats& stats, std::ostream& out) {
+  out << "polls " << stats.polls << '\n'
+      << "keys " << stats.keys << '\n'
+      << "delays " << stats.delays << '\n'
+      << "delay-iterations " << stats.delayIterations << '\n'
+      << "random-draws " << stats.randomDraws << '\n';
+}
+
+namespace {
+
+ScriptRunner::SnapFunction snapshotWriter(const std::filesystem::path& directory) {
+  // The snapshot functions throw SnapshotError naming the file; the runner adds the line.
+  return [directory](const std::string& name, const console::ScreenModel& screen) {
+    writeSnapshotPng((directory / (name + ".png")).string(), screen);
+    writeTextLayer((directory / (name + ".txt")).string(), screen);
+  };
+}
+
+}  // namespace
+
+int runScript(const ScriptOptions& options, const GameFunction& game, std::ostream& err) {
+  Script script;
+  try {
+    script = readScriptFile(options.scriptPath);
+  } catch (const ScriptError& error) {
+    err << error.what() << '\n';
+    return kScriptErrorStatus;
+  }
+  const std::filesystem::path outDir(options.outDir);
+  std::error_code error;
+  std::filesystem::create_directories(outDir, error);
+  if (error || !std::filesystem::is_directory(outDir)) {
+    err << "kw58: cannot create the snapshot directory " << options.outDir << ": "
+        << (error ? error.message() : "not a directory") << '\n';
+    return kScriptErrorStatus;
+  }
+
+  HeadlessHost host;
+  console::Console console(host);
+  ScriptRunner runner(std::move(script), host, snapshotWriter(outDir));
+  runner.attach();
+  int status = 0;
+  try {
+    status = game(console);
+  } catch (const console::ProgramExit& exit) {
+    status = exit.status;
+  } catch (const ScriptError& scriptError) {
+    err << scriptError.what() << '\n';
+    status = kScriptErrorStatus;
+  } catch (const console::ConsoleFault& fault) {
+    err << "kw58: internal error: " << fault.what() << '\n';
+    status = console::kConsoleFaultStatus;
+  }
+  if (options.stats) printStats(console.stats(), err);
+  return status;
+}
+
+}  // namespace kw58::host

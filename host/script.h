@@ -1,0 +1,110 @@
+// Scripted play: the `--script` file, read whole before anything runs, and the runner that feeds
+// it to a HeadlessHost one key request at a time.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <iosfwd>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/console.h"
+#include "host/headless_host.h"
+
+namespace kw58::host {
+
+// A mistake in the script, found while reading it or while it runs. what() is the whole
+// message, "FILE:LINE: message".
+class ScriptError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+inline constexpr int kScriptErrorStatus = 2;
+// A wait that has not settled after this many key requests never will.
+inline constexpr std::uint64_t kWaitRequestLimit = 1'000'000;
+inline constexpr std::uint64_t kPollsLimit = 1'000'000'000;
+
+enum class CommandKind { Keys, Clock, Wait, Polls, Snap };
+
+struct ScriptCommand {
+  CommandKind kind = CommandKind::Keys;
+  int line = 0;
+  std::vector<console::KeyText> keys;  // Keys: from `key` and `type`
+  console::TimeOfDay time{};           // Clock
+  std::uint64_t count = 0;             // Polls
+  std::string name;                    // Snap
+};
+
+struct Script {
+  std::string fileName;
+  std::vector<ScriptCommand> commands;
+};
+
+// The key text a `key` token stands for, or nothing when the token is not one.
+std::optional<console::KeyText> keyForToken(std::string_view token);
+
+// Reads the whole script; the first mistake throws ScriptError naming its line.
+Script parseScript(std::string_view text, const std::string& fileName);
+Script readScriptFile(const std::string& path);
+
+// Carries out script lines whenever the game asks for a key and the queue is empty (install
+// with attach). Throws ProgramExit{kEndedWhileWaiting} when the script is used up and
+// ScriptError when a line cannot be carried out.
+class ScriptRunner {
+ public:
+  // Writes the snapshot NAME of the screen; throws std::runtime_error on failure (the runner
+  // turns it into a ScriptError naming the line).
+  using SnapFunction = std::function<void(const std::string& name, const console::ScreenModel&)>;
+
+  ScriptRunner(Script script, HeadlessHost& host, SnapFunction snap);
+
+  // Makes this runner the host's feed; the runner must outlive the run.
+  void attach();
+
+  void feed(const console::KeyRequest& request, const console::ScreenModel& screen,
+            console::KeyQueue& keys);
+
+  // True once every line has been carried out.
+  bool usedUp() const { return next_ >= script_.commands.size() && pending_.empty(); }
+
+ private:
+  enum class Hold { None, Wait, Polls };
+
+  [[noreturn]] void fail(const ScriptCommand& command, const std::string& message) const;
+  void fillQueue(console::KeyQueue& keys);
+  // Runs lines from next_ until one queues keys or holds; false when the script is used up.
+  bool runLines(const console::KeyRequest& request, const console::ScreenModel& screen);
+
+  Script script_;
+  HeadlessHost& host_;
+  SnapFunction snap_;
+  std::size_t next_ = 0;
+  std::deque<console::KeyText> pending_;
+  Hold hold_ = Hold::None;
+  console::IdleTracker idle_;
+  std::uint64_t waitRequests_ = 0;
+  std::uint64_t pollsLeft_ = 0;
+};
+
+// Writes the `--stats` counters, one "name value" a line.
+void printStats(const console::ConsoleStats& stats, std::ostream& out);
+
+struct ScriptOptions {
+  std::string scriptPath;
+  std::string outDir = ".";
+  bool stats = false;
+};
+
+// The game the script plays; the program passes game::runFlow, tests their own small games.
+using GameFunction = std::function<int(console::Console&)>;
+
+// The whole of `kw58 --script`: reads the script, runs `game` on a headless console fed by it
+// and returns the exit status. Errors go to `err`.
+int runScript(const ScriptOptions& options, const GameFunction& game, std::ostream& err);
+
+}  // namespace kw58::host

@@ -1,0 +1,307 @@
+// Reading a `--script` file: every line is checked before the game starts, so a mistake on the
+// last line stops the run before anything is played or written.
+#include <array>
+#include <charconv>
+#include <fstream>
+#include <sstream>
+
+#include "host/script.h"
+#include "host/sjis.h"
+
+namespace kw58::host {
+namespace {
+
+using console::KeyText;
+namespace keys = console::keys;
+
+struct NamedKey {
+  std::string_view name;
+  KeyText key;
+};
+
+// clang-format off
+const std::array<NamedKey, 15> kNamedKeys = {{
+    {"space", " "},
+    {"enter", keys::kEnter},
+    {"esc", keys::kEscape},
+    {"bs", keys::kBackspace},
+    {"tab", keys::kTab},
+    {"up", keys::kUp},
+    {"down", keys::kDown},
+    {"left", keys::kLeft},
+    {"right", keys::kRight},
+    {"home", keys::kHome},
+    {"end", keys::kEnd},
+    {"ins", keys::kInsert},
+    {"del", keys::kDelete},
+    {"pgup", keys::kPageUp},
+    {"pgdn", keys::kPageDown},
+}};
+// clang-format on
+
+constexpr int kFunctionKeys = 10;
+
+// "f1".."f10" (after the given prefix): the key number, or 0.
+int functionKeyNumber(std::string_view token, std::string_view prefix) {
+  if (token.substr(0, prefix.size()) != prefix) return 0;
+  const std::string_view digits = token.substr(prefix.size());
+  if (digits.empty() || digits.size() > 2 || digits[0] == '0') return 0;
+  int n = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
+  if (error != std::errc() || end != digits.data() + digits.size()) return 0;
+  return n >= 1 && n <= kFunctionKeys ? n : 0;
+}
+
+bool isBlank(char c) {
+  return c == ' ' || c == '\t';
+}
+
+std::vector<std::string_view> splitWords(std::string_view text) {
+  std::vector<std::string_view> words;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    while (i < text.size() && isBlank(text[i])) ++i;
+    const std::size_t start = i;
+    while (i < text.size() && !isBlank(text[i])) ++i;
+    if (i > start) words.push_back(text.substr(start, i - start));
+  }
+  return words;
+}
+
+// The characters of a UTF-8 text, each as its own bytes; nothing when the text is not UTF-8.
+std::optional<std::vector<std::string_view>> splitCharacters(std::string_view text) {
+  std::vector<std::string_view> characters;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    std::size_t length = 0;
+    std::uint32_t code = 0;
+    if (lead < 0x80) {
+      length = 1;
+      code = lead;
+    } else if (lead >= 0xC2 && lead <= 0xDF) {
+      length = 2;
+      code = lead & 0x1Fu;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+      length = 3;
+      code = lead & 0x0Fu;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+      length = 4;
+      code = lead & 0x07u;
+    } else {
+      return std::nullopt;
+    }
+    if (i + length > text.size()) return std::nullopt;
+    for (std::size_t k = 1; k < length; ++k) {
+      const auto next = static_cast<unsigned char>(text[i + k]);
+      if ((next & 0xC0u) != 0x80u) return std::nullopt;
+      code = (code << 6) | (next & 0x3Fu);
+    }
+    const bool overlong = (length == 3 && code < 0x800) || (length == 4 && code < 0x10000);
+    const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
+    if (overlong || surrogate || code > 0x10FFFF) return std::nullopt;
+    characters.push_back(text.substr(i, length));
+    i += length;
+  }
+  return characters;
+}
+
+bool isShiftJisLead(unsigned char byte) {
+  return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+}
+
+// One typed character as the key an input method would deliver, or nothing when it has no
+// Shift-JIS code that a single key can carry.
+std::optional<KeyText> keyForCharacter(std::string_view character) {
+  const std::optional<std::string> bytes = utf8ToShiftJis(character);
+  if (!bytes) return std::nullopt;
+  if (bytes->size() == 1) {
+    const auto byte = static_cast<unsigned char>((*bytes)[0]);
+    if (byte < 0x80 || (byte >= 0xA1 && byte <= 0xDF)) return *bytes;
+    return std::nullopt;
+  }
+  if (bytes->size() == 2 && isShiftJisLead(static_cast<unsigned char>((*bytes)[0]))) return *bytes;
+  return std::nullopt;
+}
+
+std::string codePointLabel(std::string_view character) {
+  std::uint32_t code = static_cast<unsigned char>(character[0]);
+  if (character.size() > 1) {
+    code &= 0x7Fu >> character.size();
+    for (std::size_t k = 1; k < character.size(); ++k) {
+      code = (code << 6) | (static_cast<unsigned char>(character[k]) & 0x3Fu);
+    }
+  }
+  std::ostringstream label;
+  label << "U+" << std::uppercase << std::hex;
+  label.width(4);
+  label.fill('0');
+  label << code;
+  return label.str();
+}
+
+// Two decimal digits at `text`, at most `limit`; -1 otherwise.
+int twoDigits(std::string_view text, int limit) {
+  if (text.size() != 2) return -1;
+  if (text[0] < '0' || text[0] > '9' || text[1] < '0' || text[1] > '9') return -1;
+  const int value = (text[0] - '0') * 10 + (text[1] - '0');
+  return value <= limit ? value : -1;
+}
+
+std::optional<console::TimeOfDay> parseTime(std::string_view text) {
+  // HH:MM:SS.hh
+  constexpr std::size_t kLength = 11;
+  if (text.size() != kLength || text[2] != ':' || text[5] != ':' || text[8] != '.') {
+    return std::nullopt;
+  }
+  console::TimeOfDay time;
+  time.hours = twoDigits(text.substr(0, 2), 23);
+  time.minutes = twoDigits(text.substr(3, 2), 59);
+  time.seconds = twoDigits(text.substr(6, 2), 59);
+  time.hundredths = twoDigits(text.substr(9, 2), 99);
+  if (time.hours < 0 || time.minutes < 0 || time.seconds < 0 || time.hundredths < 0) {
+    return std::nullopt;
+  }
+  return time;
+}
+
+std::optional<std::uint64_t> parseCount(std::string_view text) {
+  std::uint64_t value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+bool isGoodSnapName(std::string_view name) {
+  if (name == "." || name == "..") return false;
+  return name.find_first_of("/\\") == std::string_view::npos;
+}
+
+class LineParser {
+ public:
+  LineParser(const std::string& fileName, int line) : fileName_(fileName), line_(line) {}
+
+  [[noreturn]] void fail(const std::string& message) const {
+    throw ScriptError(fileName_ + ":" + std::to_string(line_) + ": " + message);
+  }
+
+  ScriptCommand parse(std::string_view text) const {
+    ScriptCommand command;
+    command.line = line_;
+    std::size_t start = 0;
+    while (start < text.size() && isBlank(text[start])) ++start;
+    std::size_t end = start;
+    while (end < text.size() && !isBlank(text[end])) ++end;
+    const std::string_view word = text.substr(start, end - start);
+    const std::string_view rest = end < text.size() ? text.substr(end + 1) : std::string_view();
+    const std::vector<std::string_view> arguments = splitWords(rest);
+
+    if (word == "key") {
+      command.kind = CommandKind::Keys;
+      if (arguments.empty()) fail("key needs at least one key");
+      for (const std::string_view token : arguments) {
+        std::optional<KeyText> key = keyForToken(token);
+        if (!key) fail("unknown key \"" + std::string(token) + "\"");
+        command.keys.push_back(std::move(*key));
+      }
+    } else if (word == "type") {
+      command.kind = CommandKind::Keys;
+      if (rest.empty()) fail("type needs the text to type");
+      for (const std::string_view character : *splitCharacters(rest)) {
+        std::optional<KeyText> key = keyForCharacter(character);
+        if (!key) {
+          fail("\"" + std::string(character) + "\" (" + codePointLabel(character) +
+               ") has no Shift-JIS code");
+        }
+        command.keys.push_back(std::move(*key));
+      }
+    } else if (word == "clock") {
+      command.kind = CommandKind::Clock;
+      std::optional<console::TimeOfDay> time;
+      if (arguments.size() == 1) time = parseTime(arguments[0]);
+      if (!time) fail("clock needs one time of day HH:MM:SS.hh (00:00:00.00 to 23:59:59.99)");
+      command.time = *time;
+    } else if (word == "wait") {
+      command.kind = CommandKind::Wait;
+      if (!arguments.empty()) fail("wait takes nothing after it");
+    } else if (word == "polls") {
+      command.kind = CommandKind::Polls;
+      std::optional<std::uint64_t> count;
+      if (arguments.size() == 1) count = parseCount(arguments[0]);
+      if (!count || *count < 1 || *count > kPollsLimit) {
+        fail("polls needs one count from 1 to " + std::to_string(kPollsLimit));
+      }
+      command.count = *count;
+    } else if (word == "snap") {
+      command.kind = CommandKind::Snap;
+      if (arguments.size() != 1) fail("snap needs one name");
+      if (!isGoodSnapName(arguments[0])) {
+        fail("snap name \"" + std::string(arguments[0]) + "\" must be a plain file name");
+      }
+      command.name = std::string(arguments[0]);
+    } else {
+      fail("unknown command \"" + std::string(word) + "\"");
+    }
+    return command;
+  }
+
+ private:
+  const std::string& fileName_;
+  int line_;
+};
+
+bool isIgnored(std::string_view line) {
+  std::size_t i = 0;
+  while (i < line.size() && isBlank(line[i])) ++i;
+  return i == line.size() || line[i] == '#';
+}
+
+}  // namespace
+
+std::optional<KeyText> keyForToken(std::string_view token) {
+  if (token.size() == 1 && token[0] > ' ' && token[0] < 0x7F) return KeyText(token);
+  for (const NamedKey& named : kNamedKeys) {
+    if (token == named.name) return named.key;
+  }
+  if (const int n = functionKeyNumber(token, "shift-f")) return keys::shiftedFunction(n);
+  if (const int n = functionKeyNumber(token, "f")) return keys::function(n);
+  constexpr std::string_view kCtrl = "ctrl-";
+  if (token.size() == kCtrl.size() + 1 && token.substr(0, kCtrl.size()) == kCtrl) {
+    const char letter = token.back();
+    if (letter >= 'a' && letter <= 'z') return KeyText(1, static_cast<char>(letter - 'a' + 1));
+  }
+  return std::nullopt;
+}
+
+Script parseScript(std::string_view text, const std::string& fileName) {
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
+    text.remove_prefix(kByteOrderMark.size());
+  }
+  Script script;
+  script.fileName = fileName;
+  int lineNumber = 0;
+  while (!text.empty()) {
+    ++lineNumber;
+    const std::size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    const LineParser parser(fileName, lineNumber);
+    if (!splitCharacters(line)) parser.fail("the line is not valid UTF-8");
+    if (isIgnored(line)) continue;
+    script.commands.push_back(parser.parse(line));
+  }
+  return script;
+}
+
+Script readScriptFile(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) throw ScriptError(path + ": cannot open the script");
+  std::ostringstream text;
+  text << file.rdbuf();
+  if (file.bad()) throw ScriptError(path + ": cannot read the script");
+  return parseScript(text.str(), path);
+}
+
+}  // namespace kw58::host

@@ -1,0 +1,118 @@
+// Bracket entry: the player fills brackets 1 to 6 in turn with a slime chosen by its number key,
+// and the panel beside the roster shows each choice; then the start wait for G.
+#include <array>
+#include <string_view>
+
+#include "roster/roster.h"
+#include "roster/roster_layout.h"
+#include "roster/roster_texts.h"
+#include "roster/sprites.h"
+
+namespace kw58::roster {
+namespace {
+
+constexpr int kBracketCount = 6;
+constexpr int kPanelColour = 0;
+constexpr int kPanelEdgeColour = 6;
+constexpr int kStartTextColour = 6;
+constexpr int kPromptRow = 21;
+constexpr int kPromptColumn = 38;
+constexpr int kBracketLineRow = 23;
+constexpr int kBracketNumberColumn = 41;
+constexpr int kBracketTextColumn = 43;
+constexpr int kStartPromptRow = 23;
+constexpr int kStartPromptColumn = 40;
+constexpr int kCommentColumn = 45;
+
+struct PanelPlace {
+  int previewX;
+  int previewY;
+  int commentRow;  // level with the preview; the rows follow no formula
+};
+
+// clang-format off
+constexpr std::array<PanelPlace, kBracketCount> kPanelPlaces = {{
+    {310, 50, 5},   // bracket 1
+    {310, 90, 7},   // bracket 2
+    {310, 130, 10}, // bracket 3
+    {310, 170, 12}, // bracket 4
+    {310, 210, 15}, // bracket 5
+    {310, 250, 17}, // bracket 6
+}};
+
+struct SlimeKey {
+  std::string_view key;
+  int slime;
+};
+
+// "0" stands for the tenth slime, the one labelled "NO.0".
+constexpr std::array<SlimeKey, kSlimeCount> kSlimeKeys = {{
+    {"1", 1}, {"2", 2}, {"3", 3}, {"4", 4}, {"5", 5},
+    {"6", 6}, {"7", 7}, {"8", 8}, {"9", 9}, {"0", 10},
+}};
+// clang-format on
+
+// The slime a key chooses, or 0 for a key that chooses none.
+int slimeOfKey(const console::KeyText& key) {
+  for (const SlimeKey& entry : kSlimeKeys) {
+    if (key == entry.key) return entry.slime;
+  }
+  return 0;
+}
+
+void drawPanel(console::Console& console) {
+  console.fillBox(300, 40, 520, 290, kPanelColour);
+  console.drawBox(299, 39, 521, 291, kPanelEdgeColour);
+}
+
+}  // namespace
+
+game::FlowState enterBrackets(game::GameState& game, console::Console& console) {
+  drawPanel(console);
+  console.locate(kPromptRow, kPromptColumn);
+  console.printText(kBracketPrompt, console::LineEnd::Yes);
+  int bracket = 1;
+  for (;;) {
+    game.lastKey = console.pollKey();
+    if (bracket > kBracketCount) {
+      // The key of this pass is lost: a G typed ahead while the sixth choice was being shown does
+      // not start the race, and the player presses G once more at the start wait. Kept on purpose.
+      console.setTextColor(kStartTextColour);
+      return game::FlowState::StartWait;
+    }
+    console.locate(kBracketLineRow, kBracketNumberColumn);
+    console.printNumber(static_cast<float>(bracket), console::LineEnd::Yes);
+    console.locate(kBracketLineRow, kBracketTextColumn);
+    console.printText(kBracketLine, console::LineEnd::Yes);
+    const int slime = slimeOfKey(game.lastKey);
+    if (slime == 0) continue;
+    captureBracket(game, console, bracket, slime);
+    ++bracket;
+  }
+}
+
+void captureBracket(game::GameState& game, console::Console& console, int bracket, int slime) {
+  Bracket& record = game.brackets[bracket];
+  const Slime& entered = game.roster[slime];
+  record.halfName = entered.halfName;
+  // Taken from the roster squares on screen rather than copied from the slime's record; nothing
+  // covers them during bracket entry, so the two are the same pixels.
+  const int y = slimeTop(slime);
+  record.frameA = console.captureBlock(kFrameAX, y, kFrameAX + kFrameSize - 1, y + kFrameSize - 1);
+  record.frameB = console.captureBlock(kFrameBX, y, kFrameBX + kFrameSize - 1, y + kFrameSize - 1);
+  const PanelPlace& place = kPanelPlaces.at(static_cast<std::size_t>(bracket - 1));
+  console.xorBlit(place.previewX, place.previewY, record.frameA);
+  console.locate(place.commentRow, kCommentColumn);
+  console.printText(entered.comment, console::LineEnd::Yes);
+}
+
+game::FlowState waitForStart(game::GameState& game, console::Console& console) {
+  for (;;) {
+    game.lastKey = console.pollKey();
+    console.locate(kStartPromptRow, kStartPromptColumn);
+    console.printText(kStartPrompt, console::LineEnd::Yes);
+    if (game.lastKey == "g" || game.lastKey == "G") return game::FlowState::OddsBoard;
+  }
+}
+
+}  // namespace kw58::roster

@@ -1,0 +1,85 @@
+// The roster screen: the first drawing at a new game, plotted from the artwork and captured, and
+// the redraw before every further race, blitted from those captures.
+#include "betting/combo_table.h"
+#include "roster/roster.h"
+#include "roster/roster_layout.h"
+#include "roster/roster_texts.h"
+#include "roster/sprites.h"
+
+namespace kw58::roster {
+namespace {
+
+constexpr int kBorderColour = 6;
+constexpr int kBackgroundColour = 15;
+constexpr int kBlack = 0;
+
+// The boxes the redraw puts behind the blits reach one pixel further than the frames: one row
+// lower under both, and one column wider right of frame A. The first drawing leaves those margins
+// in the background colour, so the redraw shows a thin black edge the first one does not. Kept on
+// purpose: it is how the redrawn roster has always looked.
+constexpr int kBoxAWidth = 25;
+constexpr int kBoxBWidth = 24;
+constexpr int kBoxHeight = 25;
+
+void drawBorder(console::Console& console) {
+  console.drawBox(1, 1, 639, 399, kBorderColour);
+  console.fillBox(2, 2, 638, 398, kBackgroundColour);
+}
+
+void writeSlimeLine(console::Console& console, int slime) {
+  const auto at = static_cast<std::size_t>(slime - 1);
+  console.locate(slimeTextRow(slime), kLabelColumn);
+  console.printText(kLabels[at], console::LineEnd::Yes);
+  console.locate(slimeTextRow(slime), kNameColumn);
+  console.printText(kFullNames[at], console::LineEnd::Yes);
+}
+
+console::CapturedBlock captureSquare(console::Console& console, int x, int y) {
+  return console.captureBlock(x, y, x + kFrameSize - 1, y + kFrameSize - 1);
+}
+
+}  // namespace
+
+void loadRoster(game::GameState& game, console::Console& console) {
+  console.clearScreen();
+  for (int index = 1; index <= betting::kComboCount; ++index) {
+    game.combos[index].label = std::string(betting::comboPair(index).label);
+  }
+  drawBorder(console);
+  for (int slime = 1; slime <= kSlimeCount; ++slime) {
+    game.roster[slime].comment = std::string(kComments[static_cast<std::size_t>(slime - 1)]);
+  }
+  for (int slime = 1; slime <= kSlimeCount; ++slime) {
+    const auto at = static_cast<std::size_t>(slime - 1);
+    Slime& record = game.roster[slime];
+    const int y = slimeTop(slime);
+    plotFrame(console, frameAOf(slime), kFrameAX, y);
+    record.frameA = captureSquare(console, kFrameAX, y);
+    // Frame B is captured only after the texts are written; the text layer lies over the
+    // graphics, so the capture is the same either way.
+    plotFrame(console, frameBOf(slime), kFrameBX, y);
+    writeSlimeLine(console, slime);
+    record.number = static_cast<float>(slime);
+    record.label = std::string(kLabels[at]);
+    record.fullName = std::string(kFullNames[at]);
+    record.halfName = std::string(kHalfNames[at]);
+    record.frameB = captureSquare(console, kFrameBX, y);
+  }
+}
+
+void redrawRoster(game::GameState& game, console::Console& console) {
+  drawBorder(console);
+  for (int slime = 1; slime <= kSlimeCount; ++slime) {
+    const int y = slimeTop(slime);
+    console.fillBox(kFrameAX, y, kFrameAX + kBoxAWidth - 1, y + kBoxHeight - 1, kBlack);
+    console.fillBox(kFrameBX, y, kFrameBX + kBoxBWidth - 1, y + kBoxHeight - 1, kBlack);
+  }
+  for (int slime = 1; slime <= kSlimeCount; ++slime) {
+    const int y = slimeTop(slime);
+    console.xorBlit(kFrameAX, y, game.roster[slime].frameA);
+    console.xorBlit(kFrameBX, y, game.roster[slime].frameB);
+    writeSlimeLine(console, slime);
+  }
+}
+
+}  // namespace kw58::roster

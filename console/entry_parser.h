@@ -2,6 +2,7 @@
 // &O, empty gives 0.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace kw58::console {
@@ -12,7 +13,12 @@ struct ParsedEntry {
   float value = 0.0f;
 };
 
-// `line` is the Shift-JIS bytes of the entry line.
+// `line` is the Shift-JIS bytes of the entry line. Any bytes of any length are accepted.
 ParsedEntry parseEntry(std::string_view line);
+
+// The entry line as the number reader sees it: each full-width form of an ASCII character
+// becomes that character (except the full-width comma and closing double quote) and letters
+// become upper case. Other bytes pass unchanged; a lone lead byte at the end stays as it is.
+std::string normaliseEntry(std::string_view line);
 
 }  // namespace kw58::console

@@ -7,7 +7,7 @@
 namespace kw58::console {
 
 struct CapturedBlock {
-  int width = 0;   // 0 while empty
+  int width = 0;  // 0 while empty
   int height = 0;
   std::vector<std::uint8_t> pixels;  // width * height indices, row by row from the top
 

@@ -71,7 +71,7 @@ struct TextCell {
 
 struct ScreenModel {
   std::array<std::uint8_t, kScreenWidth * kScreenHeight> pixels{};  // colour indices 0..15
-  std::array<TextCell, kTextRows * kTextColumns> cells{};            // row-major, row 1 first
+  std::array<TextCell, kTextRows * kTextColumns> cells{};           // row-major, row 1 first
   std::array<PaletteValue, kPaletteSize> palette = kDefaultPalette;
   int cursorRow = 1;     // 1..25
   int cursorColumn = 1;  // 1..81; 81 means the last write filled column 80

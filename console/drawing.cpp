@@ -1,0 +1,123 @@
+// The graphics layer: boxes, single pixels, capture and the XOR blit that moves sprites.
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include "console/console.h"
+#include "console/limits.h"
+
+namespace kw58::console {
+
+namespace {
+
+// Graphics colours keep only their low four bits.
+constexpr int kColourMask = 0x0F;
+
+struct Span {
+  int low;
+  int high;
+};
+
+Span ordered(int a, int b) {
+  return a <= b ? Span{a, b} : Span{b, a};
+}
+
+void checkCorners(std::string_view operation, Coord x1, Coord y1, Coord x2, Coord y2) {
+  checkX(operation, x1.value());
+  checkY(operation, y1.value());
+  checkX(operation, x2.value());
+  checkY(operation, y2.value());
+}
+
+std::string blockSize(const CapturedBlock& block) {
+  return std::to_string(block.width) + "x" + std::to_string(block.height);
+}
+
+}  // namespace
+
+void Console::plot(Coord x, Coord y, int colour) {
+  checkX("plot", x.value());
+  checkY("plot", y.value());
+  screen_.pixels[static_cast<std::size_t>(y.value() * kScreenWidth + x.value())] =
+      static_cast<std::uint8_t>(colour & kColourMask);
+  touch();
+}
+
+void Console::fillBox(Coord x1, Coord y1, Coord x2, Coord y2, int colour) {
+  checkCorners("fillBox", x1, y1, x2, y2);
+  const Span xs = ordered(x1.value(), x2.value());
+  const Span ys = ordered(y1.value(), y2.value());
+  const auto index = static_cast<std::uint8_t>(colour & kColourMask);
+  std::uint8_t* const pixels = screen_.pixels.data();
+  for (int y = ys.low; y <= ys.high; ++y) {
+    std::fill_n(pixels + y * kScreenWidth + xs.low, xs.high - xs.low + 1, index);
+  }
+  touch();
+}
+
+void Console::drawBox(Coord x1, Coord y1, Coord x2, Coord y2, int colour) {
+  checkCorners("drawBox", x1, y1, x2, y2);
+  const Span xs = ordered(x1.value(), x2.value());
+  const Span ys = ordered(y1.value(), y2.value());
+  const auto index = static_cast<std::uint8_t>(colour & kColourMask);
+  std::uint8_t* const pixels = screen_.pixels.data();
+  const int width = xs.high - xs.low + 1;
+  std::fill_n(pixels + ys.low * kScreenWidth + xs.low, width, index);
+  std::fill_n(pixels + ys.high * kScreenWidth + xs.low, width, index);
+  for (int y = ys.low; y <= ys.high; ++y) {
+    pixels[y * kScreenWidth + xs.low] = index;
+    pixels[y * kScreenWidth + xs.high] = index;
+  }
+  touch();
+}
+
+CapturedBlock Console::captureBlock(Coord x1, Coord y1, Coord x2, Coord y2) {
+  checkCorners("captureBlock", x1, y1, x2, y2);
+  const Span xs = ordered(x1.value(), x2.value());
+  const Span ys = ordered(y1.value(), y2.value());
+  CapturedBlock block;
+  block.width = xs.high - xs.low + 1;
+  block.height = ys.high - ys.low + 1;
+  block.pixels.resize(static_cast<std::size_t>(block.width * block.height));
+  auto out = block.pixels.begin();
+  for (int y = ys.low; y <= ys.high; ++y) {
+    const auto row = screen_.pixels.begin() + y * kScreenWidth;
+    out = std::copy(row + xs.low, row + xs.high + 1, out);
+  }
+  return block;
+}
+
+void Console::xorBlit(Coord x, Coord y, const CapturedBlock& block) {
+  // An empty block (never captured since the game state was emptied) draws nothing; the game
+  // can pass one and goes on.
+  if (block.empty()) return;
+  checkX("xorBlit", x.value());
+  checkY("xorBlit", y.value());
+  const std::size_t expected = static_cast<std::size_t>(block.width) * block.height;
+  if (block.width < 0 || block.height < 0 || block.pixels.size() != expected) [[unlikely]] {
+    fail("xorBlit",
+         "block " + blockSize(block) + " holds " + std::to_string(block.pixels.size()) + " pixels");
+  }
+  const std::int64_t right = std::int64_t{x.value()} + block.width - 1;
+  const std::int64_t bottom = std::int64_t{y.value()} + block.height - 1;
+  if (right >= kScreenWidth) [[unlikely]] {
+    fail("xorBlit", "block " + blockSize(block) + " at x " + std::to_string(x.value()) +
+                        " reaches x " + std::to_string(right) + " outside 0..639");
+  }
+  if (bottom >= kScreenHeight) [[unlikely]] {
+    fail("xorBlit", "block " + blockSize(block) + " at y " + std::to_string(y.value()) +
+                        " reaches y " + std::to_string(bottom) + " outside 0..399");
+  }
+  const std::uint8_t* source = block.pixels.data();
+  std::uint8_t* target = screen_.pixels.data() + y.value() * kScreenWidth + x.value();
+  for (int j = 0; j < block.height; ++j) {
+    for (int i = 0; i < block.width; ++i) {
+      target[i] = static_cast<std::uint8_t>((target[i] ^ source[i]) & kColourMask);
+    }
+    source += block.width;
+    target += kScreenWidth;
+  }
+  touch();
+}
+
+}  // namespace kw58::console

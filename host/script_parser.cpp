@@ -207,7 +207,9 @@ class LineParser {
     } else if (word == "type") {
       command.kind = CommandKind::Keys;
       if (rest.empty()) fail("type needs the text to type");
-      for (const std::string_view character : *splitCharacters(rest)) {
+      // The whole line was checked to be UTF-8 before it got here.
+      const std::vector<std::string_view> characters = splitCharacters(rest).value();
+      for (const std::string_view character : characters) {
         std::optional<KeyText> key = keyForCharacter(character);
         if (!key) {
           fail("\"" + std::string(character) + "\" (" + codePointLabel(character) +

@@ -1,0 +1,84 @@
+// Playing a script in-process: the same runner as `kw58 --script`, but snapshots are kept as
+// screen models in memory instead of files, so a test can read their text layers and pixels.
+//
+//   const ScriptResult run = playScript("key g\nwait\nsnap board\n");
+//   EXPECT_EQ(run.status, 3);  // used up while the game waits
+//   EXPECT_EQ(run.textRow("board", 3), "...");
+#pragma once
+
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include "console/console.h"
+#include "game/flow.h"
+#include "host/headless_host.h"
+#include "host/script.h"
+#include "host/snapshot.h"
+
+namespace kw58::testing {
+
+struct ScriptResult {
+  int status = 0;
+  // The ScriptError or ConsoleFault message, empty when there was none.
+  std::string error;
+  std::map<std::string, std::unique_ptr<console::ScreenModel>> snaps;
+  std::unique_ptr<console::ScreenModel> finalScreen;
+  console::ConsoleStats stats;
+
+  const console::ScreenModel& snap(const std::string& name) const { return *snaps.at(name); }
+  // The snapshot's text layer, 25 lines as in NAME.txt.
+  std::string text(const std::string& name) const { return host::textLayer(snap(name)); }
+  // One row (1..25) of the snapshot's text layer, trailing spaces kept, no newline.
+  std::string textRow(const std::string& name, int row) const {
+    std::istringstream lines(text(name));
+    std::string line;
+    for (int r = 1; r <= row; ++r) std::getline(lines, line);
+    return line;
+  }
+};
+
+inline int playRealGame(console::Console& console) {
+  return game::runFlow(console);
+}
+
+// Parses `scriptText` (a ScriptError on a bad line is reported in `error` with status 2, as
+// the program would) and plays it against `game`, by default the whole program.
+inline ScriptResult playScript(std::string_view scriptText,
+                               const host::GameFunction& game = playRealGame,
+                               const std::string& fileName = "test.script") {
+  ScriptResult result;
+  host::Script script;
+  try {
+    script = host::parseScript(scriptText, fileName);
+  } catch (const host::ScriptError& error) {
+    result.status = host::kScriptErrorStatus;
+    result.error = error.what();
+    return result;
+  }
+  host::HeadlessHost headless;
+  console::Console console(headless);
+  host::ScriptRunner runner(std::move(script), headless,
+                            [&result](const std::string& name, const console::ScreenModel& screen) {
+                              result.snaps[name] = std::make_unique<console::ScreenModel>(screen);
+                            });
+  runner.attach();
+  try {
+    result.status = game(console);
+  } catch (const console::ProgramExit& exit) {
+    result.status = exit.status;
+  } catch (const host::ScriptError& error) {
+    result.status = host::kScriptErrorStatus;
+    result.error = error.what();
+  } catch (const console::ConsoleFault& fault) {
+    result.status = console::kConsoleFaultStatus;
+    result.error = fault.what();
+  }
+  result.finalScreen = std::make_unique<console::ScreenModel>(console.screen());
+  result.stats = console.stats();
+  return result;
+}
+
+}  // namespace kw58::testing

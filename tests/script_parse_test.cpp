@@ -1,0 +1,216 @@
+// Reading scripts: key tokens, typed text, and the line-numbered messages for every mistake.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "host/script.h"
+
+namespace kw58::host {
+namespace {
+
+using console::KeyText;
+
+std::string bytes(const KeyText& key) {
+  std::string out;
+  for (const char c : key) {
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "%02X ", static_cast<unsigned char>(c));
+    out += hex;
+  }
+  return out;
+}
+
+TEST(ScriptKeyTokens, TokensGiveTheKeyTextsTheGameReads) {
+  struct Case {
+    const char* token;
+    KeyText key;
+  };
+  const std::vector<Case> cases = {
+      {"g", "g"},
+      {"G", "G"},
+      {"1", "1"},
+      {"P", "P"},
+      {"-", "-"},
+      {"#", "#"},
+      {"~", "~"},
+      {"space", " "},
+      {"enter", "\r"},
+      {"esc", "\x1b"},
+      {"bs", "\b"},
+      {"tab", "\t"},
+      {"up", std::string("\0H", 2)},
+      {"down", std::string("\0P", 2)},
+      {"left", std::string("\0K", 2)},
+      {"right", std::string("\0M", 2)},
+      {"home", std::string("\0G", 2)},
+      {"end", std::string("\0O", 2)},
+      {"ins", std::string("\0R", 2)},
+      {"del", std::string("\0S", 2)},
+      {"pgup", std::string("\0I", 2)},
+      {"pgdn", std::string("\0Q", 2)},
+      {"f1", std::string("\0\x3B", 2)},
+      {"f9", std::string("\0\x43", 2)},
+      {"f10", std::string("\0\x44", 2)},
+      {"shift-f1", std::string("\0\x54", 2)},
+      {"shift-f10", std::string("\0\x5D", 2)},
+      {"ctrl-a", "\x01"},
+      {"ctrl-c", "\x03"},
+      {"ctrl-z", "\x1a"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.token);
+    const std::optional<KeyText> key = keyForToken(c.token);
+    ASSERT_TRUE(key.has_value());
+    EXPECT_EQ(bytes(*key), bytes(c.key));
+  }
+}
+
+TEST(ScriptKeyTokens, NonTokensAreRefused) {
+  for (const char* token :
+       {"gg", "Enter", "F1", "f0", "f11", "f01", "shift-f0", "shift-f11", "ctrl-", "ctrl-1",
+        "ctrl-A", "ctrl-ab", "shift-a", "\x7f", "\xc3\xa9", ""}) {
+    SCOPED_TRACE(token);
+    EXPECT_FALSE(keyForToken(token).has_value());
+  }
+}
+
+TEST(ScriptParse, CommandsInOrderWithTheirLines) {
+  const Script script = parseScript(
+      "# a comment\n"
+      "\n"
+      "key g up 1\n"
+      "   \t\n"
+      "clock 23:59:58.07\r\n"
+      "wait\n"
+      "  # indented comment\n"
+      "polls 40\n"
+      "snap board-1\n"
+      "type ab",
+      "play.script");
+  EXPECT_EQ(script.fileName, "play.script");
+  ASSERT_EQ(script.commands.size(), 6u);
+  EXPECT_EQ(script.commands[0].kind, CommandKind::Keys);
+  EXPECT_EQ(script.commands[0].line, 3);
+  EXPECT_EQ(script.commands[0].keys, (std::vector<KeyText>{"g", std::string("\0H", 2), "1"}));
+  EXPECT_EQ(script.commands[1].kind, CommandKind::Clock);
+  EXPECT_EQ(script.commands[1].line, 5);
+  EXPECT_EQ(script.commands[1].time.hours, 23);
+  EXPECT_EQ(script.commands[1].time.minutes, 59);
+  EXPECT_EQ(script.commands[1].time.seconds, 58);
+  EXPECT_EQ(script.commands[1].time.hundredths, 7);
+  EXPECT_EQ(script.commands[2].kind, CommandKind::Wait);
+  EXPECT_EQ(script.commands[3].kind, CommandKind::Polls);
+  EXPECT_EQ(script.commands[3].count, 40u);
+  EXPECT_EQ(script.commands[4].kind, CommandKind::Snap);
+  EXPECT_EQ(script.commands[4].name, "board-1");
+  EXPECT_EQ(script.commands[5].line, 10);
+  EXPECT_EQ(script.commands[5].keys, (std::vector<KeyText>{"a", "b"}));
+}
+
+TEST(ScriptParse, ByteOrderMarkIsSkipped) {
+  const Script script = parseScript("\xEF\xBB\xBFkey a\n", "bom.script");
+  ASSERT_EQ(script.commands.size(), 1u);
+  EXPECT_EQ(script.commands[0].keys, std::vector<KeyText>{"a"});
+}
+
+TEST(ScriptType, CharactersBecomeTheKeysAnInputMethodDelivers) {
+  struct Case {
+    const char* text;  // after "type "
+    std::vector<KeyText> keys;
+  };
+  const std::vector<Case> cases = {
+      {"g", {"g"}},
+      {" a ", {" ", "a", " "}},        // everything after the first space, trailing spaces too
+      {"\xEF\xBD\xB1", {"\xB1"}},      // ｱ half-width katakana: one byte
+      {"\xEF\xBE\x9F", {"\xDF"}},      // ﾟ
+      {"\xE6\xBC\xA2", {"\x8A\xBF"}},  // 漢: one key of two bytes
+      {"\xEF\xBC\x91\xEF\xBC\x92", {"\x82\x50", "\x82\x51"}},  // １２
+      {"\xE3\x80\x80", {"\x81\x40"}},                          // ideographic space
+      {"5\xE5\x86\x86", {"5", "\x89\x7E"}},                    // 5円
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const Script script = parseScript(std::string("type ") + c.text, "t.script");
+    ASSERT_EQ(script.commands.size(), 1u);
+    ASSERT_EQ(script.commands[0].keys.size(), c.keys.size());
+    for (std::size_t i = 0; i < c.keys.size(); ++i) {
+      EXPECT_EQ(bytes(script.commands[0].keys[i]), bytes(c.keys[i])) << "key " << i;
+    }
+  }
+}
+
+TEST(ScriptParse, MistakesNameFileAndLine) {
+  struct Case {
+    const char* script;
+    const char* message;
+  };
+  const std::vector<Case> cases = {
+      {"jump\n", "s.script:1: unknown command \"jump\""},
+      {"Key a\n", "s.script:1: unknown command \"Key\""},
+      {"key a\n\n# c\nkey F1\n", "s.script:4: unknown key \"F1\""},
+      {"key\n", "s.script:1: key needs at least one key"},
+      {"key a bb\n", "s.script:1: unknown key \"bb\""},
+      {"type\n", "s.script:1: type needs the text to type"},
+      {"type \n", "s.script:1: type needs the text to type"},
+      {"type a\xF0\x9F\x98\x80\n",
+       "s.script:1: \"\xF0\x9F\x98\x80\" (U+1F600) has no Shift-JIS code"},
+      {"type \xC3\xA9\n", "s.script:1: \"\xC3\xA9\" (U+00E9) has no Shift-JIS code"},
+      {"key a\nkey \xC3\n", "s.script:2: the line is not valid UTF-8"},
+      {"# \xFF\n", "s.script:1: the line is not valid UTF-8"},
+      {"clock\n",
+       "s.script:1: clock needs one time of day HH:MM:SS.hh (00:00:00.00 to 23:59:59.99)"},
+      {"clock 24:00:00.00\n",
+       "s.script:1: clock needs one time of day HH:MM:SS.hh (00:00:00.00 to 23:59:59.99)"},
+      {"clock 12:60:00.00\n",
+       "s.script:1: clock needs one time of day HH:MM:SS.hh (00:00:00.00 to 23:59:59.99)"},
+      {"clock 12:00:60.00\n",
+       "s.script:1: clock needs one time of day HH:MM:SS.hh (00:00:00.00 to 23:59:59.99)"},
+      {"clock 12:00:00\n",
+       "s.script:1: clock needs one time of day HH:MM:SS.hh (00:00:00.00 to 23:59:59.99)"},
+      {"clock 1:00:00.00\n",
+       "s.script:1: clock needs one time of day HH:MM:SS.hh (00:00:00.00 to 23:59:59.99)"},
+      {"clock 12:00:00.00 x\n",
+       "s.script:1: clock needs one time of day HH:MM:SS.hh (00:00:00.00 to 23:59:59.99)"},
+      {"wait 5\n", "s.script:1: wait takes nothing after it"},
+      {"polls\n", "s.script:1: polls needs one count from 1 to 1000000000"},
+      {"polls 0\n", "s.script:1: polls needs one count from 1 to 1000000000"},
+      {"polls -1\n", "s.script:1: polls needs one count from 1 to 1000000000"},
+      {"polls 3x\n", "s.script:1: polls needs one count from 1 to 1000000000"},
+      {"polls 1000000001\n", "s.script:1: polls needs one count from 1 to 1000000000"},
+      {"snap\n", "s.script:1: snap needs one name"},
+      {"snap a b\n", "s.script:1: snap needs one name"},
+      {"snap ../a\n", "s.script:1: snap name \"../a\" must be a plain file name"},
+      {"snap ..\n", "s.script:1: snap name \"..\" must be a plain file name"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    try {
+      parseScript(c.script, "s.script");
+      ADD_FAILURE() << "no error";
+    } catch (const ScriptError& error) {
+      EXPECT_STREQ(error.what(), c.message);
+    }
+  }
+}
+
+TEST(ScriptParse, TheFirstMistakeIsReportedEvenAfterGoodLines) {
+  try {
+    parseScript("key a\nsnap first\nwait\nbogus\nalso bogus\n", "x.script");
+    FAIL() << "no error";
+  } catch (const ScriptError& error) {
+    EXPECT_STREQ(error.what(), "x.script:4: unknown command \"bogus\"");
+  }
+}
+
+TEST(ScriptParse, MissingFileIsAnError) {
+  try {
+    readScriptFile("/nonexistent/dir/none.script");
+    FAIL() << "no error";
+  } catch (const ScriptError& error) {
+    EXPECT_STREQ(error.what(), "/nonexistent/dir/none.script: cannot open the script");
+  }
+}
+
+}  // namespace
+}  // namespace kw58::host

@@ -1,0 +1,103 @@
+// The betting loop on the odds board: the cursor over the fifteen pairs and the purchase of a
+// stake through the one-row entry field of text row 23.
+#include "betting/betting.h"
+#include "betting/betting_texts.h"
+#include "betting/board_layout.h"
+
+namespace kw58::betting {
+namespace {
+
+using console::Console;
+using console::KeyText;
+using console::LineEnd;
+
+inline constexpr int kEntryRow = 23;
+inline constexpr int kEntryColumn = 35;
+inline constexpr int kBelowEntryRow = 24;
+
+// Special keys arrive as byte 0 and a code; only the code is looked at.
+inline constexpr char kCursorUpCode = 'H';
+inline constexpr char kCursorDownCode = 'P';
+
+bool isKey(const KeyText& key, const char* lower, const char* upper) {
+  return key == lower || key == upper;
+}
+
+void drawCursorBox(Console& console, int top, int colour) {
+  console.drawBox(kCursorLeft, top, kCursorRight, top + kCursorBoxHeight - 1, colour);
+}
+
+void showMoney(const game::GameState& game, Console& console) {
+  console.locate(kMoneyRow, kMoneyColumn);
+  console.printUsing(texts::kMoneyBox, game.money, LineEnd::Yes);
+}
+
+BetCombo& comboUnderCursor(game::GameState& game) {
+  return game.combos[static_cast<int>(game.cursor)];
+}
+
+}  // namespace
+
+void moveCursorUp(game::GameState& game, Console& console) {
+  game.cursor = game.cursor - 1;
+  if (game.cursor == 0) game.cursor = 1;
+  const int top = cursorBoxTop(static_cast<int>(game.cursor));
+  // On pair 1 this erases an outline at pair 2's place where none is drawn and redraws the
+  // box where it already is: nothing visible changes.
+  drawCursorBox(console, top + kCursorBoxHeight, kEraseColour);
+  drawCursorBox(console, top, kCursorColour);
+}
+
+void moveCursorDown(game::GameState& game, Console& console) {
+  game.cursor = game.cursor + 1;
+  if (game.cursor == kComboCount + 1) game.cursor = kComboCount;
+  const int top = cursorBoxTop(static_cast<int>(game.cursor));
+  drawCursorBox(console, top - kCursorBoxHeight, kEraseColour);
+  drawCursorBox(console, top, kCursorColour);
+}
+
+void purchaseStake(game::GameState& game, Console& console) {
+  const int pair = static_cast<int>(game.cursor);
+  float amount = 0;
+  for (;;) {
+    // A one-row window: every line end on row 23, the prompt's and the console's own messages
+    // included, blanks the row, so a refused amount leaves nothing behind.
+    console.setScrollWindow(kEntryRow, kEntryRow);
+    console.locate(kEntryRow, kEntryColumn);
+    console.printText(texts::kEntryRowClear, LineEnd::Yes);
+    amount = console.inputNumber(texts::kStakePrompt);
+    // Refused without a word: below 0, or more than the money held. Written so that a value
+    // that compares false both ways could never be booked either.
+    const bool acceptable = amount >= 0 && game.money - amount >= 0;
+    if (acceptable) break;
+  }
+  comboUnderCursor(game).stake = amount;
+  game.money = game.money - amount;
+  console.setScrollWindow();
+  console.locate(pair + kPairRowOffset, kStakeColumn);
+  console.printUsing(texts::kStakeField, amount, LineEnd::Yes);
+  console.locate(kBelowEntryRow, kEntryColumn);
+  console.printText(texts::kRow24Clear, LineEnd::Yes);
+}
+
+game::FlowState runBetting(game::GameState& game, Console& console) {
+  for (;;) {
+    game.lastKey = console.pollKey();
+    if (isKey(game.lastKey, "g", "G")) return game::FlowState::RaceRun;
+    if (isKey(game.lastKey, "q", "Q")) return game::FlowState::Quit;
+    // Only the second byte is looked at, so a double-width character from an input method whose
+    // second byte is "H" or "P" moves the cursor like the arrow keys. Kept on purpose.
+    const char code = game.lastKey.size() >= 2 ? game.lastKey[1] : '\0';
+    if (code == kCursorUpCode) moveCursorUp(game, console);
+    if (code == kCursorDownCode) moveCursorDown(game, console);
+    if (isKey(game.lastKey, "p", "P")) {
+      // One purchase per pair per race: a bought pair can be neither raised nor withdrawn, and
+      // the money box is not written on this pass.
+      if (comboUnderCursor(game).stake != 0) continue;
+      purchaseStake(game, console);
+    }
+    showMoney(game, console);
+  }
+}
+
+}  // namespace kw58::betting

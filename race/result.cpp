@@ -1,0 +1,99 @@
+// The result: the winning pair, its payout, the result lines and the next-action menu.
+#include <algorithm>
+
+#include "betting/bet_combo.h"
+#include "race/race.h"
+#include "race/race_layout.h"
+#include "race/race_texts.h"
+
+namespace kw58::race {
+namespace {
+
+using console::Console;
+using console::LineEnd;
+
+inline constexpr int kPromptColour = 4;  // red
+inline constexpr int kPromptRow = 23;
+inline constexpr int kMenuRow = 21;
+inline constexpr int kMenuColumn = 5;
+
+// Rows 19..23 are blanked from column 1: the money line, the bet summary and the prompt go,
+// the boxes, lanes, runners and ranks stay.
+inline constexpr int kFirstBlankRow = 19;
+inline constexpr int kLastBlankRow = 23;
+inline constexpr int kBlankWidth = 77;
+
+inline constexpr int kResultColumn = 35;
+inline constexpr int kPairRow = 20;
+inline constexpr int kPayoutRow = 22;
+inline constexpr int kMoneyRow = 23;
+inline constexpr float kDividendStake = 100;  // the dividend shows what 100 would pay
+
+bool isKey(const console::KeyText& key, const char* lower, const char* upper) {
+  return key == lower || key == upper;
+}
+
+void waitForAnyKey(game::GameState& game, Console& console) {
+  do {
+    console.setTextColor(kPromptColour);
+    game.lastKey = console.pollKey();
+    console.locate(kPromptRow, kMenuColumn);
+    console.printText(texts::kPushAnyKey, LineEnd::Yes);
+  } while (game.lastKey.empty());
+}
+
+void showResultLines(const game::GameState& game, const betting::BetCombo& winner,
+                     Console& console) {
+  console.locate(kPairRow, kResultColumn);
+  console.printText(texts::kPairLead, LineEnd::No);
+  console.printText(winner.label, LineEnd::No);
+  console.printText(texts::kDividend, LineEnd::No);
+  console.printNumber(winner.odds * kDividendStake, LineEnd::Yes);
+  console.locate(kPayoutRow, kResultColumn);
+  console.printUsing(texts::kPayoutLine, winner.odds * winner.stake, LineEnd::Yes);
+  console.locate(kMoneyRow, kResultColumn);
+  console.printUsing(texts::kResultMoney, game.money, LineEnd::Yes);
+}
+
+}  // namespace
+
+int winningCombo(const game::GameState& game) {
+  int first = 0;
+  int second = 0;
+  for (int b = 1; b <= kRunnerCount; ++b) {
+    if (game.runners[b].rank == 1) first = b;
+    if (game.runners[b].rank == 2) second = b;
+  }
+  // An unfinished race has no winning pair; comboIndex refuses the missing bracket.
+  return betting::comboIndex(std::min(first, second), std::max(first, second));
+}
+
+game::FlowState showResult(game::GameState& game, Console& console) {
+  const int winner = winningCombo(game);
+  waitForAnyKey(game, console);
+  console.setTextColor(kTextWhite);
+  for (int row = kFirstBlankRow; row <= kLastBlankRow; ++row) {
+    console.locate(row, 1);
+    console.printSpaces(kBlankWidth);
+  }
+  // The odds multiply the whole stake, and that sum is all that comes back; the stakes on the
+  // other pairs were taken at purchase.
+  const betting::BetCombo& combo = game.combos[winner];
+  const float payout = combo.odds * combo.stake;
+  game.money = game.money + payout;
+  showResultLines(game, combo, console);
+  for (;;) {
+    game.lastKey = console.pollKey();
+    console.setTextColor(kPromptColour);
+    console.locate(kMenuRow, kMenuColumn);
+    console.printText(texts::kMenuStart, LineEnd::Yes);
+    console.locate(kPromptRow, kMenuColumn);
+    console.printText(texts::kMenuQuit, LineEnd::Yes);
+    // Tested in this order: G, then Q, then R.
+    if (isKey(game.lastKey, "g", "G")) return game::FlowState::NextRace;
+    if (isKey(game.lastKey, "q", "Q")) return game::FlowState::Quit;
+    if (isKey(game.lastKey, "r", "R")) return game::FlowState::Title;
+  }
+}
+
+}  // namespace kw58::race

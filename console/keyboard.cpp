@@ -1,0 +1,25 @@
+// Reading keys: the host fills the queue when the game asks, the game takes the oldest.
+#include "console/console.h"
+
+namespace kw58::console {
+
+KeyText Console::pollKey() {
+  ++stats_.polls;
+  KeyText key = nextKey(false);
+  if (!key.empty()) ++stats_.keys;
+  return key;
+}
+
+KeyText Console::nextKey(bool lineEntry) {
+  const KeyRequest request{lineEntry, activity()};
+  host_.keyRequested(request, screen_, keys_);
+  return keys_.pop();
+}
+
+// Each counter only grows, so their sum changes whenever any of them does: a host comparing two
+// requests sees every screen change, random draw and delay in between.
+std::uint64_t Console::activity() const {
+  return screen_.revision + stats_.randomDraws + stats_.delays;
+}
+
+}  // namespace kw58::console

@@ -2,6 +2,7 @@
 
 #include <png.h>
 
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 
@@ -12,10 +13,14 @@ namespace kw58::host {
 namespace {
 
 constexpr const char* kReplacementCharacter = "\xEF\xBF\xBD";  // U+FFFD
+constexpr std::uint8_t kFirstPrintable = 0x20;
+constexpr std::uint8_t kDelete = 0x7F;
 
 std::string cellCharacter(const console::TextCell& cell, const console::TextCell* next) {
   using console::CellKind;
   if (cell.kind == CellKind::Single) {
+    // A control byte would break the line structure; the picture shows a box for it too.
+    if (cell.byte < kFirstPrintable || cell.byte == kDelete) return kReplacementCharacter;
     const char byte = static_cast<char>(cell.byte);
     return shiftJisToUtf8(std::string_view(&byte, 1)).value_or(kReplacementCharacter);
   }

@@ -77,6 +77,9 @@ TEST(FontsSnapshot, TextLayerCells) {
       {"code without a glyph", "\x87\x40", 2, "\xe2\x91\xa0"},                              // ①
       {"pair without a character", "\x85\x40", 2, "\xef\xbf\xbd"},                          // U+FFFD
       {"byte without a character", "\x80", 1, "\xef\xbf\xbd"},                              // U+FFFD
+      {"line feed byte", "\x0a", 1, "\xef\xbf\xbd"},                                        // U+FFFD
+      {"DEL byte", "\x7f", 1, "\xef\xbf\xbd"},                                              // U+FFFD
+      {"lead byte stored as a single cell", "\x98", 1, "\xef\xbf\xbd"},                      // U+FFFD
   };
   // clang-format on
   for (const Case& c : cases) {

@@ -1,0 +1,140 @@
+// Numeric entry: the prompt, a one-row line editor at the cursor, and the messages for entries
+// that are not numbers.
+#include <string>
+
+#include "console/console.h"
+#include "console/entry_line.h"
+#include "console/entry_parser.h"
+#include "console/shift_jis.h"
+
+namespace kw58::console {
+
+namespace {
+
+// clang-format off
+constexpr std::string_view kRetryMessage =
+    "\x8d\xc4\x93\xfc\x97\xcd\x82\xb5\x82\xc4\x82\xad\x82\xbe\x82\xb3\x82\xa2";  // 再入力してください
+constexpr std::string_view kOverflowMessage =
+    "\x8c\x76\x8e\x5a\x8c\x8b\x89\xca\x82\xaa\x83\x49\x81\x5b\x83\x6f\x81\x5b\x83\x74\x83\x8d\x81\x5b\x82\xb5\x82\xdc\x82\xb5\x82\xbd(ERR=6)";  // 計算結果がオーバーフローしました(ERR=6)
+constexpr std::string_view kBreakMessage = "*Break*";  // *Break*
+// clang-format on
+
+constexpr char kEnter = '\r';
+constexpr char kBackspace = '\b';
+constexpr char kCtrlC = '\x03';
+constexpr char kCursorLeft = 'K';
+constexpr char kCursorRight = 'M';
+constexpr int kBreakStatus = 0;
+
+enum class KeyKind { Character, Enter, Backspace, Left, Right, Break, Ignored };
+
+bool isSingleWidthCharacter(std::uint8_t byte) {
+  return (byte >= 0x20 && byte <= 0x7E) || (byte >= 0xA1 && byte <= 0xDF);
+}
+
+KeyKind classify(const KeyText& key) {
+  if (key.size() == 1) {
+    const auto byte = static_cast<std::uint8_t>(key[0]);
+    if (byte == kEnter) return KeyKind::Enter;
+    if (byte == kBackspace) return KeyKind::Backspace;
+    if (byte == kCtrlC) return KeyKind::Break;
+    return isSingleWidthCharacter(byte) ? KeyKind::Character : KeyKind::Ignored;
+  }
+  if (key.size() == 2 && key[0] == '\0') {
+    if (key[1] == kCursorLeft) return KeyKind::Left;
+    if (key[1] == kCursorRight) return KeyKind::Right;
+    return KeyKind::Ignored;
+  }
+  if (key.size() == 2 && isLeadByte(static_cast<std::uint8_t>(key[0]))) {
+    return KeyKind::Character;
+  }
+  return KeyKind::Ignored;
+}
+
+}  // namespace
+
+float Console::inputNumber(std::string_view prompt) {
+  for (;;) {
+    printText(prompt, LineEnd::No);
+    const std::string line = readEntryLine();
+    lineEnd();
+    const ParsedEntry parsed = parseEntry(line);
+    if (parsed.outcome == ParsedEntry::Outcome::Number) return parsed.value;
+    if (parsed.outcome == ParsedEntry::Outcome::Overflow) {
+      lineEnd();
+      printText(kOverflowMessage, LineEnd::Yes);
+    }
+    lineEnd();
+    printText(kRetryMessage, LineEnd::Yes);
+  }
+}
+
+// The entry stays on the cursor's row: from the cursor to column 80 is its field, and a line
+// longer than the field scrolls sideways inside it, so editing never wraps onto (or scrolls) other
+// rows. The line itself may hold up to kEntryLineLimit bytes.
+std::string Console::readEntryLine() {
+  // A prompt that filled its row to column 80 leaves a pending wrap; typing would take it.
+  if (screen_.cursorColumn > kTextColumns) lineEnd();
+  // A lead byte left dangling by the prompt cannot pair with anything typed.
+  screen_.pendingLead = -1;
+
+  const int row = screen_.cursorRow;
+  const int firstColumn = screen_.cursorColumn;
+  EntryLine line(kEntryLineLimit);
+  EntryView view(kTextColumns - firstColumn + 1);
+
+  const auto redraw = [&] {
+    const EntryPicture picture = view.draw(line, screen_.textColour);
+    for (std::size_t i = 0; i < picture.cells.size(); ++i) {
+      cellAt(row, firstColumn + static_cast<int>(i)) = picture.cells[i];
+    }
+    screen_.cursorRow = row;
+    screen_.cursorColumn = firstColumn + picture.cursorOffset;
+    touch();
+  };
+  const auto showCursor = [&](bool visible) {
+    screen_.textCursorVisible = visible;
+    touch();
+  };
+
+  showCursor(true);
+  redraw();
+  for (;;) {
+    const KeyText key = nextKey(true);
+    if (key.empty()) continue;
+    ++stats_.keys;
+    switch (classify(key)) {
+      case KeyKind::Character:
+        if (!line.insert(key)) {
+          host_.beep();
+          continue;
+        }
+        break;
+      case KeyKind::Backspace:
+        if (!line.eraseBefore()) continue;
+        break;
+      case KeyKind::Left:
+        if (!line.moveLeft()) continue;
+        break;
+      case KeyKind::Right:
+        if (!line.moveRight()) continue;
+        break;
+      case KeyKind::Enter:
+        showCursor(false);
+        return line.text();
+      case KeyKind::Break:
+        // The message goes on a row of its own and is left standing (no line end after it), so
+        // it is still there when the console closes, also in a one-row window.
+        showCursor(false);
+        lineEnd();
+        printText(kBreakMessage, LineEnd::No);
+        closeConsole();
+        throw ProgramExit{kBreakStatus};
+      case KeyKind::Ignored:
+        continue;
+    }
+    redraw();
+  }
+}
+
+}  // namespace kw58::console

@@ -5,6 +5,7 @@
 //   kw58_font_baker <shnm8x16r.pcf.gz> <shnmk16.pcf.gz> <out font_data.cpp>
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_BDF_H
 
 #include <cstdint>
 #include <cstdio>
@@ -28,7 +29,9 @@ constexpr int kBytesPerLine = 32;
 
 class Face {
  public:
-  Face(FT_Library library, const std::string& path) {
+  // `charset` is the start of the X charset registry the font must have, such as "JISX0201":
+  // the character codes below are that charset's own.
+  Face(FT_Library library, const std::string& path, const std::string& charset) {
     if (FT_New_Face(library, path.c_str(), 0, &face_) != 0) {
       throw std::runtime_error("cannot open font " + path);
     }
@@ -38,6 +41,18 @@ class Face {
         FT_Set_Charmap(face_, face_->charmaps[0]) != 0) {
       FT_Done_Face(face_);
       throw std::runtime_error("no usable bitmap size or charmap in " + path);
+    }
+    // A font of another size would bake glyphs that do not fit the 16-row text cell.
+    if (face_->available_sizes[0].height != kRows) {
+      FT_Done_Face(face_);
+      throw std::runtime_error(path + " is not a 16-dot font");
+    }
+    const char* encoding = nullptr;
+    const char* registry = nullptr;
+    if (FT_Get_BDF_Charset_ID(face_, &encoding, &registry) != 0 || registry == nullptr ||
+        std::string(registry).rfind(charset, 0) != 0) {
+      FT_Done_Face(face_);
+      throw std::runtime_error(path + " is not a " + charset + " font");
     }
   }
   Face(const Face&) = delete;
@@ -99,15 +114,20 @@ std::string generate(const std::string& singlePath, const std::string& doublePat
   std::vector<unsigned> doubleIndex(kJisSide * kJisSide, 0);
   unsigned doubleCount = 0;
   try {
-    Face single(library, singlePath);
+    Face single(library, singlePath, "JISX0201");
     for (int byte = 0; byte < 256; ++byte) {
-      if (isBakedSingleByte(byte) && single.render(static_cast<unsigned>(byte), 8, singles)) {
-        singlePresent[static_cast<std::size_t>(byte)] = 1;
-      } else {
+      if (!isBakedSingleByte(byte)) {
         singles.insert(singles.end(), kRows, 0);
+        continue;
       }
+      // Every ASCII and half-width katakana byte is needed; a font without them is the wrong
+      // one (such as the Latin-1 variant of the same family).
+      if (!single.render(static_cast<unsigned>(byte), 8, singles)) {
+        throw std::runtime_error(singlePath + " has no glyph for byte " + std::to_string(byte));
+      }
+      singlePresent[static_cast<std::size_t>(byte)] = 1;
     }
-    Face full(library, doublePath);
+    Face full(library, doublePath, "JISX0208");
     for (int row = kJisFirst; row <= kJisLast; ++row) {
       for (int cell = kJisFirst; cell <= kJisLast; ++cell) {
         if (!full.render(static_cast<unsigned>(row * 256 + cell), 16, doubles)) continue;

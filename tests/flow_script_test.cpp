@@ -165,6 +165,42 @@ TEST(GameOverScript, ShowsTheSlimeAndEndsWithStatusZero) {
             std::string(35, ' ') + "Game  Over." + std::string(34, ' '));
 }
 
+// --- Reset and a lost game -----------------------------------------------------------------
+
+TEST(ResetScript, TitleComesBackWithDefaultsButKeepsTheBackground) {
+  const testing::ScriptResult run = testing::playScript(readScript("flow_reset"));
+  EXPECT_EQ(run.status, 3) << run.error;
+  const console::ScreenModel& before = run.snap("settings_changed");
+  EXPECT_EQ(runLength(before, 184, 8), 28);  // speed 3
+  EXPECT_EQ(runLength(before, 216, 4), 44);  // red 6
+  EXPECT_EQ(seen(before, 10, 10), grey(6, 7, 7));
+
+  const console::ScreenModel& after = run.snap("title_again");
+  EXPECT_EQ(runLength(after, 184, 8), 0);
+  EXPECT_EQ(runLength(after, 216, 4), 0);
+  EXPECT_EQ(seen(after, 10, 10), grey(6, 7, 7));
+  EXPECT_EQ(after.palette[12], 0x600);
+  console::CapturedBlock slime{24, 24, {}};
+  for (int y = 110; y < 134; ++y) {
+    for (int x = 110; x < 134; ++x) slime.pixels.push_back(after.pixel(x, y));
+  }
+  EXPECT_EQ(slime, frameBlock(14));
+  EXPECT_EQ(seen(run.snap("roster_again"), 10, 10), grey(6, 7, 7));
+}
+
+TEST(LostGameScript, GameOverShowsTheRostersSlimeAndEndsWithStatusZero) {
+  const testing::ScriptResult run = testing::playScript(readScript("flow_lost_game"));
+  EXPECT_EQ(run.status, 0) << run.error;
+  const console::ScreenModel& screen = run.snap("game_over");
+  console::CapturedBlock picture{24, 24, {}};
+  for (int y = 90; y < 114; ++y) {
+    for (int x = 160; x < 184; ++x) picture.pixels.push_back(screen.pixel(x, y));
+  }
+  EXPECT_EQ(picture, frameBlock(15));
+  EXPECT_EQ(run.textRow("game_over", 14),
+            std::string(34, ' ') + "Push any key." + std::string(33, ' '));
+}
+
 // --- The real program's PNG files ---------------------------------------------------------
 
 std::vector<std::uint8_t> readPng(const std::filesystem::path& path) {

@@ -8,6 +8,8 @@
 #include <sstream>
 #include <string>
 
+#include <unistd.h>
+
 #include "console/console.h"
 #include "host/script.h"
 #include "script_helpers.h"
@@ -21,11 +23,19 @@ using console::KeyText;
 using console::LineEnd;
 
 // Echoes every key at the cursor; "q" ends the game, "d" takes a delay and a random number,
-// "r" starts drawing a random number on every poll, "!" is a programming error.
+// "r" starts drawing a random number on every poll (and stops writing), "!" is a programming
+// error. Like the game's menus it writes its prompt line again on every pass.
 int echoGame(Console& console) {
   console.initScreen();
   bool restless = false;
+  std::string echoed;
   for (;;) {
+    if (!restless) {
+      console.locate(25, 1);
+      console.printText("> ", LineEnd::No);
+      console.locate(1, 1);
+      console.printText(echoed, LineEnd::No);
+    }
     const KeyText key = console.pollKey();
     if (restless) console.randomUnit();
     if (key.empty()) continue;
@@ -36,15 +46,25 @@ int echoGame(Console& console) {
       console.busyDelay(250);
       console.randomUnit();
     }
-    console.printText(key, LineEnd::No);
+    echoed += key;
   }
+}
+
+TEST(ScriptIdle, AGameWritingItsPromptAgainSitsWaiting) {
+  const testing::ScriptResult run = testing::playScript("key a\nwait\nsnap idle\n", echoGame);
+  EXPECT_EQ(run.status, kEndedWhileWaiting);
+  EXPECT_EQ(run.error, "");
+  EXPECT_EQ(run.textRow("idle", 1).substr(0, 2), "a ");
+  EXPECT_EQ(run.textRow("idle", 25).substr(0, 3), ">  ");
 }
 
 class ScriptRun : public ::testing::Test {
  protected:
   void SetUp() override {
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = fs::path(::testing::TempDir()) / (std::string("kw58_script_run_") + test->name());
+    // The process id keeps runs from other build directories out of each other's way.
+    dir_ = fs::path(::testing::TempDir()) /
+           ("kw58_script_run_" + std::to_string(getpid()) + "_" + test->name());
     fs::remove_all(dir_);
     fs::create_directories(dir_);
   }

@@ -34,11 +34,19 @@ class FakeGame {
     host_.keyRequested({lineEntry, activity_}, *screen_, keys_);
     return keys_.pop();
   }
-  // The game drew something: the screen's revision and the activity move on.
+  // The game drew something new, as the console reports it.
   void draw() {
+    screen_->pixels[0] ^= 1;
     ++screen_->revision;
     ++activity_;
   }
+  // The game wrote what was already there: the console's counters move, the picture does not.
+  void redrawSame() {
+    ++screen_->revision;
+    ++activity_;
+  }
+  // A random draw or a delay.
+  void think() { ++activity_; }
   // Requests until a key arrives; returns the key and how many empty requests came first.
   std::pair<KeyText, int> nextKey() {
     int empty = 0;
@@ -175,6 +183,28 @@ TEST(ScriptRunner, WaitSettlesOnTwoQuietRequestsInARow) {
   }
 }
 
+TEST(ScriptRunner, WritingTheSameAgainCountsAsWaiting) {
+  FakeGame game("key a\nwait\nkey b\n");
+  EXPECT_EQ(game.request(), "a");
+  game.draw();
+  EXPECT_EQ(game.request(), "");  // reaches the wait
+  game.redrawSame();
+  EXPECT_EQ(game.request(), "b");
+}
+
+TEST(ScriptRunner, RandomDrawsAndDelaysKeepTheGameBusy) {
+  FakeGame game("key a\nwait\nkey b\n");
+  EXPECT_EQ(game.request(), "a");
+  for (int i = 0; i < 5; ++i) {
+    game.think();
+    EXPECT_EQ(game.request(), "") << "request " << i;
+  }
+  game.redrawSame();
+  game.think();  // a draw together with a same-text rewrite is still activity
+  EXPECT_EQ(game.request(), "");
+  EXPECT_EQ(game.request(), "b");
+}
+
 TEST(ScriptRunner, WaitCountsOnlyRequestsFromItsOwnLine) {
   // Two quiet requests spent on polls must not satisfy the wait that follows.
   FakeGame game("polls 2\nwait\nkey b\n");
@@ -196,7 +226,7 @@ TEST(ScriptRunner, WaitThatNeverSettlesIsAnErrorAtItsLine) {
   std::uint64_t requests = 0;
   try {
     for (;;) {
-      game.draw();
+      game.think();
       ++requests;
       ASSERT_EQ(game.request(), "");
       ASSERT_LT(requests, kWaitRequestLimit + 1);

@@ -207,6 +207,29 @@ TEST_F(ConsoleText, OneRowWindowBlanksItsRow) {
   for (int row : {1, 2, 22, 24, 25}) EXPECT_EQ(rowText(row), rowOf(row)) << "row " << row;
 }
 
+TEST_F(ConsoleText, ScrollWindowTable) {
+  struct Case {
+    int top;
+    int bottom;
+  };
+  const Case cases[] = {{1, 24}, {1, 25}, {22, 23}, {23, 23}, {5, 20}, {25, 25}, {1, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("window " + std::to_string(c.top) + ".." + std::to_string(c.bottom));
+    fillRows();
+    console.setScrollWindow(c.top, c.bottom);
+    console.locate(c.bottom, 40);
+    console.printText("", LineEnd::Yes);
+    expectCursor(c.bottom, 1);
+    for (int row = 1; row <= kTextRows; ++row) {
+      const bool moved = row >= c.top && row < c.bottom;
+      const std::string expected = row == c.bottom ? std::string(80, ' ')
+                                   : moved         ? rowOf(row + 1)
+                                                   : rowOf(row);
+      EXPECT_EQ(rowText(row), expected) << "row " << row;
+    }
+  }
+}
+
 TEST_F(ConsoleText, OneRowWindowAlsoCatchesRow25) {
   fillRows();
   console.setScrollWindow(23, 23);

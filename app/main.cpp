@@ -3,14 +3,12 @@
 #include <vector>
 
 #include "host/program.h"
+#include "host/window_host.h"
 
 namespace {
 
-// TEMPORARY until host/window_host.h lands: the window host replaces this with
-// runInWindow({options.square, options.scale, options.fullscreen}).
-int runWindow(const kw58::host::Options&) {
-  std::cerr << "kw58: window not available yet\n";
-  return 1;
+int runWindow(const kw58::host::Options& options) {
+  return kw58::host::runInWindow({options.square, options.scale, options.fullscreen});
 }
 
 }  // namespace

@@ -1,0 +1,87 @@
+// Puts the screen model on the window: composes the picture, draws the line-entry cursor over
+// it, scales it sharply (SharpScaler) straight into the window's surface and shows it. A
+// frame is drawn only when something a player could see changed, and at most once per display
+// refresh, so a game polling in a tight loop is not slowed down by presenting. No GPU
+// renderer: under a software GL a render-target path cost 8-16 ms and 115 MB a frame at
+// 1280 x 960, the window surface about 3 ms and 23 MB.
+#pragma once
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+#include "console/screen_model.h"
+#include "host/pacing.h"
+#include "host/picture_layout.h"
+#include "host/sharp_scaler.h"
+
+namespace kw58::host {
+
+class WindowUnavailable : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The entry cursor is on for this long, then off for as long.
+inline constexpr std::chrono::milliseconds kCursorBlinkHalfPeriod{300};
+
+// Whether the blinking cursor shows at `sinceChange` after the screen last changed: a change
+// (a typed character) starts it visible.
+constexpr bool cursorPhaseOn(std::chrono::nanoseconds sinceChange) {
+  return (sinceChange / kCursorBlinkHalfPeriod) % 2 == 0;
+}
+
+// The entry cursor, an underline over the cell's two lowest pixel rows in the text colour,
+// drawn into a composed 640 x 400 picture.
+void drawEntryCursor(const console::ScreenModel& screen, std::uint32_t* pixels,
+                     std::size_t pitchPixels);
+
+class Presenter {
+ public:
+  Presenter(SDL_Window* window, PixelShape shape);
+  Presenter(const Presenter&) = delete;
+  Presenter& operator=(const Presenter&) = delete;
+
+  // Draws a frame if one is needed and allowed now; `generation` is the screen's
+  // ScreenWatch generation, which moves only when the picture really changed. Returns the time
+  // by which it wants to be asked again: when a held-back frame becomes allowed or the cursor
+  // blinks next, otherwise PacingTime::max().
+  PacingTime update(const console::ScreenModel& screen, std::uint64_t generation, PacingTime now);
+
+  // The window's contents were lost or its size changed: the next update draws again.
+  void invalidate() { stale_ = true; }
+
+  // Where the picture sits in the window, in window pixels.
+  PictureLayout layout() const;
+
+  std::uint64_t framesPresented() const { return frames_; }
+
+ private:
+  void drawFrame(const console::ScreenModel& screen, std::uint64_t generation, bool cursorOn);
+  void paint(SDL_Surface* surface);
+
+  SDL_Window* window_;
+  PixelShape shape_;
+  std::chrono::nanoseconds refreshInterval_;
+  std::vector<std::uint32_t> picture_;  // the composed 640 x 400 picture
+  std::vector<std::uint32_t> scaled_;   // for a window surface that is not 32-bit XRGB
+  std::optional<SharpScaler> scaler_;
+  int scaledForWidth_ = 0;
+  int scaledForHeight_ = 0;
+
+  bool stale_ = true;
+  bool framed_ = false;  // a frame has been presented since the window opened
+  std::uint64_t shownGeneration_ = 0;
+  bool shownCursor_ = false;
+  std::uint64_t seenGeneration_ = 0;
+  PacingTime lastChange_{};
+  PacingTime lastFrame_{};
+  std::uint64_t frames_ = 0;
+};
+
+}  // namespace kw58::host

@@ -1,0 +1,240 @@
+#include "host/sdl_host.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <string>
+
+#include "host/sdl_keys.h"
+#include "host/snapshot.h"
+
+namespace kw58::host {
+
+namespace {
+
+constexpr char kWindowTitle[] = "kw58";
+// Far more keys than anyone types ahead; only a stuck key repeat could ever reach it.
+constexpr std::size_t kTypedLimit = 4096;
+
+PixelShape shapeOf(const WindowOptions& options) {
+  return options.square ? PixelShape::Square : PixelShape::Tall;
+}
+
+// The default size shrinks to fit a small desktop; an explicit --scale is taken as asked.
+WindowSize initialSize(const WindowOptions& options) {
+  const PixelShape shape = shapeOf(options);
+  WindowSize size = windowSizeFor(shape, options.scale);
+  SDL_Rect usable{};
+  if (options.scale != 0 || SDL_GetDisplayUsableBounds(0, &usable) != 0) return size;
+  for (int scale = kDefaultScale; scale > 1; --scale) {
+    size = windowSizeFor(shape, scale);
+    if (size.width <= usable.w && size.height <= usable.h) break;
+    size = windowSizeFor(shape, scale - 1);
+  }
+  return size;
+}
+
+std::string snapshotName() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char name[64];
+  std::strftime(name, sizeof name, "kw58-%Y%m%d-%H%M%S.png", &local);
+  return name;
+}
+
+}  // namespace
+
+SdlHost::SdlHost(const WindowOptions& options) {
+  const WindowSize size = initialSize(options);
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window_ = SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             size.width, size.height, flags);
+  if (window_ == nullptr) {
+    throw WindowUnavailable(std::string("cannot open a window: ") + SDL_GetError());
+  }
+  const WindowSize smallest = windowSizeFor(shapeOf(options), 1);
+  SDL_SetWindowMinimumSize(window_, smallest.width, smallest.height);
+  try {
+    presenter_ = std::make_unique<Presenter>(window_, shapeOf(options));
+  } catch (...) {
+    SDL_DestroyWindow(window_);
+    throw;
+  }
+  SDL_StartTextInput();
+}
+
+SdlHost::~SdlHost() {
+  SDL_StopTextInput();
+  presenter_.reset();
+  SDL_DestroyWindow(window_);
+}
+
+void SdlHost::open(const console::ScreenModel& screen) {
+  // The first frame goes up at once: the window should not show garbage while the game starts.
+  lastService_ = time_.now();
+  presenter_->update(screen, watch_.look(screen), lastService_);
+}
+
+void SdlHost::close() {
+  SDL_StopTextInput();
+  SDL_HideWindow(window_);
+}
+
+void SdlHost::typed(console::KeyText key) {
+  if (typed_.size() < kTypedLimit) typed_.push_back(std::move(key));
+}
+
+void SdlHost::toggleFullscreen() {
+  const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  presenter_->invalidate();
+}
+
+void SdlHost::saveSnapshot(const console::ScreenModel& screen) {
+  const std::string name = snapshotName();
+  try {
+    writeSnapshotPng(name, screen);
+    std::fprintf(stderr, "%s\n", name.c_str());
+  } catch (const SnapshotError& error) {
+    std::fprintf(stderr, "kw58: %s\n", error.what());
+  }
+}
+
+void SdlHost::handleWindowEvent(const SDL_WindowEvent& event) {
+  switch (event.event) {
+    case SDL_WINDOWEVENT_CLOSE:
+      quitRequested_ = true;
+      break;
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_SHOWN:
+      presenter_->invalidate();
+      imeRow_ = 0;  // the entry cursor moved on the window
+      break;
+    default:
+      break;
+  }
+}
+
+void SdlHost::handleEvent(const SDL_Event& event, const console::ScreenModel& screen) {
+  switch (event.type) {
+    case SDL_QUIT:
+      quitRequested_ = true;
+      break;
+    case SDL_WINDOWEVENT:
+      handleWindowEvent(event.window);
+      break;
+    case SDL_TEXTINPUT:
+      for (console::KeyText& key : translateTextInput(event.text.text)) typed(std::move(key));
+      break;
+    case SDL_KEYDOWN: {
+      KeyPress press = translateKeyDown(event.key.keysym);
+      switch (press.action) {
+        case KeyAction::GameKey:
+          typed(std::move(press.key));
+          break;
+        case KeyAction::ToggleFullscreen:
+          if (event.key.repeat == 0) toggleFullscreen();
+          break;
+        case KeyAction::Snapshot:
+          if (event.key.repeat == 0) saveSnapshot(screen);
+          break;
+        case KeyAction::None:
+          break;
+      }
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void SdlHost::placeInputMethod(const console::ScreenModel& screen) {
+  if (!screen.textCursorVisible) {
+    imeVisible_ = false;
+    return;
+  }
+  if (imeVisible_ && imeRow_ == screen.cursorRow && imeColumn_ == screen.cursorColumn) return;
+  imeVisible_ = true;
+  imeRow_ = screen.cursorRow;
+  imeColumn_ = screen.cursorColumn;
+  const int column = std::clamp(imeColumn_, 1, console::kTextColumns);
+  const PixelRect cell = cellRect(presenter_->layout(), imeRow_, column);
+  int points = 0;
+  int pixels = 0;
+  SDL_GetWindowSize(window_, &points, nullptr);
+  SDL_GetWindowSizeInPixels(window_, &pixels, nullptr);
+  const float ratio = pixels > 0 ? static_cast<float>(points) / static_cast<float>(pixels) : 1.0f;
+  SDL_Rect rect{static_cast<int>(cell.x * ratio), static_cast<int>(cell.y * ratio),
+                static_cast<int>(cell.width * ratio), static_cast<int>(cell.height * ratio)};
+  SDL_SetTextInputRect(&rect);
+}
+
+PacingTime SdlHost::service(const console::ScreenModel& screen, console::KeyQueue& keys) {
+  SDL_Event event;
+  while (!quitRequested_ && SDL_PollEvent(&event) != 0) handleEvent(event, screen);
+  if (quitRequested_) throw console::ProgramExit{0};
+  while (!typed_.empty() && keys.size() < console::KeyQueue::kCapacity) {
+    keys.push(std::move(typed_.front()));
+    typed_.pop_front();
+  }
+  placeInputMethod(screen);
+  const PacingTime now = time_.now();
+  lastService_ = now;
+  return presenter_->update(screen, watch_.look(screen), now);
+}
+
+void SdlHost::keyRequested(const console::KeyRequest& request, const console::ScreenModel& screen,
+                           console::KeyQueue& keys) {
+  if (quitRequested_) throw console::ProgramExit{0};
+  // A busy game polling between its own drawing only needs the event queue looked at now and
+  // then; keys wait there meanwhile, in order.
+  const bool busyPoll = time_.now() - lastService_ < kEventPollInterval && !request.lineEntry;
+  const auto observe = [&] {
+    const console::KeyRequest seen{request.lineEntry, watch_.look(screen) + delays_};
+    return idle_.observe(seen, keys.empty());
+  };
+  PacingTime wanted = PacingTime::max();
+  bool waiting = false;
+  if (busyPoll) {
+    waiting = observe();
+    if (!waiting) return;
+    wanted = service(screen, keys);
+  } else {
+    wanted = service(screen, keys);
+    waiting = observe();
+  }
+  if (!waiting || !keys.empty()) return;
+
+  // The game waits for a key: sleep on the event queue instead of spinning, but wake for a
+  // frame that is due (a held-back frame or the cursor's blink).
+  const auto untilWanted = std::chrono::ceil<std::chrono::milliseconds>(wanted - time_.now());
+  const int timeout = wanted == PacingTime::max()
+                          ? kIdleWaitMilliseconds
+                          : static_cast<int>(std::clamp<std::int64_t>(untilWanted.count(), 0,
+                                                                      kIdleWaitMilliseconds));
+  if (timeout > 0) SDL_WaitEventTimeout(nullptr, timeout);
+  service(screen, keys);
+}
+
+void SdlHost::delay(std::int64_t iterations, const console::ScreenModel& screen,
+                    console::KeyQueue& keys) {
+  if (quitRequested_) throw console::ProgramExit{0};
+  ++delays_;
+  const PacingTime deadline = time_.now() + delayLength(iterations);
+  waitUntil(deadline, time_, [&] { return service(screen, keys); });
+}
+
+console::TimeOfDay SdlHost::timeOfDay() {
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  std::tm local{};
+  localtime_r(&now.tv_sec, &local);
+  return console::TimeOfDay{local.tm_hour, local.tm_min, local.tm_sec,
+                            static_cast<int>(now.tv_nsec / 10'000'000)};
+}
+
+}  // namespace kw58::host

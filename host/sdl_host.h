@@ -1,0 +1,79 @@
+// The console's host in an SDL window. It collects keys into the console's queue, shows the
+// screen model, paces delays on the wall clock and beeps. Closing the window (or SIGINT or
+// SIGTERM, which SDL turns into a quit event) ends the game from inside the next key request
+// or delay with ProgramExit{0}.
+#pragma once
+
+#include <SDL.h>
+
+#include <deque>
+#include <memory>
+
+#include "console/host.h"
+#include "host/pacing.h"
+#include "host/presenter.h"
+#include "host/screen_watch.h"
+#include "host/sdl_audio.h"
+#include "host/window_host.h"
+
+namespace kw58::host {
+
+// While the game sits waiting for a key the host sleeps on its event queue this long at a
+// time; a key wakes it at once.
+inline constexpr int kIdleWaitMilliseconds = 8;
+
+// How often a busy game's key requests look at the event queue (each look costs a few
+// microseconds, which tight poll loops would feel).
+inline constexpr std::chrono::microseconds kEventPollInterval{250};
+
+class SdlHost : public console::Host {
+ public:
+  // Creates the window (shown at once, so the player sees it while the game sets up); throws
+  // WindowUnavailable with the reason when that is not possible.
+  explicit SdlHost(const WindowOptions& options);
+  ~SdlHost() override;
+  SdlHost(const SdlHost&) = delete;
+  SdlHost& operator=(const SdlHost&) = delete;
+
+  // console::Host
+  void open(const console::ScreenModel& screen) override;
+  void close() override;
+  void keyRequested(const console::KeyRequest& request, const console::ScreenModel& screen,
+                    console::KeyQueue& keys) override;
+  void delay(std::int64_t iterations, const console::ScreenModel& screen,
+             console::KeyQueue& keys) override;
+  console::TimeOfDay timeOfDay() override;
+  void beep() override { beeper_.beep(); }
+
+  std::uint64_t framesPresented() const { return presenter_->framesPresented(); }
+
+ private:
+  // Takes every waiting event, moves keys into the queue and presents when due; returns when it
+  // next wants to run (see Presenter::update). Throws ProgramExit{0} once a quit arrived.
+  PacingTime service(const console::ScreenModel& screen, console::KeyQueue& keys);
+  void handleEvent(const SDL_Event& event, const console::ScreenModel& screen);
+  void handleWindowEvent(const SDL_WindowEvent& event);
+  void toggleFullscreen();
+  void saveSnapshot(const console::ScreenModel& screen);
+  void placeInputMethod(const console::ScreenModel& screen);
+  void typed(console::KeyText key);
+
+  SDL_Window* window_ = nullptr;
+  std::unique_ptr<Presenter> presenter_;
+  Beeper beeper_;
+  SystemTimeSource time_;
+  ScreenWatch watch_;
+  // The idle test goes by real changes of the picture and by delays, not by the revision,
+  // which also moves when the game writes a line over itself.
+  console::IdleTracker idle_;
+  std::uint64_t delays_ = 0;
+  // Keys beyond what the console's queue holds wait here, so a burst of typing loses none.
+  std::deque<console::KeyText> typed_;
+  PacingTime lastService_{};
+  bool quitRequested_ = false;
+  bool imeVisible_ = false;
+  int imeRow_ = 0;
+  int imeColumn_ = 0;
+};
+
+}  // namespace kw58::host

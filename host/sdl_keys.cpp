@@ -1,0 +1,158 @@
+#include "host/sdl_keys.h"
+
+#include <optional>
+#include <string>
+
+#include "host/sjis.h"
+
+namespace kw58::host {
+
+namespace keys = console::keys;
+
+namespace {
+
+constexpr int kFunctionKeysForGame = 10;
+
+std::optional<console::KeyText> specialKey(SDL_Keycode code) {
+  switch (code) {
+    case SDLK_UP:
+      return keys::kUp;
+    case SDLK_DOWN:
+      return keys::kDown;
+    case SDLK_LEFT:
+      return keys::kLeft;
+    case SDLK_RIGHT:
+      return keys::kRight;
+    case SDLK_HOME:
+      return keys::kHome;
+    case SDLK_END:
+      return keys::kEnd;
+    case SDLK_INSERT:
+      return keys::kInsert;
+    case SDLK_DELETE:
+      return keys::kDelete;
+    case SDLK_PAGEUP:
+      return keys::kPageUp;
+    case SDLK_PAGEDOWN:
+      return keys::kPageDown;
+    default:
+      return std::nullopt;
+  }
+}
+
+// With Num Lock off the keypad is a second set of cursor keys; with it on its digits arrive as
+// text input.
+std::optional<console::KeyText> keypadNavigation(SDL_Keycode code) {
+  switch (code) {
+    case SDLK_KP_8:
+      return keys::kUp;
+    case SDLK_KP_2:
+      return keys::kDown;
+    case SDLK_KP_4:
+      return keys::kLeft;
+    case SDLK_KP_6:
+      return keys::kRight;
+    case SDLK_KP_7:
+      return keys::kHome;
+    case SDLK_KP_1:
+      return keys::kEnd;
+    case SDLK_KP_0:
+      return keys::kInsert;
+    case SDLK_KP_PERIOD:
+      return keys::kDelete;
+    case SDLK_KP_9:
+      return keys::kPageUp;
+    case SDLK_KP_3:
+      return keys::kPageDown;
+    default:
+      return std::nullopt;
+  }
+}
+
+std::optional<console::KeyText> controlCode(SDL_Keycode code) {
+  switch (code) {
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+      return keys::kEnter;
+    case SDLK_ESCAPE:
+      return keys::kEscape;
+    case SDLK_BACKSPACE:
+      return keys::kBackspace;
+    case SDLK_TAB:
+      return keys::kTab;
+    default:
+      return std::nullopt;
+  }
+}
+
+int functionKeyNumber(SDL_Keycode code) {
+  if (code >= SDLK_F1 && code <= SDLK_F12) return static_cast<int>(code - SDLK_F1) + 1;
+  return 0;
+}
+
+KeyPress gameKey(console::KeyText key) {
+  return KeyPress{KeyAction::GameKey, std::move(key)};
+}
+
+// The length in bytes of the UTF-8 sequence that starts with `lead`; 1 for a stray byte, which
+// then fails conversion on its own.
+std::size_t sequenceLength(unsigned char lead) {
+  if (lead >= 0xF0 && lead <= 0xF7) return 4;
+  if (lead >= 0xE0) return 3;
+  if (lead >= 0xC2 && lead <= 0xDF) return 2;
+  return 1;
+}
+
+}  // namespace
+
+KeyPress translateKeyDown(const SDL_Keysym& keysym) {
+  const SDL_Keycode code = keysym.sym;
+  const Uint16 mod = keysym.mod;
+  const bool alt = (mod & KMOD_ALT) != 0;
+  const bool ctrl = (mod & KMOD_CTRL) != 0;
+
+  const int function = functionKeyNumber(code);
+  if (function == 11) return KeyPress{KeyAction::ToggleFullscreen, {}};
+  if (function == 12) return KeyPress{KeyAction::Snapshot, {}};
+  if (function >= 1 && function <= kFunctionKeysForGame) {
+    return gameKey((mod & KMOD_SHIFT) != 0 ? keys::shiftedFunction(function)
+                                           : keys::function(function));
+  }
+
+  if (alt && (code == SDLK_RETURN || code == SDLK_KP_ENTER)) {
+    return KeyPress{KeyAction::ToggleFullscreen, {}};
+  }
+  if (auto control = controlCode(code)) return gameKey(*control);
+  if (auto special = specialKey(code)) return gameKey(*special);
+  if ((mod & KMOD_NUM) == 0) {
+    if (auto navigation = keypadNavigation(code)) return gameKey(*navigation);
+  }
+
+  // Ctrl+letter gives no text input of its own. Ctrl with Alt is AltGr on many layouts, whose
+  // characters do arrive as text.
+  if (ctrl && !alt && code >= SDLK_a && code <= SDLK_z) {
+    return gameKey(console::KeyText(1, static_cast<char>(code - SDLK_a + 1)));
+  }
+  return {};
+}
+
+std::vector<console::KeyText> translateTextInput(std::string_view utf8) {
+  std::vector<console::KeyText> result;
+  std::size_t at = 0;
+  while (at < utf8.size()) {
+    const std::size_t length =
+        std::min(sequenceLength(static_cast<unsigned char>(utf8[at])), utf8.size() - at);
+    const std::optional<std::string> converted = utf8ToShiftJis(utf8.substr(at, length));
+    at += length;
+    // Control characters never come as text; a stray one is dropped like a character with no
+    // Shift-JIS code.
+    if (!converted || converted->empty() || static_cast<unsigned char>((*converted)[0]) < 0x20 ||
+        *converted == "\x7f") {
+      continue;
+    }
+    result.push_back(*converted);
+  }
+  return result;
+}
+
+}  // namespace kw58::host

@@ -1,0 +1,34 @@
+// What a key press or a piece of typed text means to the game. Printable characters reach the
+// game only through text input (so layouts and input methods decide what they are); key
+// presses give the control codes, Ctrl+letter and the special keys, and the window's own
+// F11/F12/Alt+Enter, which the game never sees.
+#pragma once
+
+#include <SDL.h>
+
+#include <string_view>
+#include <vector>
+
+#include "console/key_queue.h"
+
+namespace kw58::host {
+
+enum class KeyAction {
+  None,              // nothing for the game (a modifier, a printable key whose text follows)
+  GameKey,           // `key` goes to the game
+  ToggleFullscreen,  // F11 or Alt+Enter
+  Snapshot,          // F12
+};
+
+struct KeyPress {
+  KeyAction action = KeyAction::None;
+  console::KeyText key;
+};
+
+KeyPress translateKeyDown(const SDL_Keysym& keysym);
+
+// One key per character, in order: ASCII and half-width katakana as their byte, a character
+// with a double-width Shift-JIS code as its two bytes; characters without a code are dropped.
+std::vector<console::KeyText> translateTextInput(std::string_view utf8);
+
+}  // namespace kw58::host

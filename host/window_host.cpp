@@ -1,0 +1,58 @@
+#include "host/window_host.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+
+#include "console/console.h"
+#include "game/flow.h"
+#include "host/sdl_host.h"
+
+namespace kw58::host {
+
+namespace {
+
+constexpr int kNoWindowStatus = 1;
+
+// SDL stays initialised for exactly the life of the window run, whichever way it ends.
+class SdlVideo {
+ public:
+  SdlVideo() : ok_(SDL_Init(SDL_INIT_VIDEO) == 0) {}
+  ~SdlVideo() { SDL_Quit(); }
+  SdlVideo(const SdlVideo&) = delete;
+  SdlVideo& operator=(const SdlVideo&) = delete;
+  bool ok() const { return ok_; }
+
+ private:
+  bool ok_;
+};
+
+int noWindow(const char* reason) {
+  std::fprintf(stderr, "kw58: no window could be opened (%s)\n", reason);
+  return kNoWindowStatus;
+}
+
+}  // namespace
+
+int runInWindow(const WindowOptions& options) {
+  // The input method draws its own composition window beside the entry cursor.
+  SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+  const SdlVideo video;
+  if (!video.ok()) return noWindow(SDL_GetError());
+  try {
+    SdlHost host(options);
+    console::Console console(host);
+    try {
+      return game::runFlow(console);
+    } catch (const console::ProgramExit& exit) {
+      return exit.status;
+    } catch (const console::ConsoleFault& fault) {
+      std::fprintf(stderr, "kw58: %s\n", fault.what());
+      return console::kConsoleFaultStatus;
+    }
+  } catch (const WindowUnavailable& error) {
+    return noWindow(error.what());
+  }
+}
+
+}  // namespace kw58::host

@@ -1,0 +1,16 @@
+// The game in a real window: SDL2 for the picture, the keyboard and the beep.
+#pragma once
+
+namespace kw58::host {
+
+struct WindowOptions {
+  bool square = false;  // square pixels instead of 4:3
+  int scale = 0;        // 1..4; 0 for the default size
+  bool fullscreen = false;
+};
+
+// Opens the window, plays the game in it and returns the exit status: 0 when the game ends or
+// the window is closed (also SIGINT and SIGTERM), 1 when no window can be opened.
+int runInWindow(const WindowOptions& options);
+
+}  // namespace kw58::host

@@ -1,0 +1,259 @@
+// The command line: which mode each set of arguments picks, the messages for bad ones, and the
+// exit statuses of the program as a whole.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "console/console.h"
+#include "host/options.h"
+#include "host/program.h"
+
+namespace kw58::host {
+namespace {
+
+using Args = std::vector<std::string>;
+
+TEST(Options, GoodCommandLines) {
+  struct Case {
+    Args args;
+    Mode mode;
+    bool square;
+    int scale;
+    bool fullscreen;
+    const char* script;
+    const char* outDir;
+    bool stats;
+  };
+  // clang-format off
+  const std::vector<Case> cases = {
+      {{},                                          Mode::Window,  false, 0, false, "", ".", false},
+      {{"--square"},                                Mode::Window,  true,  0, false, "", ".", false},
+      {{"--scale", "1"},                            Mode::Window,  false, 1, false, "", ".", false},
+      {{"--scale", "4"},                            Mode::Window,  false, 4, false, "", ".", false},
+      {{"--scale=3"},                               Mode::Window,  false, 3, false, "", ".", false},
+      {{"--fullscreen"},                            Mode::Window,  false, 0, true,  "", ".", false},
+      {{"--fullscreen", "--scale", "2", "--square"}, Mode::Window, true,  2, true,  "", ".", false},
+      {{"--scale", "2", "--scale", "3"},            Mode::Window,  false, 3, false, "", ".", false},
+      {{"--help"},                                  Mode::Help,    false, 0, false, "", ".", false},
+      {{"--square", "--help"},                      Mode::Help,    true,  0, false, "", ".", false},
+      {{"--version"},                               Mode::Version, false, 0, false, "", ".", false},
+      {{"--help", "--version"},                     Mode::Help,    false, 0, false, "", ".", false},
+      {{"--script", "a.script"},                    Mode::Script,  false, 0, false, "a.script", ".", false},
+      {{"--script=a.script"},                       Mode::Script,  false, 0, false, "a.script", ".", false},
+      {{"--script", "a.script", "--out", "shots", "--stats"},
+                                                    Mode::Script,  false, 0, false, "a.script", "shots", true},
+      {{"--stats", "--out", "o", "--script", "-weird"},
+                                                    Mode::Script,  false, 0, false, "-weird", "o", true},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    std::string joined;
+    for (const std::string& a : c.args) joined += a + " ";
+    SCOPED_TRACE(joined);
+    const Options options = parseOptions(c.args);
+    EXPECT_EQ(options.error, "");
+    EXPECT_EQ(options.mode, c.mode);
+    EXPECT_EQ(options.square, c.square);
+    EXPECT_EQ(options.scale, c.scale);
+    EXPECT_EQ(options.fullscreen, c.fullscreen);
+    EXPECT_EQ(options.script, c.script);
+    EXPECT_EQ(options.outDir, c.outDir);
+    EXPECT_EQ(options.stats, c.stats);
+  }
+}
+
+TEST(Options, BadCommandLines) {
+  struct Case {
+    Args args;
+    std::string error;
+  };
+  const std::string kScaleError = "--scale must be a whole number from 1 to 4, not '";
+  const std::string kWindowOnly = "--square, --scale and --fullscreen need a window, not --script";
+  const std::vector<Case> cases = {
+      {{"--bogus"}, "unknown option '--bogus'"},
+      {{"--bogus=1"}, "unknown option '--bogus'"},
+      {{"-h"}, "unknown option '-h'"},
+      {{"-"}, "unknown option '-'"},
+      {{"play"}, "unexpected argument 'play'"},
+      {{"--square", "4"}, "unexpected argument '4'"},
+      {{"--scale"}, "--scale needs a value"},
+      {{"--scale", "0"}, kScaleError + "0'"},
+      {{"--scale", "5"}, kScaleError + "5'"},
+      {{"--scale", "-1"}, kScaleError + "-1'"},
+      {{"--scale", "2.5"}, kScaleError + "2.5'"},
+      {{"--scale", "x"}, kScaleError + "x'"},
+      {{"--scale", ""}, kScaleError + "'"},
+      {{"--scale="}, kScaleError + "'"},
+      {{"--square=yes"}, "--square takes no value"},
+      {{"--help=1"}, "--help takes no value"},
+      {{"--script"}, "--script needs a value"},
+      {{"--script", ""}, "--script needs a file name"},
+      {{"--script", "a", "--out"}, "--out needs a value"},
+      {{"--script", "a", "--out", ""}, "--out needs a directory name"},
+      {{"--out", "d"}, "--out and --stats belong to --script"},
+      {{"--stats"}, "--out and --stats belong to --script"},
+      {{"--script", "a", "--square"}, kWindowOnly},
+      {{"--scale", "2", "--script", "a"}, kWindowOnly},
+      {{"--script", "a", "--fullscreen"}, kWindowOnly},
+      // A bad option is reported even next to --help.
+      {{"--help", "--bogus"}, "unknown option '--bogus'"},
+  };
+  for (const Case& c : cases) {
+    std::string joined;
+    for (const std::string& a : c.args) joined += "[" + a + "] ";
+    SCOPED_TRACE(joined);
+    const Options options = parseOptions(c.args);
+    EXPECT_EQ(options.mode, Mode::Error);
+    EXPECT_EQ(options.error, c.error);
+  }
+}
+
+TEST(Options, UsageNamesEveryOptionAndTheWindowKeys) {
+  const std::string usage = usageText();
+  for (const char* text : {"--square", "--scale N", "--fullscreen", "--script FILE", "--out DIR",
+                           "--stats", "--help", "--version", "Alt+Enter", "F11", "F12"}) {
+    SCOPED_TRACE(text);
+    EXPECT_NE(usage.find(text), std::string::npos);
+  }
+}
+
+TEST(Options, VersionMatchesTheBuild) {
+  std::ifstream lists(std::string(KW58_SOURCE_DIR) + "/CMakeLists.txt");
+  std::stringstream text;
+  text << lists.rdbuf();
+  std::smatch match;
+  const std::string contents = text.str();
+  ASSERT_TRUE(std::regex_search(contents, match, std::regex(R"(project\(kw58 VERSION ([0-9.]+))")));
+  EXPECT_EQ(std::string(kVersion), match[1].str());
+  EXPECT_EQ(versionText(), "kw58 " + match[1].str() + "\n");
+}
+
+// runProgram with a window that records what it was asked for.
+struct ProgramRun {
+  int status = -1;
+  std::string out;
+  std::string err;
+  bool windowOpened = false;
+  Options windowOptions;
+};
+
+ProgramRun runWith(const Args& args, const WindowRunner& window = nullptr) {
+  ProgramRun run;
+  std::ostringstream out;
+  std::ostringstream err;
+  run.status = runProgram(
+      args,
+      [&](const Options& options) {
+        run.windowOpened = true;
+        run.windowOptions = options;
+        return window ? window(options) : 0;
+      },
+      out, err);
+  run.out = out.str();
+  run.err = err.str();
+  return run;
+}
+
+TEST(Program, HelpGoesToStandardOutput) {
+  const ProgramRun run = runWith({"--help"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, usageText());
+  EXPECT_EQ(run.err, "");
+  EXPECT_FALSE(run.windowOpened);
+}
+
+TEST(Program, VersionGoesToStandardOutput) {
+  const ProgramRun run = runWith({"--version"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, "kw58 " + std::string(kVersion) + "\n");
+  EXPECT_EQ(run.err, "");
+}
+
+TEST(Program, BadOptionGivesOneLineAndUsageOnStandardError) {
+  struct Case {
+    Args args;
+    const char* firstLine;
+  };
+  const std::vector<Case> cases = {
+      {{"--bogus"}, "kw58: unknown option '--bogus'\n"},
+      {{"--scale", "9"}, "kw58: --scale must be a whole number from 1 to 4, not '9'\n"},
+      {{"--stats"}, "kw58: --out and --stats belong to --script\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.firstLine);
+    const ProgramRun run = runWith(c.args);
+    EXPECT_EQ(run.status, kUsageErrorStatus);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, c.firstLine + usageText());
+    EXPECT_FALSE(run.windowOpened);
+  }
+}
+
+TEST(Program, WindowModeGetsTheWindowOptionsAndGivesItsStatus) {
+  const ProgramRun run =
+      runWith({"--square", "--scale", "2", "--fullscreen"}, [](const Options&) { return 1; });
+  EXPECT_TRUE(run.windowOpened);
+  EXPECT_TRUE(run.windowOptions.square);
+  EXPECT_EQ(run.windowOptions.scale, 2);
+  EXPECT_TRUE(run.windowOptions.fullscreen);
+  EXPECT_EQ(run.status, 1);
+}
+
+TEST(Program, EndsEscapingTheWindowAreCaught) {
+  const ProgramRun closed =
+      runWith({}, [](const Options&) -> int { throw console::ProgramExit{0}; });
+  EXPECT_EQ(closed.status, 0);
+  const ProgramRun fault = runWith({}, [](const Options&) -> int {
+    throw console::ConsoleFault("plot: x 640 is outside 0..639");
+  });
+  EXPECT_EQ(fault.status, console::kConsoleFaultStatus);
+  EXPECT_EQ(fault.err, "kw58: internal error: plot: x 640 is outside 0..639\n");
+}
+
+TEST(Program, ScriptModeNeverOpensTheWindow) {
+  const ProgramRun run = runWith({"--script", "/nonexistent/a.script"});
+  EXPECT_FALSE(run.windowOpened);
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.err, "/nonexistent/a.script: cannot open the script\n");
+}
+
+// The executable itself, for the wiring of main.
+int runBinary(const std::string& arguments, std::string& output) {
+  const std::string command = std::string(KW58_BINARY) + " " + arguments + " 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return -1;
+  char buffer[4096];
+  std::size_t n = 0;
+  output.clear();
+  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, n);
+  const int status = pclose(pipe);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(Program, TheExecutableGivesTheseStatuses) {
+  struct Case {
+    const char* arguments;
+    int status;
+    const char* outputStart;
+  };
+  const std::vector<Case> cases = {
+      {"--version", 0, "kw58 "},
+      {"--help", 0, "usage: kw58"},
+      {"--scale 7", 2, "kw58: --scale must be"},
+      {"--script /nonexistent/a.script", 2, "/nonexistent/a.script: cannot open"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    std::string output;
+    EXPECT_EQ(runBinary(c.arguments, output), c.status);
+    EXPECT_EQ(output.rfind(c.outputStart, 0), 0u) << output;
+  }
+}
+
+}  // namespace
+}  // namespace kw58::host

@@ -117,39 +117,63 @@ TEST(KeyQueueBound, QueueRefusesEmptyAndOverflowingKeys) {
   EXPECT_TRUE(queue.push("y"));
 }
 
+// A host that only records what each key request told it.
+class RecordingHost : public Host {
+ public:
+  struct Seen {
+    KeyRequest request;
+    std::uint64_t revision;
+  };
+  void open(const ScreenModel&) override {}
+  void close() override {}
+  void keyRequested(const KeyRequest& request, const ScreenModel& screen, KeyQueue&) override {
+    seen.push_back({request, screen.revision});
+  }
+  void delay(std::int64_t, const ScreenModel&, KeyQueue&) override {}
+  TimeOfDay timeOfDay() override { return {}; }
+  void beep() override {}
+  std::vector<Seen> seen;
+};
+
 // The idle test of scripted play relies on the activity value: equal for two requests with
-// nothing in between, different after any screen change, random draw or delay.
-TEST_F(KeyboardTest, ActivityFollowsScreenRandomAndDelay) {
-  std::vector<KeyRequest> requests;
-  host_.setFeed([&](const KeyRequest& request, const ScreenModel&, KeyQueue&) {
-    requests.push_back(request);
-  });
+// nothing in between, different after any screen change, random draw or delay. Hosts take the
+// screen revision off it to find the draws and delays alone.
+TEST(KeyRequestActivity, FollowsScreenRandomAndDelay) {
+  RecordingHost host;
+  Console console(host);
+  console.initScreen();
   struct Step {
     const char* name;
     void (*act)(Console&);
-    bool changes;
+    bool screenChanges;
+    bool otherChanges;
   };
   const Step steps[] = {
-      {"nothing", [](Console&) {}, false},
-      {"another poll", [](Console& c) { c.pollKey(); }, false},
-      {"plot", [](Console& c) { c.plot(10, 10, 3); }, true},
-      {"text", [](Console& c) { c.printText("A", LineEnd::No); }, true},
-      {"random draw", [](Console& c) { c.randomUnit(); }, true},
-      {"delay", [](Console& c) { c.busyDelay(1000); }, true},
-      {"empty delay", [](Console& c) { c.busyDelay(0); }, false},
-      {"palette", [](Console& c) { c.setPalette(15, 0); }, true},
+      {"nothing", [](Console&) {}, false, false},
+      {"another poll", [](Console& c) { c.pollKey(); }, false, false},
+      {"plot", [](Console& c) { c.plot(10, 10, 3); }, true, false},
+      {"text", [](Console& c) { c.printText("A", LineEnd::No); }, true, false},
+      {"palette", [](Console& c) { c.setPalette(15, 0); }, true, false},
+      {"random draw", [](Console& c) { c.randomUnit(); }, false, true},
+      {"reseed", [](Console& c) { c.reseedFromClock(); }, false, false},
+      {"delay", [](Console& c) { c.busyDelay(1000); }, false, true},
+      {"empty delay", [](Console& c) { c.busyDelay(0); }, false, false},
   };
-  console_.pollKey();
+  console.pollKey();
   for (const Step& step : steps) {
     SCOPED_TRACE(step.name);
-    step.act(console_);
-    const std::size_t before = requests.size();
-    console_.pollKey();
-    ASSERT_GE(requests.size(), before + 1);
-    const KeyRequest& previous = requests[before - 1];
-    const KeyRequest& latest = requests.back();
-    EXPECT_FALSE(latest.lineEntry);
-    EXPECT_EQ(latest.activity != previous.activity, step.changes);
+    step.act(console);
+    const std::size_t before = host.seen.size();
+    console.pollKey();
+    ASSERT_EQ(host.seen.size(), before + 1);
+    const RecordingHost::Seen& previous = host.seen[before - 1];
+    const RecordingHost::Seen& latest = host.seen.back();
+    EXPECT_FALSE(latest.request.lineEntry);
+    EXPECT_EQ(latest.request.activity != previous.request.activity,
+              step.screenChanges || step.otherChanges);
+    EXPECT_EQ(
+        latest.request.activity - latest.revision != previous.request.activity - previous.revision,
+        step.otherChanges);
   }
 }
 

@@ -1,6 +1,7 @@
 // The graphics layer: boxes, single pixels, capture and the XOR blit that moves sprites.
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "console/console.h"
@@ -27,6 +28,25 @@ void checkCorners(std::string_view operation, Coord x1, Coord y1, Coord x2, Coor
   checkY(operation, y1.value());
   checkX(operation, x2.value());
   checkY(operation, y2.value());
+}
+
+// Eight pixels per step: a sprite row of 24 is three words. The mask keeps every result a
+// valid index even for a hand-made block with stray high bits.
+void xorRow(std::uint8_t* target, const std::uint8_t* source, int width) {
+  constexpr std::uint64_t kWordMask = 0x0F0F0F0F0F0F0F0Full;
+  constexpr int kWord = sizeof(std::uint64_t);
+  int i = 0;
+  for (; i + kWord <= width; i += kWord) {
+    std::uint64_t screenWord;
+    std::uint64_t blockWord;
+    std::memcpy(&screenWord, target + i, kWord);
+    std::memcpy(&blockWord, source + i, kWord);
+    screenWord = (screenWord ^ blockWord) & kWordMask;
+    std::memcpy(target + i, &screenWord, kWord);
+  }
+  for (; i < width; ++i) {
+    target[i] = static_cast<std::uint8_t>((target[i] ^ source[i]) & kColourMask);
+  }
 }
 
 std::string blockSize(const CapturedBlock& block) {
@@ -111,9 +131,7 @@ void Console::xorBlit(Coord x, Coord y, const CapturedBlock& block) {
   const std::uint8_t* source = block.pixels.data();
   std::uint8_t* target = screen_.pixels.data() + y.value() * kScreenWidth + x.value();
   for (int j = 0; j < block.height; ++j) {
-    for (int i = 0; i < block.width; ++i) {
-      target[i] = static_cast<std::uint8_t>((target[i] ^ source[i]) & kColourMask);
-    }
+    xorRow(target, source, block.width);
     source += block.width;
     target += kScreenWidth;
   }

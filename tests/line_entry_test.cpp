@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "console/compose.h"
 #include "console/console.h"
 #include "console/shift_jis.h"
 #include "host/headless_host.h"
@@ -148,7 +149,7 @@ TEST_F(LineEntryTest, TypedEntryTable) {
   EXPECT_EQ(host_.beeps(), 0u);
 }
 
-TEST_F(LineEntryTest, TypedCharacterFollowsThePromptInTheTextColour) {
+TEST_F(LineEntryTest, TypedCharacterFollowsThePrompt) {
   console_.setTextColor(6);
   EXPECT_EQ(enter(typed("5\r")), 5.0f);
   ASSERT_EQ(seen_.size(), 2u);
@@ -163,19 +164,34 @@ TEST_F(LineEntryTest, TypedCharacterFollowsThePromptInTheTextColour) {
   EXPECT_EQ(console_.stats().polls, 0u);
 }
 
-TEST_F(LineEntryTest, EchoUsesTheCurrentTextColour) {
+// Yellow glyph pixels in the cells from `column` on, `cells` wide, of the entry row.
+int yellowPixels(const RgbImage& image, int column, int cells) {
+  int count = 0;
+  const int top = (kEntryRow - 1) * kCellHeight;
+  for (int y = top; y < top + kCellHeight; ++y) {
+    for (int x = (column - 1) * kCellWidth; x < (column - 1 + cells) * kCellWidth; ++x) {
+      const std::size_t at = (static_cast<std::size_t>(y) * kScreenWidth + x) * 3;
+      if (image.rgb[at] == 255 && image.rgb[at + 1] == 255 && image.rgb[at + 2] == 0) ++count;
+    }
+  }
+  return count;
+}
+
+TEST_F(LineEntryTest, EchoShowsInTheCurrentTextColour) {
   console_.setTextColor(6);
-  watchedRow_ = kEntryRow;
-  std::uint8_t colour = 0;
+  RgbImage picture;
   CellKind kind = CellKind::Single;
   host_.setFeed([&](const KeyRequest&, const ScreenModel& screen, KeyQueue& keys) {
-    colour = screen.cell(kEntryRow, kFirstEntryColumn + 1).colour;
+    picture = composeRgb(screen);
     kind = screen.cell(kEntryRow, kFirstEntryColumn + 1).kind;
     if (next_ < script_.size()) keys.push(script_[next_++]);
   });
   enter(typed("1") + typed(kFullWidthTwo) + typed("\r"));
-  EXPECT_EQ(colour, 6);
+  // As the player saw it just before Enter: 1 and ２ in yellow, nothing yellow after them.
   EXPECT_EQ(kind, CellKind::Lead);
+  EXPECT_GT(yellowPixels(picture, kFirstEntryColumn, 1), 0);
+  EXPECT_GT(yellowPixels(picture, kFirstEntryColumn + 1, 2), 0);
+  EXPECT_EQ(yellowPixels(picture, kFirstEntryColumn + 3, kTextColumns - kFirstEntryColumn - 2), 0);
 }
 
 TEST_F(LineEntryTest, BackspaceTakesADoubleWidthCharacterAsAWhole) {

@@ -149,6 +149,32 @@ TEST_F(ConsoleDrawing, XorBlitTwiceRestoresTheScreen) {
   EXPECT_EQ(screen().pixels, before.pixels);
 }
 
+TEST_F(ConsoleDrawing, XorBlitOfEveryBlockShapeTable) {
+  struct Case {
+    int width;
+    int height;
+    int x;
+    int y;
+  };
+  const Case cases[] = {{24, 24, 301, 150}, {1, 1, 5, 5},   {7, 3, 631, 396},
+                        {13, 5, 0, 0},      {9, 2, 100, 7}, {640, 2, 0, 398}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " at " +
+                 std::to_string(c.x) + "," + std::to_string(c.y));
+    console.clearScreen();
+    paintPattern(0, 0, 640, 4);
+    const CapturedBlock block = console.captureBlock(0, 0, c.width - 1, c.height - 1);
+    console.fillBox(0, 0, 639, 3, 0);
+    console.xorBlit(c.x, c.y, block);
+    EXPECT_EQ(console.captureBlock(c.x, c.y, c.x + c.width - 1, c.y + c.height - 1), block);
+    paintPattern(0, 0, 640, 4);
+    const ScreenModel before = screen();
+    console.xorBlit(c.x, c.y, block);
+    console.xorBlit(c.x, c.y, block);
+    EXPECT_EQ(screen().pixels, before.pixels);
+  }
+}
+
 TEST_F(ConsoleDrawing, XorBlitMixesIndicesBitByBit) {
   console.fillBox(0, 0, 0, 0, 3);
   const CapturedBlock three = console.captureBlock(0, 0, 0, 0);

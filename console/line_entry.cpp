@@ -60,6 +60,9 @@ float Console::inputNumber(std::string_view prompt) {
     lineEnd();
     const ParsedEntry parsed = parseEntry(line);
     if (parsed.outcome == ParsedEntry::Outcome::Number) return parsed.value;
+    // Each message has a line end of its own before it, after the entry's line end: in a taller
+    // window that leaves a blank row above it. Kept on purpose; the purchase's one-row window
+    // blanks everything anyway.
     if (parsed.outcome == ParsedEntry::Outcome::Overflow) {
       lineEnd();
       printText(kOverflowMessage, LineEnd::Yes);

@@ -210,6 +210,8 @@ class LineParser {
       // The whole line was checked to be UTF-8 before it got here.
       const std::vector<std::string_view> characters = splitCharacters(rest).value();
       for (const std::string_view character : characters) {
+        // A key text starting with byte 0 is a special key, so NUL cannot be typed.
+        if (character == std::string_view("\0", 1)) fail("type cannot deliver U+0000");
         std::optional<KeyText> key = keyForCharacter(character);
         if (!key) {
           fail("\"" + std::string(character) + "\" (" + codePointLabel(character) +

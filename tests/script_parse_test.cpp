@@ -142,7 +142,7 @@ TEST(ScriptType, CharactersBecomeTheKeysAnInputMethodDelivers) {
 
 TEST(ScriptParse, MistakesNameFileAndLine) {
   struct Case {
-    const char* script;
+    std::string script;
     const char* message;
   };
   const std::vector<Case> cases = {
@@ -157,6 +157,7 @@ TEST(ScriptParse, MistakesNameFileAndLine) {
        "s.script:1: \"\xF0\x9F\x98\x80\" (U+1F600) has no Shift-JIS code"},
       {"type \xC3\xA9\n", "s.script:1: \"\xC3\xA9\" (U+00E9) has no Shift-JIS code"},
       {"key a\nkey \xC3\n", "s.script:2: the line is not valid UTF-8"},
+      {std::string("type a\0b\n", 9), "s.script:1: type cannot deliver U+0000"},
       {"# \xFF\n", "s.script:1: the line is not valid UTF-8"},
       {"clock\n",
        "s.script:1: clock needs one time of day HH:MM:SS.hh (00:00:00.00 to 23:59:59.99)"},

@@ -1,0 +1,115 @@
+// What the window hands the game for each key press and each piece of typed text.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "console/key_queue.h"
+#include "host/sdl_keys.h"
+
+namespace kw58::host {
+namespace {
+
+namespace keys = console::keys;
+using console::KeyText;
+
+SDL_Keysym keysym(SDL_Keycode code, Uint16 mod = KMOD_NONE) {
+  SDL_Keysym sym{};
+  sym.sym = code;
+  sym.mod = mod;
+  return sym;
+}
+
+TEST(WindowKeys, KeyPressesGiveTheirKeyTexts) {
+  struct Case {
+    const char* name;
+    SDL_Keycode code;
+    Uint16 mod;
+    KeyText expected;
+  };
+  const Case cases[] = {
+      {"enter", SDLK_RETURN, KMOD_NONE, "\r"},
+      {"keypad enter", SDLK_KP_ENTER, KMOD_NUM, "\r"},
+      {"escape", SDLK_ESCAPE, KMOD_NONE, "\x1b"},
+      {"backspace", SDLK_BACKSPACE, KMOD_NONE, "\b"},
+      {"tab", SDLK_TAB, KMOD_NONE, "\t"},
+      {"shift+tab ignores shift", SDLK_TAB, KMOD_LSHIFT, "\t"},
+      {"ctrl+a", SDLK_a, KMOD_LCTRL, "\x01"},
+      {"ctrl+c breaks line entry", SDLK_c, KMOD_RCTRL, "\x03"},
+      {"ctrl+shift+z", SDLK_z, KMOD_LCTRL | KMOD_LSHIFT, "\x1a"},
+      {"up", SDLK_UP, KMOD_NONE, keys::kUp},
+      {"down", SDLK_DOWN, KMOD_NONE, keys::kDown},
+      {"left", SDLK_LEFT, KMOD_NONE, keys::kLeft},
+      {"right", SDLK_RIGHT, KMOD_NONE, keys::kRight},
+      {"home", SDLK_HOME, KMOD_NONE, keys::kHome},
+      {"end", SDLK_END, KMOD_NONE, keys::kEnd},
+      {"insert", SDLK_INSERT, KMOD_NONE, keys::kInsert},
+      {"delete", SDLK_DELETE, KMOD_NONE, keys::kDelete},
+      {"page up", SDLK_PAGEUP, KMOD_NONE, keys::kPageUp},
+      {"page down", SDLK_PAGEDOWN, KMOD_NONE, keys::kPageDown},
+      {"ctrl+up is up", SDLK_UP, KMOD_LCTRL, keys::kUp},
+      {"f1", SDLK_F1, KMOD_NONE, std::string("\0\x3b", 2)},
+      {"f10", SDLK_F10, KMOD_NONE, std::string("\0\x44", 2)},
+      {"shift+f1", SDLK_F1, KMOD_LSHIFT, std::string("\0\x54", 2)},
+      {"shift+f10", SDLK_F10, KMOD_RSHIFT, std::string("\0\x5d", 2)},
+      {"keypad 8 without num lock", SDLK_KP_8, KMOD_NONE, keys::kUp},
+      {"keypad 2 without num lock", SDLK_KP_2, KMOD_NONE, keys::kDown},
+      {"keypad point without num lock", SDLK_KP_PERIOD, KMOD_NONE, keys::kDelete},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const KeyPress press = translateKeyDown(keysym(c.code, c.mod));
+    EXPECT_EQ(press.action, KeyAction::GameKey);
+    EXPECT_EQ(press.key, c.expected);
+  }
+}
+
+TEST(WindowKeys, PrintableKeysAndModifiersGiveNothingOnTheirOwn) {
+  // Their characters come as text input, which is what layouts and input methods decide.
+  const SDL_Keycode silent[] = {SDLK_a,     SDLK_g,    SDLK_1,        SDLK_SPACE, SDLK_LSHIFT,
+                                SDLK_RCTRL, SDLK_LALT, SDLK_CAPSLOCK, SDLK_KP_8};
+  for (SDL_Keycode code : silent) {
+    SCOPED_TRACE(SDL_GetKeyName(code));
+    const Uint16 mod = code == SDLK_KP_8 ? KMOD_NUM : KMOD_NONE;
+    EXPECT_EQ(translateKeyDown(keysym(code, mod)).action, KeyAction::None);
+  }
+  // Ctrl with Alt is AltGr on many layouts: its character arrives as text.
+  EXPECT_EQ(translateKeyDown(keysym(SDLK_q, KMOD_LCTRL | KMOD_LALT)).action, KeyAction::None);
+}
+
+TEST(WindowKeys, WindowKeysNeverReachTheGame) {
+  EXPECT_EQ(translateKeyDown(keysym(SDLK_F11)).action, KeyAction::ToggleFullscreen);
+  EXPECT_EQ(translateKeyDown(keysym(SDLK_F11, KMOD_LSHIFT)).action, KeyAction::ToggleFullscreen);
+  EXPECT_EQ(translateKeyDown(keysym(SDLK_RETURN, KMOD_LALT)).action, KeyAction::ToggleFullscreen);
+  EXPECT_EQ(translateKeyDown(keysym(SDLK_KP_ENTER, KMOD_RALT)).action, KeyAction::ToggleFullscreen);
+  EXPECT_EQ(translateKeyDown(keysym(SDLK_F12)).action, KeyAction::Snapshot);
+}
+
+TEST(WindowKeys, TypedTextBecomesOneKeyPerCharacter) {
+  struct Case {
+    const char* name;
+    const char* utf8;
+    std::vector<KeyText> expected;
+  };
+  const Case cases[] = {
+      {"ascii letter", "g", {"g"}},
+      {"space", " ", {" "}},
+      {"several at once", "G1-", {"G", "1", "-"}},
+      {"half-width katakana", "ｱﾞ", {"\xb1", "\xde"}},
+      {"kanji", "亜", {"\x88\x9f"}},
+      {"full-width digit", "１", {"\x82\x50"}},
+      {"wave dash from an input method", "\xe3\x80\x9c", {"\x81\x60"}},
+      {"full-width tilde", "～", {"\x81\x60"}},
+      {"minus sign", "\xe2\x88\x92", {"\x81\x7c"}},
+      {"no shift-jis code: dropped", "€x", {"x"}},
+      {"emoji dropped", "\xf0\x9f\x98\x80!", {"!"}},
+      {"broken utf-8 dropped", "\xe3\x80 a", {" ", "a"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(translateTextInput(c.utf8), c.expected);
+  }
+}
+
+}  // namespace
+}  // namespace kw58::host

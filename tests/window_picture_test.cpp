@@ -1,0 +1,200 @@
+// Where the picture goes in the window and how it is scaled: whole-number sizes, the 4:3 fit,
+// sharp edges (no more than one mixed row where two source rows meet), and the cell a typed
+// character appears in, where the input method's window is placed.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <set>
+#include <vector>
+
+#include "host/picture_layout.h"
+#include "host/sharp_scaler.h"
+
+namespace kw58::host {
+namespace {
+
+TEST(WindowLayout, WindowSizesFollowTheScale) {
+  struct Case {
+    PixelShape shape;
+    int scale;
+    int width;
+    int height;
+  };
+  const Case cases[] = {
+      {PixelShape::Tall, 0, 1280, 960},  {PixelShape::Tall, 1, 640, 480},
+      {PixelShape::Tall, 3, 1920, 1440}, {PixelShape::Square, 0, 1280, 800},
+      {PixelShape::Square, 1, 640, 400}, {PixelShape::Square, 4, 2560, 1600},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message()
+                 << "square " << (c.shape == PixelShape::Square) << " scale " << c.scale);
+    const WindowSize size = windowSizeFor(c.shape, c.scale);
+    EXPECT_EQ(size.width, c.width);
+    EXPECT_EQ(size.height, c.height);
+  }
+}
+
+TEST(WindowLayout, PictureIsWholeAndCentred) {
+  struct Case {
+    const char* name;
+    int width;
+    int height;
+    PixelShape shape;
+    PixelRect picture;
+    int repeatX;
+    int repeatY;
+    bool interpolated;
+  };
+  const Case cases[] = {
+      {"square 1x exact", 640, 400, PixelShape::Square, {0, 0, 640, 400}, 1, 1, false},
+      {"square 2x exact", 1280, 800, PixelShape::Square, {0, 0, 1280, 800}, 2, 2, false},
+      {"square wide window", 2000, 800, PixelShape::Square, {360, 0, 1280, 800}, 2, 2, false},
+      {"square just short of 3x",
+       1919,
+       1200,
+       PixelShape::Square,
+       {319, 200, 1280, 800},
+       2,
+       2,
+       false},
+      // 1080 rows hold only two whole 400-row pictures.
+      {"square full HD", 1920, 1080, PixelShape::Square, {320, 140, 1280, 800}, 2, 2, false},
+      {"tall default", 1280, 960, PixelShape::Tall, {0, 0, 1280, 960}, 2, 3, true},
+      {"tall 1x", 640, 480, PixelShape::Tall, {0, 0, 640, 480}, 1, 2, true},
+      {"tall 5x has whole rows", 3200, 2400, PixelShape::Tall, {0, 0, 3200, 2400}, 5, 6, false},
+      {"tall full HD", 1920, 1080, PixelShape::Tall, {240, 0, 1440, 1080}, 3, 3, true},
+      {"tall wide window", 1600, 960, PixelShape::Tall, {160, 0, 1280, 960}, 2, 3, true},
+      {"tall tall window", 1280, 1200, PixelShape::Tall, {0, 120, 1280, 960}, 2, 3, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const PictureLayout layout = layoutPicture(c.width, c.height, c.shape);
+    EXPECT_EQ(layout.picture, c.picture);
+    EXPECT_EQ(layout.repeatX, c.repeatX);
+    EXPECT_EQ(layout.repeatY, c.repeatY);
+    EXPECT_EQ(layout.interpolated, c.interpolated);
+    if (c.shape == PixelShape::Tall) {
+      EXPECT_EQ(layout.picture.width * 3, layout.picture.height * 4) << "not 4:3";
+    }
+  }
+}
+
+TEST(WindowLayout, CellRectsTileThePicture) {
+  const PictureLayout tall = layoutPicture(1280, 960, PixelShape::Tall);
+  EXPECT_EQ(cellRect(tall, 1, 1), (PixelRect{0, 0, 16, 38}));
+  EXPECT_EQ(cellRect(tall, 25, 80), (PixelRect{1264, 921, 16, 39}));
+  const PictureLayout square = layoutPicture(2000, 800, PixelShape::Square);
+  EXPECT_EQ(cellRect(square, 23, 35), (PixelRect{360 + 34 * 16, 22 * 32, 16, 32}));
+}
+
+TEST(WindowScaler, SampleStepsRepeatWholePixels) {
+  // 4 pixels repeated twice onto 8: a plain double, no weights.
+  const std::vector<SampleStep> doubled = sampleSteps(4, 2, 8);
+  for (int i = 0; i < 8; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(doubled[static_cast<std::size_t>(i)], (SampleStep{i / 2, i / 2, 0}));
+  }
+  // 400 rows repeated 6 times onto 2400: exact, so every output row copies one source row.
+  for (const SampleStep& step : sampleSteps(400, 6, 2400)) EXPECT_EQ(step.weight, 0);
+}
+
+TEST(WindowScaler, OnlyRowsWhereSourceRowsMeetAreMixed) {
+  struct Case {
+    int repeat;
+    int output;
+  };
+  const Case cases[] = {{2, 480}, {3, 960}, {3, 1080}, {4, 1440}, {6, 2160}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "400 x" << c.repeat << " onto " << c.output);
+    const std::vector<SampleStep> steps = sampleSteps(400, c.repeat, c.output);
+    ASSERT_EQ(steps.size(), static_cast<std::size_t>(c.output));
+    int mixed = 0;
+    int previous = 0;
+    for (const SampleStep& step : steps) {
+      EXPECT_GE(step.first, previous) << "rows go backwards";
+      EXPECT_LE(step.first, 399);
+      if (step.weight != 0) {
+        ++mixed;
+        EXPECT_EQ(step.second, step.first + 1) << "mixes rows that do not touch";
+        EXPECT_LT(step.weight, kWeightOne);
+      }
+      previous = step.first;
+    }
+    EXPECT_EQ(steps.front().first, 0);
+    EXPECT_EQ(steps.back().first, 399);
+    // At most one mixed output row per boundary between two source rows.
+    EXPECT_LE(mixed, 399);
+  }
+}
+
+TEST(WindowScaler, MixPixelsPerChannel) {
+  EXPECT_EQ(mixPixels(0xFF000000u, 0xFFFFFFFFu, 0), 0xFF000000u);
+  EXPECT_EQ(mixPixels(0xFF000000u, 0xFFFFFFFFu, 128), 0xFF7F7F7Fu);
+  EXPECT_EQ(mixPixels(0xFFFF0000u, 0xFF0000FFu, 64), 0xFFBF003Fu);
+  EXPECT_EQ(mixPixels(0xFF123456u, 0xFF123456u, 200), 0xFF123456u);
+}
+
+// A 640 x 400 picture whose top half is red and bottom half blue, with a white column at x 10.
+std::vector<std::uint32_t> testPicture() {
+  std::vector<std::uint32_t> picture(640 * 400);
+  for (int y = 0; y < 400; ++y) {
+    for (int x = 0; x < 640; ++x) {
+      picture[static_cast<std::size_t>(y * 640 + x)] =
+          x == 10 ? 0xFFFFFFFFu : (y < 200 ? 0xFFFF0000u : 0xFF0000FFu);
+    }
+  }
+  return picture;
+}
+
+TEST(WindowScaler, SquareScalingIsPlainRepetition) {
+  const PictureLayout layout = layoutPicture(1280, 800, PixelShape::Square);
+  const SharpScaler scaler(640, 400, layout);
+  const std::vector<std::uint32_t> picture = testPicture();
+  std::vector<std::uint32_t> out(1280 * 800);
+  scaler.scale(picture.data(), 640, out.data(), 1280);
+  for (int y = 0; y < 800; y += 7) {
+    for (int x = 0; x < 1280; ++x) {
+      ASSERT_EQ(out[static_cast<std::size_t>(y * 1280 + x)],
+                picture[static_cast<std::size_t>((y / 2) * 640 + x / 2)])
+          << "at " << x << "," << y;
+    }
+  }
+}
+
+TEST(WindowScaler, TallScalingKeepsColumnsAndAtMostOneMixedRow) {
+  const PictureLayout layout = layoutPicture(1280, 960, PixelShape::Tall);
+  const SharpScaler scaler(640, 400, layout);
+  const std::vector<std::uint32_t> picture = testPicture();
+  std::vector<std::uint32_t> out(1280 * 960);
+  scaler.scale(picture.data(), 640, out.data(), 1280);
+  std::set<std::uint32_t> column0;
+  int mixedRows = 0;
+  for (int y = 0; y < 960; ++y) {
+    const std::uint32_t left = out[static_cast<std::size_t>(y * 1280)];
+    column0.insert(left);
+    if (left != 0xFFFF0000u && left != 0xFF0000FFu) ++mixedRows;
+    // The white column stays exactly two pixels wide and pure.
+    EXPECT_EQ(out[static_cast<std::size_t>(y * 1280 + 20)], 0xFFFFFFFFu) << "row " << y;
+    EXPECT_EQ(out[static_cast<std::size_t>(y * 1280 + 21)], 0xFFFFFFFFu) << "row " << y;
+    EXPECT_NE(out[static_cast<std::size_t>(y * 1280 + 19)], 0xFFFFFFFFu) << "row " << y;
+    EXPECT_NE(out[static_cast<std::size_t>(y * 1280 + 22)], 0xFFFFFFFFu) << "row " << y;
+  }
+  EXPECT_LE(mixedRows, 1) << "the red/blue edge is blurred over several rows";
+  EXPECT_EQ(out[0], 0xFFFF0000u);
+  EXPECT_EQ(out[959 * 1280], 0xFF0000FFu);
+}
+
+TEST(WindowScaler, ScalesIntoAPitchedTarget) {
+  const PictureLayout layout = layoutPicture(640, 400, PixelShape::Square);
+  const SharpScaler scaler(640, 400, layout);
+  const std::vector<std::uint32_t> picture = testPicture();
+  constexpr std::size_t kPitch = 700;
+  std::vector<std::uint32_t> out(kPitch * 400, 0x12345678u);
+  scaler.scale(picture.data(), 640, out.data(), kPitch);
+  EXPECT_EQ(out[10], 0xFFFFFFFFu);
+  EXPECT_EQ(out[kPitch * 399 + 639], 0xFF0000FFu);
+  EXPECT_EQ(out[640], 0x12345678u) << "wrote past the row";
+}
+
+}  // namespace
+}  // namespace kw58::host

@@ -1,0 +1,103 @@
+// What the window treats as a change of the picture, the blinking entry cursor, and the beep.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "console/compose.h"
+#include "console/screen_model.h"
+#include "host/presenter.h"
+#include "host/screen_watch.h"
+#include "host/sdl_audio.h"
+
+namespace kw58::host {
+namespace {
+
+using console::ScreenModel;
+
+TEST(WindowScreenWatch, OnlyVisibleChangesCount) {
+  struct Case {
+    const char* name;
+    void (*change)(ScreenModel&);
+    bool counts;
+  };
+  const Case cases[] = {
+      {"same text written over itself", [](ScreenModel&) {}, false},
+      {"a pixel", [](ScreenModel& s) { s.pixels[640 * 399 + 639] = 3; }, true},
+      {"a character", [](ScreenModel& s) { s.cells[5].byte = 'A'; }, true},
+      {"a cell's colour", [](ScreenModel& s) { s.cells[1999].colour = 2; }, true},
+      {"the palette", [](ScreenModel& s) { s.palette[15] = 0; }, true},
+      {"the hidden cursor moving", [](ScreenModel& s) { s.cursorRow = 9; }, false},
+      {"the text colour for later text", [](ScreenModel& s) { s.textColour = 4; }, false},
+      {"the cursor shown", [](ScreenModel& s) { s.textCursorVisible = true; }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto screen = std::make_unique<ScreenModel>();
+    ScreenWatch watch;
+    const std::uint64_t first = watch.look(*screen);
+    c.change(*screen);
+    ++screen->revision;
+    EXPECT_EQ(watch.look(*screen) != first, c.counts);
+  }
+}
+
+TEST(WindowScreenWatch, ShownCursorMovingCountsAndSettles) {
+  auto screen = std::make_unique<ScreenModel>();
+  screen->textCursorVisible = true;
+  ScreenWatch watch;
+  const std::uint64_t first = watch.look(*screen);
+  screen->cursorColumn = 12;
+  ++screen->revision;
+  const std::uint64_t moved = watch.look(*screen);
+  EXPECT_NE(moved, first);
+  ++screen->revision;
+  EXPECT_EQ(watch.look(*screen), moved) << "an unchanged screen counted twice";
+  EXPECT_EQ(watch.look(*screen), moved);
+}
+
+TEST(WindowCursor, BlinksFromVisibleAfterEachChange) {
+  using std::chrono::milliseconds;
+  EXPECT_TRUE(cursorPhaseOn(milliseconds{0}));
+  EXPECT_TRUE(cursorPhaseOn(kCursorBlinkHalfPeriod - milliseconds{1}));
+  EXPECT_FALSE(cursorPhaseOn(kCursorBlinkHalfPeriod));
+  EXPECT_TRUE(cursorPhaseOn(kCursorBlinkHalfPeriod * 2));
+}
+
+TEST(WindowCursor, UnderlinesTheEntryCellInTheTextColour) {
+  auto screen = std::make_unique<ScreenModel>();
+  screen->cursorRow = 23;
+  screen->cursorColumn = 46;
+  screen->textColour = 6;
+  std::vector<std::uint32_t> picture(640 * 400, 0xFF000000u);
+  drawEntryCursor(*screen, picture.data(), 640);
+  const auto at = [&](int x, int y) { return picture[static_cast<std::size_t>(y * 640 + x)]; };
+  const int left = 45 * 8;
+  const int bottom = 23 * 16 - 1;
+  EXPECT_EQ(at(left, bottom), 0xFFFFFF00u);
+  EXPECT_EQ(at(left + 7, bottom - 1), 0xFFFFFF00u);
+  EXPECT_EQ(at(left, bottom - 2), 0xFF000000u) << "cursor too tall";
+  EXPECT_EQ(at(left - 1, bottom), 0xFF000000u) << "cursor too wide";
+  EXPECT_EQ(at(left + 8, bottom), 0xFF000000u) << "cursor too wide";
+
+  // Column 81 (a pending wrap) keeps the cursor in sight at column 80.
+  screen->cursorColumn = 81;
+  drawEntryCursor(*screen, picture.data(), 640);
+  EXPECT_EQ(at(639, bottom), 0xFFFFFF00u);
+}
+
+TEST(WindowBeep, IsATwoKilohertzSquareWaveOfATenthOfASecond) {
+  const std::vector<std::int16_t> samples = beepSamples();
+  ASSERT_EQ(samples.size(), static_cast<std::size_t>(kBeepSampleRate / 10));
+  int flips = 0;
+  for (std::size_t i = 1; i < samples.size(); ++i) {
+    ASSERT_EQ(std::abs(samples[i]), std::abs(samples[0])) << "not a square wave at " << i;
+    if ((samples[i] > 0) != (samples[i - 1] > 0)) ++flips;
+  }
+  // Two flips a period: 2000 periods a second for 0.1 s.
+  EXPECT_NEAR(flips, 2 * kBeepFrequency / 10, 1);
+  EXPECT_GT(samples[0], 0);
+}
+
+}  // namespace
+}  // namespace kw58::host

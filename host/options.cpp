@@ -135,7 +135,7 @@ std::string usageText() {
          "  F12             save the picture as kw58-YYYYMMDD-HHMMSS.png in the current directory\n"
          "\n"
          "Exit status: 0 game ended or window closed, 1 no window, 2 bad command line or\n"
-         "script error, 3 script used up while the game waits for a key.\n";
+         "script error, 3 script used up while the game waits for a key, 70 internal error.\n";
 }
 
 std::string versionText() {

@@ -40,9 +40,17 @@ class Coord {
   static constexpr int kOutOfRange = std::numeric_limits<int>::min();
 
  private:
+  // No coordinate this far out can be on the screen.
+  static constexpr float kRoundingLimit = 4194304.0f;  // 2^22
+  // Between 2^23 and 2^24 floats are exactly the whole numbers, so moving the value there and
+  // back rounds it in the default round-to-nearest-even mode, halves to the even neighbour,
+  // without the library call std::nearbyint costs on the hot plot path.
+  static constexpr float kWholeShift = 8388608.0f;  // 2^23
   static int round(float v) {
-    if (!(std::fabs(v) < 1.0e9f)) return kOutOfRange;
-    return static_cast<int>(std::nearbyint(v));
+    if (!(std::fabs(v) < kRoundingLimit)) return kOutOfRange;
+    const float whole =
+        v >= 0.0f ? (v + kWholeShift) - kWholeShift : (v - kWholeShift) + kWholeShift;
+    return static_cast<int>(whole);
   }
   int value_;
 };

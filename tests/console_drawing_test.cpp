@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "console/compose.h"
@@ -113,6 +114,33 @@ TEST_F(ConsoleDrawing, SinglePrecisionCoordinatesRoundHalvesToEven) {
     EXPECT_EQ(countPixels(5), 1);
     EXPECT_EQ(screen().pixel(c.pixel, Coord(c.value / 2).value()), 5);
   }
+}
+
+TEST(Coord, RoundingTable) {
+  struct Case {
+    float value;
+    int whole;
+  };
+  const Case cases[] = {
+      {-2.5f, -2},
+      {-3.5f, -4},
+      {-0.5f, 0},
+      {-1.6f, -2},
+      {1000000.5f, 1000000},
+      {1000001.5f, 1000002},
+      {4194303.5f, 4194304},
+      {0.49999997f, 0},
+      {5000000.0f, Coord::kOutOfRange},
+      {std::numeric_limits<float>::quiet_NaN(), Coord::kOutOfRange},
+      {std::numeric_limits<float>::infinity(), Coord::kOutOfRange},
+      {-std::numeric_limits<float>::infinity(), Coord::kOutOfRange},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("coordinate " + std::to_string(c.value));
+    EXPECT_EQ(Coord(c.value).value(), c.whole);
+  }
+  EXPECT_EQ(Coord(110.5).value(), 110) << "a double goes through single precision";
+  EXPECT_EQ(Coord(-7).value(), -7) << "whole numbers pass unchanged";
 }
 
 TEST_F(ConsoleDrawing, CaptureRecordsSizeAndPixelsRowByRow) {

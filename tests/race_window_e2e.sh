@@ -1,0 +1,124 @@
+#!/bin/sh
+# One race in the real window under Xvfb, played with xdotool as a player would: a new game, six
+# brackets, a stake of 100 on the odds board, the race to its end, the result menu, then Q, which
+# must end the program with status 0. Each step is recognised from the picture in the window.
+#   race_window_e2e.sh KW58 OUT_DIR
+# Exits 77 (skipped) when Xvfb, xdotool, xwd or convert is missing.
+set -u
+
+if [ $# -ne 2 ]; then
+  echo "usage: $0 KW58 OUT_DIR" >&2
+  exit 2
+fi
+kw58=$1
+out=$2
+for tool in Xvfb xdotool xwd convert; do
+  command -v "$tool" >/dev/null 2>&1 || { echo "no $tool: skipped" >&2; exit 77; }
+done
+rm -rf "$out"
+mkdir -p "$out"
+
+display=""
+for n in 71 72 73 74 75 76 77 78 79; do
+  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
+done
+[ -n "$display" ] || { echo "no free X display number" >&2; exit 1; }
+
+xvfb_pid=""
+game_pid=""
+cleanup() {
+  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+}
+trap cleanup EXIT
+
+Xvfb "$display" -screen 0 800x600x24 -nolisten tcp >"$out/xvfb.log" 2>&1 &
+xvfb_pid=$!
+export DISPLAY="$display"
+tries=0
+until xdpyinfo >/dev/null 2>&1 || xdotool getmouselocation >/dev/null 2>&1; do
+  tries=$((tries + 1))
+  [ $tries -gt 50 ] && { echo "Xvfb did not start" >&2; exit 1; }
+  sleep 0.1
+done
+
+# Square pixels at scale 1: the window's client area is the 640 x 400 picture itself.
+SDL_AUDIODRIVER=dummy "$kw58" --square --scale 1 >"$out/kw58.log" 2>&1 &
+game_pid=$!
+window=$(xdotool search --sync --onlyvisible --name kw58 | head -n 1)
+[ -n "$window" ] || { echo "no window" >&2; exit 1; }
+eval "$(xdotool getwindowgeometry --shell "$window")"  # X, Y, WIDTH, HEIGHT
+xdotool windowfocus --sync "$window" 2>/dev/null || true
+
+fail() {
+  echo "$1" >&2
+  xwd -root -silent | convert xwd:- -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$out/failed.png"
+  exit 1
+}
+
+# How many pixels of the picture's rectangle (x, y, width, height) show the colour r,g,b.
+count_colour() {
+  xwd -root -silent |
+    convert xwd:- -crop "$3x$4+$((X + $1))+$((Y + $2))" +repage -format %c histogram:info: |
+    sed -n "s/^ *\([0-9]*\):.*($5,$6,$7).*/\1/p" | head -n 1
+}
+# Waits up to $1 tenths of a second until the rectangle holds the colour.
+wait_colour() {
+  limit=$1
+  shift
+  i=0
+  while [ "$(count_colour "$@")" = "" ]; do
+    i=$((i + 1))
+    [ $i -gt "$limit" ] && return 1
+    sleep 0.1
+  done
+  return 0
+}
+key() { xdotool key --window "$window" --delay 120 "$@"; }
+
+# The title's menu is white text on the black box; G starts a new game.
+sleep 1
+key g
+# The roster; six slimes into the six brackets, then G until the odds board's green money box.
+sleep 1
+key 1 2 3 4 5 6
+board=0
+for attempt in 1 2 3 4 5; do
+  key g
+  if wait_colour 10 420 40 1 1 0 255 0; then board=1; break; fi
+done
+[ $board = 1 ] || fail "the odds board did not come"
+xwd -root -silent | convert xwd:- -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$out/board.png"
+
+# 100 on the first pair: its stake appears in the stake column of row 5 (white text).
+key p
+sleep 0.5
+xdotool type --window "$window" --delay 120 100
+key Return
+wait_colour 20 432 64 64 16 255 255 255 || fail "the stake was not shown"
+
+# The race: the background shows between lanes 1 and 2 where the board had its black panel;
+# the race ends with "Push Any Key" in red on row 23.
+key g
+wait_colour 20 300 68 4 4 170 170 170 || fail "the race screen did not come"
+wait_colour 1200 32 352 144 16 255 0 0 || fail "the race did not end"
+xwd -root -silent | convert xwd:- -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$out/finish.png"
+
+# Any key: the result lines in white in the big box, and the menu in red on row 21.
+key space
+wait_colour 20 32 320 144 16 255 0 0 || fail "the next-action menu did not come"
+wait_colour 20 272 352 128 16 255 255 255 || fail "the result lines did not come"
+xwd -root -silent | convert xwd:- -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$out/result.png"
+
+key Q 2>/dev/null
+i=0
+while kill -0 "$game_pid" 2>/dev/null; do
+  i=$((i + 1))
+  [ $i -gt 50 ] && fail "Q did not end the program"
+  sleep 0.1
+done
+wait "$game_pid"
+status=$?
+game_pid=""
+[ "$status" -eq 0 ] || { echo "exit status $status, expected 0" >&2; exit 1; }
+echo "one race played in the window; exit status 0"

@@ -1,0 +1,29 @@
+# What `cmake --install` puts beside bin/kw58: the desktop entry and the icons, so a desktop's
+# menu lists the game under Games with its own slime.
+include(GNUInstallDirs)
+
+set(KW58_ICON_SIZES 32 48 128 256)
+set(KW58_ICON_DIR "${CMAKE_BINARY_DIR}/generated/icons")
+
+# The icons are drawn from the slime artwork at build time, so they follow any change to it.
+add_executable(kw58_icon_maker tools/icon_maker.cpp)
+target_link_libraries(kw58_icon_maker PRIVATE kw58_core PNG::PNG kw58_warnings)
+
+set(KW58_ICON_FILES "")
+foreach(size IN LISTS KW58_ICON_SIZES)
+  list(APPEND KW58_ICON_FILES "${KW58_ICON_DIR}/${size}x${size}/kw58.png")
+endforeach()
+add_custom_command(
+  OUTPUT ${KW58_ICON_FILES}
+  COMMAND kw58_icon_maker "${KW58_ICON_DIR}" ${KW58_ICON_SIZES}
+  DEPENDS kw58_icon_maker
+  COMMENT "Drawing the desktop icons"
+  VERBATIM)
+add_custom_target(kw58_icons ALL DEPENDS ${KW58_ICON_FILES})
+
+set(KW58_DESKTOP_FILE "${CMAKE_SOURCE_DIR}/data/kw58.desktop")
+install(FILES "${KW58_DESKTOP_FILE}" DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
+foreach(size IN LISTS KW58_ICON_SIZES)
+  install(FILES "${KW58_ICON_DIR}/${size}x${size}/kw58.png"
+          DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps")
+endforeach()

@@ -1,0 +1,21 @@
+# The player's side of the project: the README's pictures are what the game draws now, the
+# desktop entry is valid, and an install puts the program, the entry and the icons in place.
+
+# Plays every screen of the README and compares the pictures with the committed ones.
+add_test(NAME docs.screenshots
+  COMMAND sh "${CMAKE_SOURCE_DIR}/docs/screenshots.sh" "$<TARGET_FILE:kw58>"
+          --compare "${CMAKE_SOURCE_DIR}/docs/screenshots")
+set_tests_properties(docs.screenshots PROPERTIES LABELS docs TIMEOUT 120)
+
+# Skipped, not failed, where desktop-file-utils is not installed (scripts/setup.sh --test
+# installs it).
+add_test(NAME docs.desktop_entry
+  COMMAND sh -c "command -v desktop-file-validate >/dev/null || { echo 'desktop-file-validate not found'; exit 77; }
+                 desktop-file-validate \"$1\" && grep -qx 'Categories=Game;' \"$1\" && grep -qx 'Icon=kw58' \"$1\""
+          sh "${KW58_DESKTOP_FILE}")
+set_tests_properties(docs.desktop_entry PROPERTIES LABELS docs SKIP_RETURN_CODE 77)
+
+add_test(NAME docs.install
+  COMMAND sh "${CMAKE_CURRENT_SOURCE_DIR}/docs_install_test.sh" "${CMAKE_BINARY_DIR}"
+          "${CMAKE_CURRENT_BINARY_DIR}/install_test")
+set_tests_properties(docs.install PROPERTIES LABELS docs TIMEOUT 120)

@@ -1,0 +1,63 @@
+#!/bin/sh
+# Installs the build into a fresh prefix and checks that the program, the desktop entry and the
+# four icons land where a desktop looks for them, that the icons are PNGs of their size, and that
+# the installed program runs.
+#   docs_install_test.sh BUILD_DIR PREFIX
+set -u
+
+if [ $# -ne 2 ]; then
+  echo "usage: $0 BUILD_DIR PREFIX" >&2
+  exit 2
+fi
+build=$1
+prefix=$2
+
+rm -rf "$prefix"
+if ! cmake --install "$build" --prefix "$prefix" >"$prefix.log" 2>&1; then
+  cat "$prefix.log" >&2
+  exit 1
+fi
+
+failed=0
+check_file() {
+  if [ ! -f "$prefix/$1" ]; then
+    echo "not installed: $1" >&2
+    failed=1
+  fi
+}
+
+check_file bin/kw58
+if [ -f "$prefix/bin/kw58" ] && [ ! -x "$prefix/bin/kw58" ]; then
+  echo "bin/kw58 is not executable" >&2
+  failed=1
+fi
+check_file share/applications/kw58.desktop
+
+# Bytes 1..3 of a PNG read "PNG"; its width and height are the big-endian words at 16 and 20.
+png_word() {
+  od -An -tu1 -j "$2" -N 4 "$1" | awk '{ print $1 * 16777216 + $2 * 65536 + $3 * 256 + $4 }'
+}
+for size in 32 48 128 256; do
+  icon=share/icons/hicolor/${size}x${size}/apps/kw58.png
+  check_file "$icon"
+  [ -f "$prefix/$icon" ] || continue
+  magic=$(od -An -c -j 1 -N 3 "$prefix/$icon" | tr -d ' ')
+  width=$(png_word "$prefix/$icon" 16)
+  height=$(png_word "$prefix/$icon" 20)
+  if [ "$magic" != PNG ] || [ "$width" != "$size" ] || [ "$height" != "$size" ]; then
+    echo "$icon is not a $size x $size PNG (magic '$magic', $width x $height)" >&2
+    failed=1
+  fi
+done
+
+if [ -x "$prefix/bin/kw58" ]; then
+  version=$("$prefix/bin/kw58" --version)
+  case $version in
+    "kw58 "*) ;;
+    *) echo "installed kw58 --version says '$version'" >&2
+       failed=1 ;;
+  esac
+fi
+
+[ "$failed" -eq 0 ] && echo "installed into $prefix: bin/kw58, the desktop entry and 4 icons"
+exit $failed

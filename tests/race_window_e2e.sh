@@ -18,12 +18,6 @@ done
 rm -rf "$out"
 mkdir -p "$out"
 
-display=""
-for n in 71 72 73 74 75 76 77 78 79; do
-  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
-done
-[ -n "$display" ] || { echo "no free X display number" >&2; exit 1; }
-
 xvfb_pid=""
 game_pid=""
 cleanup() {
@@ -32,15 +26,17 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb "$display" -screen 0 800x600x24 -nolisten tcp >"$out/xvfb.log" 2>&1 &
+# Xvfb picks a free display itself and writes its number to descriptor 3.
+Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$out/display" 2>"$out/xvfb.log" &
 xvfb_pid=$!
-export DISPLAY="$display"
 tries=0
-until xdpyinfo >/dev/null 2>&1 || xdotool getmouselocation >/dev/null 2>&1; do
+until [ -s "$out/display" ]; do
   tries=$((tries + 1))
-  [ $tries -gt 50 ] && { echo "Xvfb did not start" >&2; exit 1; }
+  [ $tries -gt 100 ] && { echo "Xvfb did not start" >&2; exit 1; }
   sleep 0.1
 done
+DISPLAY=":$(head -n 1 "$out/display")"
+export DISPLAY
 
 # Square pixels at scale 1: the window's client area is the 640 x 400 picture itself.
 SDL_AUDIODRIVER=dummy "$kw58" --square --scale 1 >"$out/kw58.log" 2>&1 &

@@ -1,0 +1,160 @@
+// A small X11 client for the window tests and the window benchmark.
+//
+//   kw58_x11_tool close WINDOW
+//       asks WINDOW to close the way a window manager's close button does: a WM_DELETE_WINDOW
+//       client message. (`xdotool windowclose` destroys the window instead, which a real
+//       player never does.)
+//   kw58_x11_tool first-frame X Y RRGGBB COMMAND [ARGUMENTS...]
+//       starts COMMAND and prints the milliseconds until a top-level window named "kw58" shows
+//       colour RRGGBB at (X, Y), and the program's process id; then waits for the program and
+//       ends with its exit status.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <thread>
+
+namespace {
+
+constexpr int kUsageStatus = 2;
+constexpr auto kPollInterval = std::chrono::microseconds{500};
+constexpr auto kGiveUpAfter = std::chrono::seconds{20};
+
+int usage() {
+  std::fprintf(stderr,
+               "usage: kw58_x11_tool close WINDOW\n"
+               "       kw58_x11_tool first-frame X Y RRGGBB COMMAND [ARGUMENTS...]\n");
+  return kUsageStatus;
+}
+
+int closeWindow(Display* display, Window window) {
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = window;
+  event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+  event.xclient.data.l[1] = CurrentTime;
+  XSendEvent(display, window, False, NoEventMask, &event);
+  XFlush(display);
+  return 0;
+}
+
+// The process that made `window`, from its _NET_WM_PID, or 0.
+long windowPid(Display* display, Window window) {
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0;
+  unsigned long after = 0;
+  unsigned char* data = nullptr;
+  const Atom property = XInternAtom(display, "_NET_WM_PID", False);
+  long pid = 0;
+  if (XGetWindowProperty(display, window, property, 0, 1, False, XA_CARDINAL, &type, &format,
+                         &count, &after, &data) == Success &&
+      data != nullptr) {
+    if (count == 1 && format == 32) pid = *reinterpret_cast<long*>(data);
+    XFree(data);
+  }
+  return pid;
+}
+
+// A window named `name` made by process `pid` among the children of `parent`, searched two
+// levels deep (a window manager puts its frame in between), or 0.
+Window findNamed(Display* display, Window parent, const char* name, long pid, int depth) {
+  Window root = 0;
+  Window ignored = 0;
+  Window* children = nullptr;
+  unsigned count = 0;
+  if (XQueryTree(display, parent, &root, &ignored, &children, &count) == 0) return 0;
+  Window found = 0;
+  for (unsigned i = 0; i < count && found == 0; ++i) {
+    char* windowName = nullptr;
+    if (XFetchName(display, children[i], &windowName) != 0 && windowName != nullptr) {
+      if (std::strcmp(windowName, name) == 0 && windowPid(display, children[i]) == pid) {
+        found = children[i];
+      }
+      XFree(windowName);
+    }
+    if (found == 0 && depth > 1) found = findNamed(display, children[i], name, pid, depth - 1);
+  }
+  if (children != nullptr) XFree(children);
+  return found;
+}
+
+int ignoreErrors(Display*, XErrorEvent*) {
+  return 0;
+}
+
+unsigned long pixelAt(Display* display, Window window, int x, int y, bool& ok) {
+  XImage* image = XGetImage(display, window, x, y, 1, 1, AllPlanes, ZPixmap);
+  ok = image != nullptr;
+  if (!ok) return 0;
+  const unsigned long pixel = XGetPixel(image, 0, 0) & 0xFFFFFFul;
+  XDestroyImage(image);
+  return pixel;
+}
+
+int firstFrame(Display* display, int x, int y, unsigned long colour, char** command) {
+  XSetErrorHandler(ignoreErrors);  // the window may vanish or be unmapped between calls
+  const auto start = std::chrono::steady_clock::now();
+  const pid_t child = fork();
+  if (child == 0) {
+    execvp(command[0], command);
+    std::perror(command[0]);
+    _exit(127);
+  }
+  while (std::chrono::steady_clock::now() - start < kGiveUpAfter) {
+    int status = 0;
+    if (waitpid(child, &status, WNOHANG) == child) {
+      std::fprintf(stderr, "kw58_x11_tool: %s ended before showing a frame\n", command[0]);
+      return 1;
+    }
+    if (const Window window = findNamed(display, DefaultRootWindow(display), "kw58", child, 2)) {
+      bool ok = false;
+      if (pixelAt(display, window, x, y, ok) == colour && ok) {
+        const auto elapsed = std::chrono::steady_clock::now() - start;
+        std::printf("first-frame-ms %.1f\npid %d\n",
+                    std::chrono::duration<double, std::milli>(elapsed).count(),
+                    static_cast<int>(child));
+        std::fflush(stdout);
+        waitpid(child, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+      }
+    }
+    std::this_thread::sleep_for(kPollInterval);
+  }
+  std::fprintf(stderr, "kw58_x11_tool: no frame with %06lx at (%d, %d)\n", colour, x, y);
+  kill(child, SIGTERM);
+  return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) return usage();
+  Display* display = XOpenDisplay(nullptr);
+  if (display == nullptr) {
+    std::fprintf(stderr, "kw58_x11_tool: cannot open the display\n");
+    return 1;
+  }
+  const std::string command = argv[1];
+  int status = kUsageStatus;
+  if (command == "close" && argc == 3) {
+    status = closeWindow(display, static_cast<Window>(std::strtoul(argv[2], nullptr, 0)));
+  } else if (command == "first-frame" && argc >= 6) {
+    status = firstFrame(display, std::atoi(argv[2]), std::atoi(argv[3]),
+                        std::strtoul(argv[4], nullptr, 16), argv + 5);
+  } else {
+    usage();
+  }
+  XCloseDisplay(display);
+  return status;
+}

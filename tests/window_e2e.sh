@@ -1,0 +1,220 @@
+#!/usr/bin/env bash
+# The real window end to end: starts kw58 under Xvfb, types keys with xdotool, reads pixels from
+# screenshots as a player would see them, then ends the program the ways a player does (close
+# button, SIGTERM, SIGINT) and expects status 0 each time.
+#
+#   tests/window_e2e.sh KW58 X11_TOOL
+#
+# Exits 77 (skipped) when Xvfb is not installed.
+set -u
+
+kw58=$(realpath "$1")
+x11tool=$(realpath "$2")
+skip=77
+
+command -v Xvfb >/dev/null || { echo "Xvfb not installed: skipped"; exit $skip; }
+for tool in xdotool xwd convert; do
+  command -v "$tool" >/dev/null || { echo "FAIL: $tool not installed"; exit 1; }
+done
+
+work=$(mktemp -d)
+xvfb_pid=
+game_pid=
+cleanup() {
+  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+pass() { echo "ok: $*"; }
+
+# A display number nobody uses, chosen by the server itself.
+Xvfb -displayfd 3 -screen 0 1920x1200x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+[ -s "$work/display" ] || { echo "FAIL: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+export DISPLAY=":$(cat "$work/display")"
+
+window=
+# start ARGUMENTS...: runs kw58 in $work and waits for its window.
+start() {
+  (cd "$work" && exec "$kw58" "$@" >"$work/out.log" 2>"$work/err.log") &
+  game_pid=$!
+  window=
+  for _ in $(seq 100); do
+    window=$(xdotool search --pid "$game_pid" --name '^kw58$' 2>/dev/null | head -n 1)
+    [ -n "$window" ] && break
+    sleep 0.05
+  done
+  [ -n "$window" ] || { fail "no kw58 window for: $*"; cat "$work/err.log"; return 1; }
+}
+
+# finish: waits for kw58 to end (at most 5 s) and sets $status.
+finish() {
+  status=timeout
+  for _ in $(seq 100); do
+    if ! kill -0 "$game_pid" 2>/dev/null; then
+      wait "$game_pid"
+      status=$?
+      game_pid=
+      return
+    fi
+    sleep 0.05
+  done
+  kill -9 "$game_pid" 2>/dev/null
+  wait "$game_pid" 2>/dev/null
+  game_pid=
+}
+
+shot() {
+  rm -f "$work/shot.png"
+  [ -n "$window" ] && xwd -id "$window" -silent 2>/dev/null | convert xwd:- "$work/shot.png" 2>/dev/null
+}
+# pixel X Y: the colour at (X, Y) of the last screenshot as RRGGBB.
+pixel() {
+  [ -f "$work/shot.png" ] || return 0
+  convert "$work/shot.png" -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null |
+    sed -n 's/.*#\([0-9A-Fa-f]\{6\}\).*/\1/p' | tr 'a-f' 'A-F'
+}
+# expect_pixel X Y RRGGBB WHAT: checks a pixel of the last screenshot.
+expect_pixel() {
+  local got
+  got=$(pixel "$1" "$2")
+  if [ "$got" = "$3" ]; then pass "$4"; else fail "$4: ($1, $2) is $got, expected $3"; fi
+}
+# until_pixel X Y RRGGBB: takes screenshots until the pixel shows (at most 5 s).
+until_pixel() {
+  for _ in $(seq 50); do
+    shot
+    [ "$(pixel "$1" "$2")" = "$3" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+keys() { xdotool type --window "$window" --delay 30 "$@"; }
+
+yellow=FFFF00
+grey=AAAAAA
+black=000000
+
+# --- Square pixels at 1x: the settings screen, keys, the palette, F12, the close button. -----
+start --square --scale 1
+size=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p')
+[ "$size" = "640x400" ] && pass "window is 640x400" || fail "window is $size, expected 640x400"
+until_pixel 1 1 $yellow || fail "the title's frame never appeared"
+expect_pixel 1 1 $yellow "yellow frame one pixel inside the edge"
+expect_pixel 0 0 $black "black outside the frame"
+expect_pixel 20 20 $grey "light grey background"
+expect_pixel 639 399 $yellow "the frame reaches the far corner"
+expect_pixel 600 200 $grey "background right of the menu box"
+expect_pixel 320 200 $black "the menu box is black"
+# The menu line, row 10 from column 17, is white text on the black box.
+white=$(convert "$work/shot.png" -crop 400x16+128+144 +repage -fill black +opaque white \
+  -format '%[fx:round(mean*w*h)]' info:)
+[ "$white" -gt 100 ] 2>/dev/null && pass "menu line shows white text ($white pixels)" ||
+  fail "menu line has $white white pixels"
+
+# 2 opens the colour menu and 8 enters red; entering a channel recolours the background from
+# the current levels (7, 7, 7), and a second 8 raises red to 8: the whole background changes
+# at once.
+keys 2
+sleep 0.2
+keys 8
+until_pixel 20 20 777777 && pass "the red menu sets the background to 777777" ||
+  fail "background did not turn 777777 after 2 8 (is $(pixel 20 20))"
+keys 8
+until_pixel 20 20 887777 && pass "8 raises red: background 887777" ||
+  fail "background did not turn 887777 (is $(pixel 20 20))"
+expect_pixel 630 390 887777 "the whole background changed"
+keys 7
+until_pixel 20 20 777777 && pass "7 lowers red again" || fail "background not back to 777777"
+keys 3
+sleep 0.2
+
+# 1 opens the speed adjuster, where the slime walks on delays: the picture keeps moving. 4
+# returns to the settings menu, which only waits: the picture stands still.
+keys 1
+sleep 0.3
+shot
+cp "$work/shot.png" "$work/walk1.png"
+sleep 0.3
+shot
+moved=$(compare -metric AE "$work/walk1.png" "$work/shot.png" null: 2>&1)
+[ "${moved%% *}" != 0 ] && pass "the slime walks ($moved pixels changed)" ||
+  fail "nothing moved in the speed adjuster"
+keys 4
+sleep 0.3
+shot
+cp "$work/shot.png" "$work/still1.png"
+sleep 0.3
+shot
+still=$(compare -metric AE "$work/still1.png" "$work/shot.png" null: 2>&1)
+[ "${still%% *}" = 0 ] && pass "the settings menu stands still" ||
+  fail "the settings menu changed by itself ($still pixels)"
+
+# F12: a snapshot in the current directory, its name on standard error; the game never sees it.
+xdotool key --window "$window" F12
+sleep 0.5
+snapshot=$(ls "$work"/kw58-*.png 2>/dev/null | head -n 1)
+if [ -n "$snapshot" ]; then
+  pass "F12 wrote $(basename "$snapshot")"
+  grep -q "$(basename "$snapshot")" "$work/err.log" && pass "its name is on standard error" ||
+    fail "snapshot name not on standard error"
+  ssize=$(convert "$snapshot" -format '%wx%h' info:)
+  [ "$ssize" = "640x400" ] && pass "snapshot is 640x400" || fail "snapshot is $ssize"
+else
+  fail "F12 wrote no kw58-*.png"
+fi
+
+# A bigger window keeps the picture whole and centred on black.
+xdotool windowsize "$window" 800 500
+sleep 0.5
+until_pixel 81 51 $yellow && pass "resized: picture centred at (80, 50)" ||
+  fail "resized window: frame not at (81, 51)"
+expect_pixel 79 49 $black "resized: black around the picture"
+expect_pixel 100 70 777777 "resized: background inside"
+
+"$x11tool" close "$window"
+finish
+[ "$status" = 0 ] && pass "close button: status 0" || fail "close button: status $status"
+
+# --- 4:3 at the default size: 1280 x 960, sharp frame. -------------------------------------
+start
+size=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p')
+[ "$size" = "1280x960" ] && pass "4:3 window is 1280x960" || fail "4:3 window is $size"
+# Picture row 1 covers window rows 1.2 to 2.4; row 3 lies wholly inside it.
+until_pixel 10 3 $yellow && pass "4:3: frame at (10, 3)" || fail "4:3: no frame at (10, 3)"
+expect_pixel 3 100 $yellow "4:3: left edge of the frame two pixels wide"
+expect_pixel 1 100 $black "4:3: black outside the frame"
+expect_pixel 5 100 $grey "4:3: grey just inside the frame"
+# SIGTERM in the speed adjuster, where the walking slime runs on delays.
+keys 1
+sleep 0.5
+kill -TERM "$game_pid"
+finish
+[ "$status" = 0 ] && pass "SIGTERM during delays: status 0" || fail "SIGTERM: status $status"
+
+# --- Square 2x, SIGINT while waiting for a key. ---------------------------------------------
+start --square --scale 2
+until_pixel 3 3 $yellow && pass "square 2x: frame at (2..3, 2..3)" || fail "square 2x: no frame"
+expect_pixel 1 1 $black "square 2x: black outside the frame"
+kill -INT "$game_pid"
+finish
+[ "$status" = 0 ] && pass "SIGINT: status 0" || fail "SIGINT: status $status"
+
+# --- No display: a clear message and status 1. ----------------------------------------------
+(cd "$work" && env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 "$kw58" --square \
+  >/dev/null 2>"$work/nodisplay.log")
+status=$?
+[ "$status" = 1 ] && pass "no display: status 1" || fail "no display: status $status"
+grep -q "kw58: " "$work/nodisplay.log" && pass "no display: says why" ||
+  fail "no display: no message"
+
+if [ "$failures" -gt 0 ]; then
+  echo "$failures check(s) failed"
+  exit 1
+fi
+echo "all window checks passed"

@@ -27,3 +27,6 @@ foreach(size IN LISTS KW58_ICON_SIZES)
   install(FILES "${KW58_ICON_DIR}/${size}x${size}/kw58.png"
           DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps")
 endforeach()
+
+# Built with the program, so an install straight after scripts/play.sh finds the icons.
+add_dependencies(kw58 kw58_icons)

@@ -127,7 +127,7 @@ std::string usageText() {
          "  --script FILE   play the keys and clock times of FILE with no window\n"
          "  --out DIR       where the script's snapshots go (default: current directory)\n"
          "  --stats         print counters to standard error at the end of a script\n"
-         "  --help          show this text\n"
+         "  --help          show these options and the window keys\n"
          "  --version       show the name and version\n"
          "\n"
          "Keys while playing:\n"

@@ -19,3 +19,13 @@ add_test(NAME docs.install
   COMMAND sh "${CMAKE_CURRENT_SOURCE_DIR}/docs_install_test.sh" "${CMAKE_BINARY_DIR}"
           "${CMAKE_CURRENT_BINARY_DIR}/install_test")
 set_tests_properties(docs.install PROPERTIES LABELS docs TIMEOUT 120)
+
+# The options and window keys of `kw58 --help` are the README's, word for word.
+add_test(NAME docs.help_matches_readme
+  COMMAND sh "${CMAKE_CURRENT_SOURCE_DIR}/docs_help_test.sh" "$<TARGET_FILE:kw58>"
+          "${CMAKE_SOURCE_DIR}/README.md")
+set_tests_properties(docs.help_matches_readme PROPERTIES LABELS docs)
+
+# tests/docs_icon_test.cpp reads the icons the build drew.
+target_compile_definitions(kw58_tests PRIVATE KW58_ICON_DIR="${KW58_ICON_DIR}")
+add_dependencies(kw58_tests kw58_icons)

@@ -12,9 +12,29 @@ fi
 build=$1
 prefix=$2
 
-rm -rf "$prefix"
+# An install writes its list of files to BUILD_DIR/install_manifest.txt, which the README's
+# uninstall reads: keep the player's own list, not this test's.
+manifest="$build/install_manifest.txt"
+saved="$prefix.manifest"
+rm -rf "$prefix" "$saved"
+if [ -f "$manifest" ]; then
+  cp "$manifest" "$saved" || exit 1
+fi
+restore_manifest() {
+  if [ -f "$saved" ]; then
+    mv "$saved" "$manifest"
+  else
+    rm -f "$manifest"
+  fi
+}
+trap restore_manifest EXIT
+
 if ! cmake --install "$build" --prefix "$prefix" >"$prefix.log" 2>&1; then
   cat "$prefix.log" >&2
+  exit 1
+fi
+if ! grep -qx "$prefix/bin/kw58" "$manifest"; then
+  echo "the install manifest does not list $prefix/bin/kw58" >&2
   exit 1
 fi
 

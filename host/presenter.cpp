@@ -61,7 +61,8 @@ Presenter::Presenter(SDL_Window* window, PixelShape shape)
     : window_(window),
       shape_(shape),
       refreshInterval_(refreshIntervalOf(window)),
-      picture_(static_cast<std::size_t>(kScreenWidth) * kScreenHeight, kBlack) {
+      picture_(static_cast<std::size_t>(kScreenWidth) * kScreenHeight, kBlack),
+      shown_(picture_) {
   // On X11 the surface then goes straight to the server instead of through a GL texture.
   if (std::strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0) {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -98,53 +99,89 @@ PacingTime Presenter::update(const console::ScreenModel& screen, std::uint64_t g
   return lastChange_ + (sinceChange / kCursorBlinkHalfPeriod + 1) * kCursorBlinkHalfPeriod;
 }
 
-void Presenter::paint(SDL_Surface* surface) {
-  if (!scaler_ || scaledForWidth_ != surface->w || scaledForHeight_ != surface->h) {
-    scaler_.emplace(kScreenWidth, kScreenHeight, layoutPicture(surface->w, surface->h, shape_));
-    scaledForWidth_ = surface->w;
-    scaledForHeight_ = surface->h;
-  }
-  const PictureLayout placed = layoutPicture(surface->w, surface->h, shape_);
-  const SDL_Rect visible = clipped(placed.picture, surface->w, surface->h);
+void Presenter::useLayoutOf(const SDL_Surface* surface) {
+  placed_ = layoutPicture(surface->w, surface->h, shape_);
+  scaler_.emplace(kScreenWidth, kScreenHeight, placed_);
+}
 
-  // Black around the picture (the whole surface is cheap next to a present), then the picture.
+bool Presenter::direct(const SDL_Surface* surface) const {
+  const SDL_Rect visible = clipped(placed_.picture, surface->w, surface->h);
+  return isXrgb(surface) && visible.w == placed_.picture.width &&
+         visible.h == placed_.picture.height;
+}
+
+void Presenter::scaleInto(SDL_Surface* surface, int firstRow, int endRow) {
+  if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+  auto* origin = static_cast<std::uint32_t*>(surface->pixels);
+  const std::size_t pitch = static_cast<std::size_t>(surface->pitch) / sizeof(std::uint32_t);
+  scaler_->scaleRows(picture_.data(), kScreenWidth,
+                     origin + static_cast<std::size_t>(placed_.picture.y) * pitch +
+                         static_cast<std::size_t>(placed_.picture.x),
+                     pitch, firstRow, endRow);
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+}
+
+void Presenter::paintWhole(SDL_Surface* surface) {
+  useLayoutOf(surface);
   SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
-  const std::size_t width = static_cast<std::size_t>(placed.picture.width);
-  const std::size_t height = static_cast<std::size_t>(placed.picture.height);
-  const bool direct =
-      isXrgb(surface) && visible.w == placed.picture.width && visible.h == placed.picture.height;
-  if (direct) {
-    if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
-    auto* origin = static_cast<std::uint32_t*>(surface->pixels);
-    const std::size_t pitch = static_cast<std::size_t>(surface->pitch) / sizeof(std::uint32_t);
-    scaler_->scale(picture_.data(), kScreenWidth,
-                   origin + static_cast<std::size_t>(visible.y) * pitch + visible.x, pitch);
-    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-    return;
+  if (direct(surface)) {
+    scaleInto(surface, 0, scaler_->outputHeight());
+  } else {
+    // A window smaller than the picture, or a surface of another pixel format: scale aside,
+    // then let SDL convert and cut.
+    const PixelRect& picture = placed_.picture;
+    scaled_.resize(static_cast<std::size_t>(picture.width) * picture.height);
+    scaler_->scale(picture_.data(), kScreenWidth, scaled_.data(),
+                   static_cast<std::size_t>(picture.width));
+    SDL_Surface* staging =
+        SDL_CreateRGBSurfaceWithFormatFrom(scaled_.data(), picture.width, picture.height, 32,
+                                           picture.width * 4, SDL_PIXELFORMAT_RGB888);
+    if (staging != nullptr) {
+      SDL_Rect destination{picture.x, picture.y, picture.width, picture.height};
+      SDL_BlitSurface(staging, nullptr, surface, &destination);
+      SDL_FreeSurface(staging);
+    }
   }
-  // A window smaller than the picture, or a surface of another pixel format: scale aside,
-  // then let SDL convert and cut.
-  scaled_.resize(width * height);
-  scaler_->scale(picture_.data(), kScreenWidth, scaled_.data(), width);
-  SDL_Surface* staging = SDL_CreateRGBSurfaceWithFormatFrom(
-      scaled_.data(), placed.picture.width, placed.picture.height, 32, placed.picture.width * 4,
-      SDL_PIXELFORMAT_RGB888);
-  if (staging == nullptr) return;
-  SDL_Rect destination{placed.picture.x, placed.picture.y, placed.picture.width,
-                       placed.picture.height};
-  SDL_BlitSurface(staging, nullptr, surface, &destination);
-  SDL_FreeSurface(staging);
+  SDL_UpdateWindowSurface(window_);
+}
+
+void Presenter::paintChangedRows(SDL_Surface* surface) {
+  const std::size_t rowBytes = kScreenWidth * sizeof(std::uint32_t);
+  int first = -1;
+  int last = -1;
+  for (int y = 0; y < kScreenHeight; ++y) {
+    const std::size_t offset = static_cast<std::size_t>(y) * kScreenWidth;
+    if (std::memcmp(picture_.data() + offset, shown_.data() + offset, rowBytes) != 0) {
+      if (first < 0) first = y;
+      last = y;
+    }
+  }
+  if (first < 0) return;
+  const SharpScaler::RowSpan rows = scaler_->outputRowsOf(first, last);
+  scaleInto(surface, rows.first, rows.end);
+  const SDL_Rect changed{placed_.picture.x, placed_.picture.y + rows.first, placed_.picture.width,
+                         rows.end - rows.first};
+  SDL_UpdateWindowSurfaceRects(window_, &changed, 1);
 }
 
 void Presenter::drawFrame(const console::ScreenModel& screen, std::uint64_t generation,
                           bool cursorOn) {
   console::composeXrgb(screen, picture_.data(), kScreenWidth);
   if (cursorOn) drawEntryCursor(screen, picture_.data(), kScreenWidth);
-  // The surface is remade after every change of the window's size.
+  // The surface is remade after every change of the window's size; a new one starts empty.
   if (SDL_Surface* surface = SDL_GetWindowSurface(window_)) {
-    paint(surface);
-    SDL_UpdateWindowSurface(window_);
+    const bool sameSurface =
+        surface == painted_ && surface->w == paintedWidth_ && surface->h == paintedHeight_;
+    if (stale_ || !framed_ || !sameSurface || !direct(surface)) {
+      paintWhole(surface);
+    } else {
+      paintChangedRows(surface);
+    }
+    painted_ = surface;
+    paintedWidth_ = surface->w;
+    paintedHeight_ = surface->h;
   }
+  shown_.swap(picture_);
   stale_ = false;
   framed_ = true;
   shownGeneration_ = generation;

@@ -1,7 +1,8 @@
 // Puts the screen model on the window: composes the picture, draws the line-entry cursor over
 // it, scales it sharply (SharpScaler) straight into the window's surface and shows it. A
-// frame is drawn only when something a player could see changed, and at most once per display
-// refresh, so a game polling in a tight loop is not slowed down by presenting. No GPU
+// frame is drawn only when something a player could see changed, at most once per display
+// refresh, and only the rows that changed are sent, so neither a game polling in a tight loop
+// nor a race step waiting out its delay is held up by presenting. No GPU
 // renderer: under a software GL a render-target path cost 8-16 ms and 115 MB a frame at
 // 1280 x 960, the window surface about 3 ms and 23 MB.
 #pragma once
@@ -63,16 +64,26 @@ class Presenter {
 
  private:
   void drawFrame(const console::ScreenModel& screen, std::uint64_t generation, bool cursorOn);
-  void paint(SDL_Surface* surface);
+  // Puts the whole window up: black around the picture and the picture.
+  void paintWhole(SDL_Surface* surface);
+  // Puts up only the rows of the picture that differ from the last frame.
+  void paintChangedRows(SDL_Surface* surface);
+  // Whether the picture can be scaled straight into the surface.
+  bool direct(const SDL_Surface* surface) const;
+  void scaleInto(SDL_Surface* surface, int firstRow, int endRow);
+  void useLayoutOf(const SDL_Surface* surface);
 
   SDL_Window* window_;
   PixelShape shape_;
   std::chrono::nanoseconds refreshInterval_;
   std::vector<std::uint32_t> picture_;  // the composed 640 x 400 picture
+  std::vector<std::uint32_t> shown_;    // the picture of the last frame
   std::vector<std::uint32_t> scaled_;   // for a window surface that is not 32-bit XRGB
   std::optional<SharpScaler> scaler_;
-  int scaledForWidth_ = 0;
-  int scaledForHeight_ = 0;
+  PictureLayout placed_;
+  const SDL_Surface* painted_ = nullptr;  // the surface the last frame went to
+  int paintedWidth_ = 0;
+  int paintedHeight_ = 0;
 
   bool stale_ = true;
   bool framed_ = false;  // a frame has been presented since the window opened

@@ -51,12 +51,25 @@ void SharpScaler::scaleRow(const std::uint32_t* source, std::uint32_t* target) c
   }
 }
 
-void SharpScaler::scale(const std::uint32_t* source, std::size_t sourcePitch, std::uint32_t* target,
-                        std::size_t targetPitch) const {
+SharpScaler::RowSpan SharpScaler::outputRowsOf(int firstSource, int lastSource) const {
+  // Steps only move forwards, so the rows touching the span are one run.
+  const auto begin = std::find_if(rows_.begin(), rows_.end(), [&](const SampleStep& step) {
+    return step.second >= firstSource;
+  });
+  const auto end = std::find_if(begin, rows_.end(),
+                                [&](const SampleStep& step) { return step.first > lastSource; });
+  return RowSpan{static_cast<int>(begin - rows_.begin()), static_cast<int>(end - rows_.begin())};
+}
+
+void SharpScaler::scaleRows(const std::uint32_t* source, std::size_t sourcePitch,
+                            std::uint32_t* target, std::size_t targetPitch, int firstRow,
+                            int endRow) const {
   const std::size_t width = columns_.size();
   int firstSource = -1;  // which source rows firstRow_ and secondRow_ hold, scaled across
   int secondSource = -1;
-  for (std::size_t y = 0; y < rows_.size(); ++y) {
+  const auto begin = static_cast<std::size_t>(std::clamp(firstRow, 0, outputHeight()));
+  const auto end = static_cast<std::size_t>(std::clamp(endRow, 0, outputHeight()));
+  for (std::size_t y = begin; y < end; ++y) {
     const SampleStep& step = rows_[y];
     std::uint32_t* out = target + y * targetPitch;
     if (firstSource != step.first) {

@@ -38,7 +38,20 @@ class SharpScaler {
   // Scales `source` (0xFFRRGGBB, `sourcePitch` pixels per row) into `target` at the top-left of
   // the picture's place, `targetPitch` pixels per row.
   void scale(const std::uint32_t* source, std::size_t sourcePitch, std::uint32_t* target,
-             std::size_t targetPitch) const;
+             std::size_t targetPitch) const {
+    scaleRows(source, sourcePitch, target, targetPitch, 0, outputHeight());
+  }
+
+  // The same for output rows [firstRow, endRow) only.
+  void scaleRows(const std::uint32_t* source, std::size_t sourcePitch, std::uint32_t* target,
+                 std::size_t targetPitch, int firstRow, int endRow) const;
+
+  // The output rows [first, end) that show anything of source rows firstSource..lastSource.
+  struct RowSpan {
+    int first = 0;
+    int end = 0;
+  };
+  RowSpan outputRowsOf(int firstSource, int lastSource) const;
 
   int outputWidth() const { return static_cast<int>(columns_.size()); }
   int outputHeight() const { return static_cast<int>(rows_.size()); }

@@ -3,6 +3,7 @@
 // character appears in, where the input method's window is placed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <set>
 #include <vector>
@@ -194,6 +195,60 @@ TEST(WindowScaler, ScalesIntoAPitchedTarget) {
   EXPECT_EQ(out[10], 0xFFFFFFFFu);
   EXPECT_EQ(out[kPitch * 399 + 639], 0xFF0000FFu);
   EXPECT_EQ(out[640], 0x12345678u) << "wrote past the row";
+}
+
+}  // namespace
+}  // namespace kw58::host
+
+namespace kw58::host {
+namespace {
+
+// Changing source rows first..last may change only the output rows outputRowsOf names, and
+// scaling just those rows gives what scaling everything would.
+TEST(WindowScaler, ChangedRowsCoverEveryChangedOutputRow) {
+  struct Case {
+    const char* name;
+    int width;
+    int height;
+    PixelShape shape;
+    int firstSource;
+    int lastSource;
+  };
+  const Case cases[] = {
+      {"tall default, one row", 1280, 960, PixelShape::Tall, 101, 101},
+      {"tall default, a sprite", 1280, 960, PixelShape::Tall, 100, 123},
+      {"tall 1x, top row", 640, 480, PixelShape::Tall, 0, 0},
+      {"tall full HD, bottom row", 1920, 1080, PixelShape::Tall, 399, 399},
+      {"square 2x, a text row", 1280, 800, PixelShape::Square, 352, 367},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const PictureLayout layout = layoutPicture(c.width, c.height, c.shape);
+    const SharpScaler scaler(640, 400, layout);
+    const auto w = static_cast<std::size_t>(layout.picture.width);
+    const auto h = static_cast<std::size_t>(layout.picture.height);
+    std::vector<std::uint32_t> picture = testPicture();
+    std::vector<std::uint32_t> before(w * h);
+    scaler.scale(picture.data(), 640, before.data(), w);
+    for (int y = c.firstSource; y <= c.lastSource; ++y) {
+      for (int x = 0; x < 640; ++x) picture[static_cast<std::size_t>(y * 640 + x)] = 0xFF00FF00u;
+    }
+    std::vector<std::uint32_t> after(w * h);
+    scaler.scale(picture.data(), 640, after.data(), w);
+
+    const SharpScaler::RowSpan span = scaler.outputRowsOf(c.firstSource, c.lastSource);
+    EXPECT_LT(span.first, span.end);
+    for (std::size_t y = 0; y < h; ++y) {
+      const bool differs = !std::equal(before.begin() + static_cast<std::ptrdiff_t>(y * w),
+                                       before.begin() + static_cast<std::ptrdiff_t>((y + 1) * w),
+                                       after.begin() + static_cast<std::ptrdiff_t>(y * w));
+      const bool inSpan = static_cast<int>(y) >= span.first && static_cast<int>(y) < span.end;
+      EXPECT_TRUE(!differs || inSpan) << "output row " << y << " changed outside the span";
+    }
+    // Scaling only the span over the old picture gives the new one.
+    scaler.scaleRows(picture.data(), 640, before.data(), w, span.first, span.end);
+    EXPECT_EQ(before, after);
+  }
 }
 
 }  // namespace

@@ -21,7 +21,16 @@ add_custom_command(
   VERBATIM)
 add_custom_target(kw58_icons ALL DEPENDS ${KW58_ICON_FILES})
 
-set(KW58_DESKTOP_FILE "${CMAKE_SOURCE_DIR}/data/kw58.desktop")
+# The entry names the program by its full installed path: a desktop session started before
+# ~/.local/bin existed does not have it on its PATH, and a bare "kw58" would then start nothing.
+# The prefix is known only when installing (cmake --install --prefix), so the entry is written
+# then, and installed like any other file so that the install manifest lists it.
+set(KW58_DESKTOP_TEMPLATE "${CMAKE_SOURCE_DIR}/data/kw58.desktop.in")
+set(KW58_DESKTOP_FILE "${CMAKE_BINARY_DIR}/generated/kw58.desktop")
+install(CODE "
+  set(KW58_EXEC \"\${CMAKE_INSTALL_PREFIX}/bin/kw58\")
+  configure_file(\"${KW58_DESKTOP_TEMPLATE}\" \"${KW58_DESKTOP_FILE}\" @ONLY)
+")
 install(FILES "${KW58_DESKTOP_FILE}" DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
 foreach(size IN LISTS KW58_ICON_SIZES)
   install(FILES "${KW58_ICON_DIR}/${size}x${size}/kw58.png"

@@ -7,12 +7,11 @@ add_test(NAME docs.screenshots
           --compare "${CMAKE_SOURCE_DIR}/docs/screenshots")
 set_tests_properties(docs.screenshots PROPERTIES LABELS docs TIMEOUT 120)
 
-# Skipped, not failed, where desktop-file-utils is not installed (scripts/setup.sh --test
-# installs it).
+# The desktop entry as an install writes it, checked by the freedesktop validator; skipped, not
+# failed, where desktop-file-utils is not installed (scripts/setup.sh --test installs it).
 add_test(NAME docs.desktop_entry
-  COMMAND sh -c "command -v desktop-file-validate >/dev/null || { echo 'desktop-file-validate not found'; exit 77; }
-                 desktop-file-validate \"$1\" && grep -qx 'Categories=Game;' \"$1\" && grep -qx 'Icon=kw58' \"$1\""
-          sh "${KW58_DESKTOP_FILE}")
+  COMMAND sh "${CMAKE_CURRENT_SOURCE_DIR}/docs_desktop_test.sh" "${KW58_DESKTOP_TEMPLATE}"
+          "${CMAKE_CURRENT_BINARY_DIR}/desktop_test")
 set_tests_properties(docs.desktop_entry PROPERTIES LABELS docs SKIP_RETURN_CODE 77)
 
 add_test(NAME docs.install

@@ -52,6 +52,13 @@ if [ -f "$prefix/bin/kw58" ] && [ ! -x "$prefix/bin/kw58" ]; then
   failed=1
 fi
 check_file share/applications/kw58.desktop
+# The entry starts the program by the path it was installed to.
+if [ -f "$prefix/share/applications/kw58.desktop" ] &&
+   ! grep -qxF "Exec=\"$prefix/bin/kw58\"" "$prefix/share/applications/kw58.desktop"; then
+  echo "the installed entry does not start $prefix/bin/kw58:" >&2
+  grep '^Exec' "$prefix/share/applications/kw58.desktop" >&2
+  failed=1
+fi
 
 # Bytes 1..3 of a PNG read "PNG"; its width and height are the big-endian words at 16 and 20.
 png_word() {

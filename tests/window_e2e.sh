@@ -181,6 +181,60 @@ expect_pixel 100 70 777777 "resized: background inside"
 finish
 [ "$status" = 0 ] && pass "close button: status 0" || fail "close button: status $status"
 
+# --- A stake typed in line entry, with full-width digits as an input method delivers them. ---
+start --square --scale 1
+until_pixel 1 1 $yellow || fail "no title screen"
+keys g
+until_pixel 299 100 $yellow && pass "G: the roster screen" || fail "G did not lead to the roster"
+keys 1
+sleep 0.3
+keys 2
+sleep 0.3
+keys 3
+sleep 0.3
+keys 4
+sleep 0.3
+keys 5
+sleep 0.3
+keys 6
+sleep 0.5
+keys g
+until_pixel 400 65 FF0000 && pass "six brackets and G: the odds board with its cursor" ||
+  fail "no odds board after 1..6 G"
+nonblack() {  # nonblack W H X Y: pixels in that box of the last screenshot that are not black
+  convert "$work/shot.png" -crop "$1x$2+$3+$4" +repage -depth 8 txt:- | tail -n +2 |
+    grep -vc '#000000'
+}
+[ "$(nonblack 60 14 460 66)" = 0 ] && pass "no stake on 1 - 2 yet" || fail "1 - 2 has a stake already"
+keys p
+sleep 0.3
+# xdotool types non-ASCII text as text input alone, the way an input method delivers it.
+xdotool type --window "$window" --delay 100 '１２'
+on=0
+off=0
+for _ in $(seq 20); do
+  shot
+  # The cursor: an underline under column 50 of row 23, after the prompt and the two digits.
+  [ "$(pixel 395 367)" = FFFFFF ] && on=$((on + 1)) || off=$((off + 1))
+  [ $on -gt 0 ] && [ $off -gt 0 ] && break
+  sleep 0.1
+done
+[ $on -gt 0 ] && [ $off -gt 0 ] && pass "the entry cursor blinks after the typed digits" ||
+  fail "entry cursor: on in $on, off in $off screenshots"
+[ "$(nonblack 16 16 376 352)" -gt 10 ] && pass "the full-width digits are echoed" ||
+  fail "no echo of the typed digits"
+xdotool key --window "$window" Return
+sleep 0.5
+shot
+[ "$(nonblack 60 14 460 66)" -gt 10 ] && pass "Enter: the stake shows on 1 - 2" ||
+  fail "no stake on 1 - 2 after typing 12 and Enter"
+[ "$(pixel 395 367)" = 000000 ] && pass "the cursor is gone after Enter" ||
+  fail "cursor still shown after Enter"
+keys q 2>/dev/null  # the window is gone before the key is released
+finish
+[ "$status" = 0 ] && pass "Q on the odds board ends the game: status 0" ||
+  fail "Q on the odds board: status $status"
+
 # --- 4:3 at the default size: 1280 x 960, sharp frame. -------------------------------------
 start
 size=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p')

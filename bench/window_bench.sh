@@ -1,0 +1,107 @@
+#!/usr/bin/env bash
+# Whole-program figures of the window under Xvfb:
+#   - time from start to the first frame on screen (the title's frame visible),
+#   - CPU use while the game sits on a waiting screen for 10 s,
+#   - peak memory,
+#   - mean and worst error of 200 delays of 25 ms (kw58_bench's BM_WindowDelay, which drives
+#     the window host's delay in a real window).
+#
+#   bench/window_bench.sh [BUILD_DIR]      (default: build/release; a Release build)
+set -u
+
+build=$(realpath "${1:-build/release}")
+kw58=$build/kw58
+x11tool=$build/tests/kw58_x11_tool
+bench=$build/bench/kw58_bench
+for file in "$kw58" "$x11tool" "$bench"; do
+  [ -x "$file" ] || { echo "missing $file: build the project in $build first"; exit 1; }
+done
+command -v Xvfb >/dev/null || { echo "Xvfb is not installed"; exit 1; }
+
+work=$(mktemp -d)
+xvfb_pid=
+cleanup() {
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+Xvfb -displayfd 3 -screen 0 1920x1200x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+export DISPLAY=":$(cat "$work/display")"
+ticks_per_second=$(getconf CLK_TCK)
+
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+peak_kb() { awk '/^VmHWM/ {print $2}' "/proc/$1/status"; }
+
+# run_started X Y RRGGBB ARGUMENTS...: starts kw58 through the X11 tool, which reports when the
+# pixel shows; sets $pid and $first_ms.
+run_started() {
+  local x=$1 y=$2 colour=$3
+  shift 3
+  (cd "$work" && exec "$x11tool" first-frame "$x" "$y" "$colour" "$kw58" "$@" \
+    >"$work/frame.txt" 2>"$work/frame.err") &
+  tool_pid=$!
+  pid=
+  for _ in $(seq 200); do
+    pid=$(awk '/^pid/ {print $2}' "$work/frame.txt" 2>/dev/null)
+    [ -n "$pid" ] && break
+    sleep 0.05
+  done
+  first_ms=$(awk '/^first-frame-ms/ {print $2}' "$work/frame.txt")
+}
+close_game() {
+  local window
+  window=$(xdotool search --pid "$pid" --name '^kw58$' 2>/dev/null | head -n 1)
+  [ -n "$window" ] && "$x11tool" close "$window"
+  wait "$tool_pid"
+}
+
+# Start to first frame, five times each way.
+frames=()
+for _ in 1 2 3 4 5; do
+  run_started 10 3 FFFF00
+  frames+=("$first_ms")
+  close_game
+done
+square_frames=()
+for _ in 1 2 3 4 5; do
+  run_started 1 1 FFFF00 --square --scale 1
+  square_frames+=("$first_ms")
+  close_game
+done
+stats() { printf '%s\n' "$@" | sort -n | awk '{v[NR] = $1} END {printf "median %.0f ms, worst %.0f ms", v[int((NR + 1) / 2)], v[NR]}'; }
+
+# CPU on the settings screen, which waits for a key; then the speed adjuster, whose slime walks
+# on delays, for comparison; peak memory over both.
+run_started 10 3 FFFF00
+sleep 1
+before=$(cpu_ticks "$pid")
+sleep 10
+after=$(cpu_ticks "$pid")
+idle_cpu=$(awk -v t=$((after - before)) -v hz="$ticks_per_second" 'BEGIN {printf "%.1f", 100 * t / hz / 10}')
+window=$(xdotool search --pid "$pid" --name '^kw58$' | head -n 1)
+xdotool type --window "$window" 1
+sleep 1
+before=$(cpu_ticks "$pid")
+sleep 5
+after=$(cpu_ticks "$pid")
+walk_cpu=$(awk -v t=$((after - before)) -v hz="$ticks_per_second" 'BEGIN {printf "%.1f", 100 * t / hz / 5}')
+peak=$(awk -v kb="$(peak_kb "$pid")" 'BEGIN {printf "%.1f", kb / 1024}')
+close_game
+
+delay_line=$("$bench" --benchmark_filter='BM_WindowDelay/1' 2>/dev/null | grep BM_WindowDelay)
+mean_error=$(sed -n 's/.*mean_error_ms=\([0-9.e+-]*\).*/\1/p' <<<"$delay_line")
+worst_error=$(sed -n 's/.*worst_error_ms=\([0-9.e+-]*\).*/\1/p' <<<"$delay_line")
+
+echo "kw58 window under Xvfb; load average $(cut -d' ' -f1-3 /proc/loadavg), $(nproc) cores"
+printf '%-40s %-36s %s\n' "measure" "result" "target"
+printf '%-40s %-36s %s\n' "start to first frame, 4:3 1280x960" "$(stats "${frames[@]}")" "<= 150 ms"
+printf '%-40s %-36s %s\n' "start to first frame, --square --scale 1" "$(stats "${square_frames[@]}")" "<= 150 ms"
+printf '%-40s %-36s %s\n' "CPU on a waiting screen, 10 s" "$idle_cpu % of one core" "<= 2 %"
+printf '%-40s %-36s %s\n' "CPU with the slime walking, 5 s" "$walk_cpu % of one core" "-"
+printf '%-40s %-36s %s\n' "peak memory (VmHWM)" "$peak MB" "<= 60 MB"
+printf '%-40s %-36s %s\n' "200 delays of 25 ms" \
+  "$(awk -v m="$mean_error" -v w="$worst_error" 'BEGIN {printf "mean error %.2f ms, worst %.2f ms", m, w}')" \
+  "mean <= 0.3 ms, worst <= 2 ms"

@@ -1,0 +1,20 @@
+// libFuzzer target: any bytes as an entry line; what reads as a number is the value strtof gives.
+// Run: build/fuzz/fuzz/entry_parser_fuzz fuzz/corpus/entry_parser_fuzz (see scripts/fuzz.sh).
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "fuzz/entry_parser_check.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string problem =
+      kw58::fuzz::checkEntryParser(std::string_view(reinterpret_cast<const char*>(data), size));
+  if (!problem.empty()) {
+    std::fprintf(stderr, "entry_parser_fuzz: %s\n", problem.c_str());
+    std::abort();
+  }
+  return 0;
+}

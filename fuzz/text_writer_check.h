@@ -1,0 +1,279 @@
+// Random sequences of the text operations on a console over the headless host: after every
+// operation the cursor, the scroll window and every cell must be ones the screen can hold, a
+// call outside the limits must be refused without touching anything, and the graphics and the
+// palette must be left alone.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "console/console.h"
+#include "fuzz/fuzz_input.h"
+#include "host/headless_host.h"
+
+namespace kw58::fuzz {
+
+namespace writer_check {
+
+using console::CellKind;
+using console::LineEnd;
+using console::ScreenModel;
+
+inline constexpr int kMaxOperations = 400;
+inline constexpr std::size_t kMaxTextBytes = 120;
+inline constexpr std::size_t kMaxTypedKeys = 40;
+
+inline bool isLead(int byte) {
+  return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+}
+
+// All zero, compared without a per-byte loop (the coverage instrumentation makes one slow).
+KW58_FUZZ_NO_COVERAGE inline bool allZero(const std::uint8_t* bytes, std::size_t size) {
+  return size == 0 || (bytes[0] == 0 && std::memcmp(bytes, bytes + 1, size - 1) == 0);
+}
+
+// Everything a text operation may change, to tell a refused call changed nothing.
+struct TextState {
+  decltype(ScreenModel::cells) cells;
+  int row, column, top, bottom, colour, pending;
+};
+
+KW58_FUZZ_NO_COVERAGE inline TextState textState(const ScreenModel& s) {
+  return {s.cells,        s.cursorRow,  s.cursorColumn, s.scrollTop,
+          s.scrollBottom, s.textColour, s.pendingLead};
+}
+
+// A cell is three bytes with no padding, so the layers compare as memory.
+KW58_FUZZ_NO_COVERAGE inline bool operator==(const TextState& a, const TextState& b) {
+  return a.row == b.row && a.column == b.column && a.top == b.top && a.bottom == b.bottom &&
+         a.colour == b.colour && a.pending == b.pending &&
+         std::memcmp(a.cells.data(), b.cells.data(), sizeof a.cells) == 0;
+}
+static_assert(sizeof(console::TextCell) == 3);
+
+inline std::string position(const ScreenModel& s) {
+  return "cursor (" + std::to_string(s.cursorRow) + ", " + std::to_string(s.cursorColumn) +
+         "), window " + std::to_string(s.scrollTop) + ".." + std::to_string(s.scrollBottom);
+}
+
+// The invariants of the text layer; empty when they hold.
+KW58_FUZZ_NO_COVERAGE inline std::string checkScreen(
+    const ScreenModel& s, const std::array<console::PaletteValue, 16>& palette) {
+  if (s.scrollTop < 1 || s.scrollTop > s.scrollBottom || s.scrollBottom > console::kTextRows) {
+    return "scroll window outside the screen: " + position(s);
+  }
+  const bool rowOk = (s.cursorRow >= s.scrollTop && s.cursorRow <= s.scrollBottom) ||
+                     s.cursorRow == console::kTextRows;
+  if (!rowOk) return "cursor row outside the window and row 25: " + position(s);
+  if (s.cursorColumn < 1 || s.cursorColumn > console::kTextColumns + 1) {
+    return "cursor column outside 1..81: " + position(s);
+  }
+  if (s.textColour > 7) return "text colour " + std::to_string(s.textColour);
+  if (s.pendingLead != -1 && !isLead(s.pendingLead)) {
+    return "pending lead byte " + std::to_string(s.pendingLead);
+  }
+  if (s.palette != palette) return "the palette changed";
+  // The cells lie just after the pixels: a write before the first cell would land here.
+  constexpr std::size_t kTail = console::kScreenWidth * console::kCellHeight;
+  if (!allZero(s.pixels.data() + s.pixels.size() - kTail, kTail)) {
+    return "graphics pixels changed";
+  }
+  for (int row = 1; row <= console::kTextRows; ++row) {
+    for (int column = 1; column <= console::kTextColumns; ++column) {
+      const console::TextCell& cell =
+          s.cells[static_cast<std::size_t>((row - 1) * console::kTextColumns + column - 1)];
+      const char* problem = nullptr;
+      if (cell.colour > 7) problem = "has a colour outside 0..7";
+      switch (cell.kind) {
+        case CellKind::Single:
+          if (isLead(cell.byte)) problem = "holds a lead byte alone";
+          break;
+        case CellKind::Lead:
+          if (column == console::kTextColumns) problem = "starts a double-width character";
+          if (!isLead(cell.byte)) problem = "is a lead half without a lead byte";
+          break;
+        case CellKind::Trail:
+          if (column == 1) problem = "ends a double-width character";
+          break;
+        default:
+          problem = "has no kind";
+      }
+      if (problem != nullptr) {
+        return "cell (" + std::to_string(row) + ", " + std::to_string(column) + ") " + problem;
+      }
+    }
+  }
+  return {};
+}
+
+// A key for line entry: mostly keys that edit, sometimes any byte or a double-width pair.
+inline console::KeyText entryKey(FuzzInput& input) {
+  static const char* const kKeys[] = {"0", "1",  "5",        "9",        ".",       "-",
+                                      "+", "E",  "e",        "&",        "H",       " ",
+                                      "a", "\b", "\x82\x50", "\x81\x40", "\x81\x43"};
+  const std::uint8_t choice = input.byte();
+  if (choice < 200) return kKeys[choice % std::size(kKeys)];
+  if (choice < 220) return choice % 2 == 0 ? console::keys::kLeft : console::keys::kRight;
+  if (choice < 240) return std::string(1, static_cast<char>(input.byte()));
+  return std::string{static_cast<char>(input.byte()), static_cast<char>(input.byte())};
+}
+
+enum Operation {
+  kLocate,
+  kPrintText,
+  kScrollWindow,
+  kResetScrollWindow,
+  kPrintSpaces,
+  kPrintNumber,
+  kPrintUsing,
+  kClearScreen,
+  kTextColour,
+  kInputNumber,
+  kOperationCount
+};
+
+}  // namespace writer_check
+
+// Empty when the sequence the input spells keeps the text layer sound.
+inline std::string checkTextWriter(std::string_view data) {
+  namespace wc = writer_check;
+  using console::ConsoleFault;
+  using console::LineEnd;
+  host::HeadlessHost host;
+  host.setEndWhenIdle(true);
+  console::Console console(host);
+  console.initScreen();
+  const console::ScreenModel& s = console.screen();
+  const auto palette = s.palette;
+  FuzzInput input(data);
+
+  for (int step = 0; step < wc::kMaxOperations && !input.empty(); ++step) {
+    const int operation = input.byte() % wc::kOperationCount;
+    const std::string from = wc::position(s);
+    const auto where = [&] {
+      return "step " + std::to_string(step) + " (operation " + std::to_string(operation) +
+             ", from " + from + "): ";
+    };
+    const int pendingBefore = s.pendingLead;
+    // A call outside the limits must throw and leave everything as it was.
+    const auto refused = [&](bool expectFault, auto&& call) -> std::string {
+      const wc::TextState before = wc::textState(s);
+      bool faulted = false;
+      try {
+        call();
+      } catch (const ConsoleFault&) {
+        faulted = true;
+      }
+      if (faulted != expectFault) return faulted ? "refused a call within limits" : "accepted";
+      if (faulted && wc::textState(s) != before) return "a refused call changed the screen";
+      return {};
+    };
+    std::string problem;
+    switch (operation) {
+      case wc::kLocate: {
+        const int row = input.inRange(-2, 28);
+        const int column = input.inRange(-2, 83);
+        const bool rowOk = (row >= s.scrollTop && row <= s.scrollBottom) || row == 25;
+        const bool ok = rowOk && column >= 1 && column <= 80;
+        problem = refused(!ok, [&] { console.locate(row, column); });
+        if (problem.empty() && ok && (s.cursorRow != row || s.cursorColumn != column)) {
+          problem = "locate did not move the cursor there";
+        }
+        break;
+      }
+      case wc::kPrintText: {
+        const std::string text = input.bytes(wc::kMaxTextBytes);
+        const bool end = input.flag();
+        const int row = s.cursorRow;
+        const int column = s.cursorColumn;
+        console.printText(text, end ? LineEnd::Yes : LineEnd::No);
+        const bool simple =
+            pendingBefore < 0 && !end && column + static_cast<int>(text.size()) - 1 <= 80 &&
+            std::none_of(text.begin(), text.end(),
+                         [](char c) { return wc::isLead(static_cast<std::uint8_t>(c)); });
+        if (end && s.cursorColumn != 1) problem = "a line end left the cursor off column 1";
+        if (simple) {
+          // Single-width text that fits is stored as it is, and the cursor moves past it.
+          for (std::size_t i = 0; i < text.size(); ++i) {
+            const console::TextCell& cell = s.cell(row, column + static_cast<int>(i));
+            if (cell.byte != static_cast<std::uint8_t>(text[i]) ||
+                cell.kind != console::CellKind::Single || cell.colour != s.textColour) {
+              problem = "text " + describeBytes(text) + " not stored as written";
+            }
+          }
+          if (s.cursorRow != row || s.cursorColumn != column + static_cast<int>(text.size())) {
+            problem = "the cursor did not move past " + describeBytes(text);
+          }
+        }
+        break;
+      }
+      case wc::kScrollWindow: {
+        const int top = input.inRange(-1, 27);
+        const int bottom = input.inRange(-1, 27);
+        const bool ok = top >= 1 && top <= bottom && bottom <= 25;
+        problem = refused(!ok, [&] { console.setScrollWindow(top, bottom); });
+        if (problem.empty() && ok && (s.cursorRow != top || s.cursorColumn != 1)) {
+          problem = "setScrollWindow did not put the cursor at the window's top";
+        }
+        break;
+      }
+      case wc::kResetScrollWindow:
+        console.setScrollWindow();
+        if (s.scrollTop != 1 || s.scrollBottom != 25) problem = "the reset form is not 1..25";
+        break;
+      case wc::kPrintSpaces: {
+        const std::int32_t n = input.flag() ? input.signedWord() : input.inRange(-5, 200);
+        const wc::TextState before = wc::textState(s);
+        console.printSpaces(n);
+        if (n < 0 && wc::textState(s) != before) problem = "a negative count wrote something";
+        break;
+      }
+      case wc::kPrintNumber:
+        console.printNumber(input.floatBits(), input.flag() ? LineEnd::Yes : LineEnd::No);
+        break;
+      case wc::kPrintUsing:
+        console.printUsing("\x8f\x8a\x8e\x9d\x8b\xe0 = ########", input.floatBits(),
+                           input.flag() ? LineEnd::Yes : LineEnd::No);
+        break;
+      case wc::kClearScreen:
+        console.clearScreen();
+        if (s.cursorRow != s.scrollTop || s.cursorColumn != 1) problem = "clearScreen's cursor";
+        break;
+      case wc::kTextColour: {
+        const int colour = input.inRange(-1, 8);
+        problem = refused(colour < 0 || colour > 7, [&] { console.setTextColor(colour); });
+        break;
+      }
+      case wc::kInputNumber: {
+        const std::size_t count = input.byte() % (wc::kMaxTypedKeys + 1);
+        for (std::size_t i = 0; i < count && !input.empty(); ++i) host.typeKey(wc::entryKey(input));
+        // Enter, and a plain 0 in case the entry is refused and asked for again.
+        host.typeKeys({"\r", "0", "\r"});
+        try {
+          const float value = console.inputNumber(input.bytes(30));
+          if (!std::isfinite(value)) problem = "inputNumber returned " + describeFloat(value);
+        } catch (const console::ProgramExit&) {
+          // Ctrl-C, or keys left over for a later entry ran out: the run is over either way.
+          problem = wc::checkScreen(s, palette);
+          return problem.empty() ? problem : where() + problem;
+        }
+        if (s.textCursorVisible) problem = "the text cursor stayed visible after entry";
+        break;
+      }
+      default:
+        break;
+    }
+    if (problem.empty()) problem = wc::checkScreen(s, palette);
+    if (!problem.empty()) return where() + problem;
+  }
+  if (!wc::allZero(s.pixels.data(), s.pixels.size())) {
+    return "text operations changed the graphics";
+  }
+  return {};
+}
+
+}  // namespace kw58::fuzz

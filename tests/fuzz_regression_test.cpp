@@ -1,0 +1,130 @@
+// The fuzz targets' checks in the ordinary suite: every input kept in fuzz/corpus (seeds and the
+// inputs that once found a fault) is replayed through its target's check, the inputs that found
+// faults are spelled out as named cases, and the checks' own reference readings are pinned, so a
+// check that stopped checking would show here.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <string_view>
+
+#include "console/console.h"
+#include "console/entry_parser.h"
+#include "fuzz/entry_parser_check.h"
+#include "fuzz/number_format_check.h"
+#include "fuzz/script_reader_check.h"
+#include "fuzz/text_writer_check.h"
+
+namespace kw58::fuzz {
+namespace {
+
+std::string readBytes(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+TEST(FuzzRegressionTest, EveryCorpusInputPassesItsTargetsCheck) {
+  struct Case {
+    const char* target;
+    std::string (*check)(std::string_view);
+  };
+  const Case kCases[] = {
+      {"entry_parser_fuzz", checkEntryParser},
+      {"number_format_fuzz", checkNumberFormat},
+      {"text_writer_fuzz", checkTextWriter},
+      {"script_reader_fuzz", checkScriptReader},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.target);
+    const std::filesystem::path directory =
+        std::filesystem::path(KW58_SOURCE_DIR) / "fuzz" / "corpus" / c.target;
+    int inputs = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(directory)) {
+      SCOPED_TRACE(entry.path().filename().string());
+      EXPECT_EQ(c.check(readBytes(entry.path())), "");
+      ++inputs;
+    }
+    EXPECT_GE(inputs, 5) << "the seed corpus is missing";
+  }
+}
+
+// The entry check's own reading of a line, on the examples a player types: if it read them
+// wrongly, agreeing with parseEntry would prove nothing.
+TEST(FuzzRegressionTest, EntryCheckReadsTheTypedExamplesItself) {
+  using Outcome = console::ParsedEntry::Outcome;
+  struct Case {
+    std::string_view line;
+    bool number;
+    std::string_view strtofText;
+  };
+  // clang-format off
+  const Case kCases[] = {
+      {"5000", true, "5000"},
+      {"  12  ", true, "12"},
+      {".5", true, ".5"},
+      {"5.", true, "5."},
+      {"1d-3", true, "1E-3"},
+      {"\x82\x50\x82\x51", true, "12"},                  // １２
+      {"\x81\x7c\x81\x44\x82\x54", true, "-.5"},         // －．５
+      {"\x81\x40" "7" "\x81\x40", true, "7"},            // 　7　
+      {"&H10", true, "0x10"},
+      {"-&o17", true, "-0x0F"},
+      {"12a", false, ""},
+      {"1,2", false, ""},
+      {"1\x81\x43" "2", false, ""},                      // 1，2
+      {"1e", false, ""},
+      {"- 5", false, ""},
+      {"12\x82", false, ""},
+  };
+  // clang-format on
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(describeBytes(c.line));
+    const std::string folded = entry_check::fold(c.line);
+    const std::string_view text = entry_check::trimSpaces(folded);
+    std::string forStrtof;
+    const bool number =
+        entry_check::plainDecimal(text, forStrtof) || entry_check::radixNumber(text, forStrtof);
+    EXPECT_EQ(number, c.number);
+    if (c.number) {
+      EXPECT_EQ(forStrtof, c.strtofText);
+    }
+    EXPECT_EQ(checkEntryParser(c.line), "");
+    EXPECT_EQ(console::parseEntry(c.line).outcome == Outcome::Number, c.number);
+  }
+}
+
+TEST(FuzzRegressionTest, ScriptCheckRefusesMalformedErrorMessages) {
+  struct Case {
+    std::string_view message;
+    bool wellFormed;
+  };
+  const Case kCases[] = {
+      {"fuzz.script:2: unknown key \"x\"", true},
+      {"fuzz.script:3: unknown key \"x\"", false},  // the file has two lines
+      {"fuzz.script:0: unknown key \"x\"", false},
+      {"fuzz.script:: unknown key", false},
+      {"fuzz.script:2:", false},
+      {"other.script:1: unknown key", false},
+      {"fuzz.script:1: two\nlines", false},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(std::string(c.message));
+    EXPECT_EQ(script_check::checkErrorMessage(c.message, 2).empty(), c.wellFormed);
+  }
+}
+
+// Found by number_format_fuzz: the field's exponent form rounds twice, first to the 16 digits
+// of the expansion and then to the field's digits, so this value, whose 16th and 17th digits
+// are 4 and 6, shows ...846 and not the ...845 a single rounding gives. The check allowed only
+// one rounding; the form is right and the check now allows both.
+TEST(FuzzRegressionTest, FieldExponentFormRoundsTheSixteenDigitExpansion) {
+  const float value = -1.0358278206684546e34f;  // bits 0xf7ff59ed
+  ASSERT_EQ(floatToBits(value), 0xf7ff59edu);
+  EXPECT_EQ(console::formatUsing("################", value), "%-103582782066846E+20");
+  EXPECT_EQ(checkNumberFormat("\xf7\xff\x59\xed\xff\xff\xff\xff\xff\xff"), "");
+}
+
+}  // namespace
+}  // namespace kw58::fuzz

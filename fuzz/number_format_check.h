@@ -3,6 +3,7 @@
 // test) within the rounding the form allows.
 #pragma once
 
+#include <cfloat>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -31,9 +32,10 @@ inline bool allDigits(std::string_view text) {
 // |read - exact| within half a unit of the last of `digits` significant digits (relative). The
 // forms first cut the expansion to 16 digits and then round again, so half a unit of the 16th
 // digit may come on top: 1.0358278206684546e34 to 15 digits is 103582782066846, not ...845.
+// Reading the text back as a double rounds once more.
 inline bool closeEnough(double read, double exact, int digits) {
   if (exact == 0.0) return read == 0.0;
-  const double allowed = (0.5 * std::pow(10.0, 1 - digits) + 0.5e-15) * (1.0 + 1e-9);
+  const double allowed = 0.5 * std::pow(10.0, 1 - digits) + 0.5e-15 + 4 * DBL_EPSILON;
   return std::fabs(read - exact) <= allowed * std::fabs(exact);
 }
 

@@ -1,7 +1,7 @@
 // Random sequences of the text operations on a console over the headless host: after every
-// operation the cursor, the scroll window and every cell must be ones the screen can hold, a
-// call outside the limits must be refused without touching anything, and the graphics and the
-// palette must be left alone.
+// operation the cursor, the scroll window and every cell must be ones the screen can hold and
+// match a plain model of the writing rules, a call outside the limits must be refused without
+// touching anything, and the graphics and the palette must be left alone.
 #pragma once
 
 #include <algorithm>
@@ -13,6 +13,7 @@
 
 #include "console/console.h"
 #include "fuzz/fuzz_input.h"
+#include "fuzz/text_model.h"
 #include "host/headless_host.h"
 
 namespace kw58::fuzz {
@@ -150,6 +151,7 @@ inline std::string checkTextWriter(std::string_view data) {
   const console::ScreenModel& s = console.screen();
   const auto palette = s.palette;
   FuzzInput input(data);
+  TextModel model;
 
   for (int step = 0; step < wc::kMaxOperations && !input.empty(); ++step) {
     const int operation = input.byte() % wc::kOperationCount;
@@ -158,7 +160,6 @@ inline std::string checkTextWriter(std::string_view data) {
       return "step " + std::to_string(step) + " (operation " + std::to_string(operation) +
              ", from " + from + "): ";
     };
-    const int pendingBefore = s.pendingLead;
     // A call outside the limits must throw and leave everything as it was.
     const auto refused = [&](bool expectFault, auto&& call) -> std::string {
       const wc::TextState before = wc::textState(s);
@@ -180,35 +181,14 @@ inline std::string checkTextWriter(std::string_view data) {
         const bool rowOk = (row >= s.scrollTop && row <= s.scrollBottom) || row == 25;
         const bool ok = rowOk && column >= 1 && column <= 80;
         problem = refused(!ok, [&] { console.locate(row, column); });
-        if (problem.empty() && ok && (s.cursorRow != row || s.cursorColumn != column)) {
-          problem = "locate did not move the cursor there";
-        }
+        if (ok) model.locate(row, column);
         break;
       }
       case wc::kPrintText: {
         const std::string text = input.bytes(wc::kMaxTextBytes);
         const bool end = input.flag();
-        const int row = s.cursorRow;
-        const int column = s.cursorColumn;
         console.printText(text, end ? LineEnd::Yes : LineEnd::No);
-        const bool simple =
-            pendingBefore < 0 && !end && column + static_cast<int>(text.size()) - 1 <= 80 &&
-            std::none_of(text.begin(), text.end(),
-                         [](char c) { return wc::isLead(static_cast<std::uint8_t>(c)); });
-        if (end && s.cursorColumn != 1) problem = "a line end left the cursor off column 1";
-        if (simple) {
-          // Single-width text that fits is stored as it is, and the cursor moves past it.
-          for (std::size_t i = 0; i < text.size(); ++i) {
-            const console::TextCell& cell = s.cell(row, column + static_cast<int>(i));
-            if (cell.byte != static_cast<std::uint8_t>(text[i]) ||
-                cell.kind != console::CellKind::Single || cell.colour != s.textColour) {
-              problem = "text " + describeBytes(text) + " not stored as written";
-            }
-          }
-          if (s.cursorRow != row || s.cursorColumn != column + static_cast<int>(text.size())) {
-            problem = "the cursor did not move past " + describeBytes(text);
-          }
-        }
+        model.print(text, end);
         break;
       }
       case wc::kScrollWindow: {
@@ -216,36 +196,42 @@ inline std::string checkTextWriter(std::string_view data) {
         const int bottom = input.inRange(-1, 27);
         const bool ok = top >= 1 && top <= bottom && bottom <= 25;
         problem = refused(!ok, [&] { console.setScrollWindow(top, bottom); });
-        if (problem.empty() && ok && (s.cursorRow != top || s.cursorColumn != 1)) {
-          problem = "setScrollWindow did not put the cursor at the window's top";
-        }
+        if (ok) model.setWindow(top, bottom);
         break;
       }
       case wc::kResetScrollWindow:
         console.setScrollWindow();
-        if (s.scrollTop != 1 || s.scrollBottom != 25) problem = "the reset form is not 1..25";
+        model.setWindow(1, 25);
         break;
       case wc::kPrintSpaces: {
         const std::int32_t n = input.flag() ? input.signedWord() : input.inRange(-5, 200);
-        const wc::TextState before = wc::textState(s);
         console.printSpaces(n);
-        if (n < 0 && wc::textState(s) != before) problem = "a negative count wrote something";
+        model.spaces(n);
         break;
       }
-      case wc::kPrintNumber:
-        console.printNumber(input.floatBits(), input.flag() ? LineEnd::Yes : LineEnd::No);
+      case wc::kPrintNumber: {
+        const float value = input.floatBits();
+        const bool end = input.flag();
+        console.printNumber(value, end ? LineEnd::Yes : LineEnd::No);
+        model.print(console::formatNumber(value) + ' ', end);
         break;
-      case wc::kPrintUsing:
-        console.printUsing("\x8f\x8a\x8e\x9d\x8b\xe0 = ########", input.floatBits(),
-                           input.flag() ? LineEnd::Yes : LineEnd::No);
+      }
+      case wc::kPrintUsing: {
+        const std::string_view format = "\x8f\x8a\x8e\x9d\x8b\xe0 = ########";  // 所持金 = ########
+        const float value = input.floatBits();
+        const bool end = input.flag();
+        console.printUsing(format, value, end ? LineEnd::Yes : LineEnd::No);
+        model.print(console::formatUsing(format, value), end);
         break;
+      }
       case wc::kClearScreen:
         console.clearScreen();
-        if (s.cursorRow != s.scrollTop || s.cursorColumn != 1) problem = "clearScreen's cursor";
+        model.clear();
         break;
       case wc::kTextColour: {
         const int colour = input.inRange(-1, 8);
         problem = refused(colour < 0 || colour > 7, [&] { console.setTextColor(colour); });
+        if (colour >= 0 && colour <= 7) model.setColour(colour);
         break;
       }
       case wc::kInputNumber: {
@@ -262,12 +248,15 @@ inline std::string checkTextWriter(std::string_view data) {
           return problem.empty() ? problem : where() + problem;
         }
         if (s.textCursorVisible) problem = "the text cursor stayed visible after entry";
+        // Line entry edits in place by rules of its own; the model carries on from its result.
+        model.copyFrom(s);
         break;
       }
       default:
         break;
     }
     if (problem.empty()) problem = wc::checkScreen(s, palette);
+    if (problem.empty()) problem = model.compare(s);
     if (!problem.empty()) return where() + problem;
   }
   if (!wc::allZero(s.pixels.data(), s.pixels.size())) {

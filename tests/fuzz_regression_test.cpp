@@ -15,6 +15,7 @@
 #include "fuzz/entry_parser_check.h"
 #include "fuzz/number_format_check.h"
 #include "fuzz/script_reader_check.h"
+#include "fuzz/text_model.h"
 #include "fuzz/text_writer_check.h"
 
 namespace kw58::fuzz {
@@ -113,6 +114,25 @@ TEST(FuzzRegressionTest, ScriptCheckRefusesMalformedErrorMessages) {
     SCOPED_TRACE(std::string(c.message));
     EXPECT_EQ(script_check::checkErrorMessage(c.message, 2).empty(), c.wellFormed);
   }
+}
+
+// The text writer's model must notice a console that wrote something else, or its agreement
+// with the corpus would say nothing.
+TEST(FuzzRegressionTest, TextModelNoticesADifferentCellOrCursor) {
+  host::HeadlessHost host;
+  console::Console console(host);
+  console.initScreen();
+  TextModel model;
+  EXPECT_EQ(model.compare(console.screen()), "");
+  console.locate(3, 79);
+  model.locate(3, 79);
+  console.printText("\x88\x9f", console::LineEnd::No);  // 亜 fills 79 and 80
+  model.print("\x88\x9f", false);
+  EXPECT_EQ(model.compare(console.screen()), "");
+  model.print("x", false);
+  EXPECT_NE(model.compare(console.screen()), "");
+  console.printText("y", console::LineEnd::No);
+  EXPECT_NE(model.compare(console.screen()), "") << "same cursor, different byte";
 }
 
 // Found by number_format_fuzz: the field's exponent form rounds twice, first to the 16 digits

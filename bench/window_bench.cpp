@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "console/key_queue.h"
 #include "console/screen_model.h"
@@ -39,8 +40,7 @@ void BM_WindowDelay(benchmark::State& state) {
     host.open(*screen);
     const std::chrono::duration<double, std::milli> wanted =
         kw58::host::delayLength(kRaceStepIterations);
-    double totalError = 0;
-    double worstError = 0;
+    std::vector<double> errors;
     std::size_t step = 0;
     for (auto _ : state) {
       if (moving) {
@@ -59,12 +59,16 @@ void BM_WindowDelay(benchmark::State& state) {
       const std::chrono::duration<double, std::milli> took =
           std::chrono::steady_clock::now() - start;
       state.SetIterationTime(took.count() / 1000.0);
-      const double error = std::fabs(took.count() - wanted.count());
-      totalError += error;
-      worstError = std::max(worstError, error);
+      errors.push_back(std::fabs(took.count() - wanted.count()));
     }
-    state.counters["mean_error_ms"] = totalError / static_cast<double>(state.iterations());
-    state.counters["worst_error_ms"] = worstError;
+    std::sort(errors.begin(), errors.end());
+    double total = 0;
+    for (double error : errors) total += error;
+    state.counters["mean_error_ms"] = total / static_cast<double>(errors.size());
+    // On a busy machine a wake-up now and then comes late; the 99th percentile shows whether
+    // that is the rule.
+    state.counters["p99_error_ms"] = errors[errors.size() * 99 / 100];
+    state.counters["worst_error_ms"] = errors.back();
     state.counters["frames"] = static_cast<double>(host.framesPresented());
   }
   SDL_Quit();

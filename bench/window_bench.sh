@@ -94,14 +94,16 @@ close_game
 delay_line=$("$bench" --benchmark_filter='BM_WindowDelay/1' 2>/dev/null | grep BM_WindowDelay)
 mean_error=$(sed -n 's/.*mean_error_ms=\([0-9.e+-]*\).*/\1/p' <<<"$delay_line")
 worst_error=$(sed -n 's/.*worst_error_ms=\([0-9.e+-]*\).*/\1/p' <<<"$delay_line")
+p99_error=$(sed -n 's/.*p99_error_ms=\([0-9.e+-]*\).*/\1/p' <<<"$delay_line")
 
 echo "kw58 window under Xvfb; load average $(cut -d' ' -f1-3 /proc/loadavg), $(nproc) cores"
-printf '%-40s %-36s %s\n' "measure" "result" "target"
-printf '%-40s %-36s %s\n' "start to first frame, 4:3 1280x960" "$(stats "${frames[@]}")" "<= 150 ms"
-printf '%-40s %-36s %s\n' "start to first frame, --square --scale 1" "$(stats "${square_frames[@]}")" "<= 150 ms"
-printf '%-40s %-36s %s\n' "CPU on a waiting screen, 10 s" "$idle_cpu % of one core" "<= 2 %"
-printf '%-40s %-36s %s\n' "CPU with the slime walking, 5 s" "$walk_cpu % of one core" "-"
-printf '%-40s %-36s %s\n' "peak memory (VmHWM)" "$peak MB" "<= 60 MB"
-printf '%-40s %-36s %s\n' "200 delays of 25 ms" \
-  "$(awk -v m="$mean_error" -v w="$worst_error" 'BEGIN {printf "mean error %.2f ms, worst %.2f ms", m, w}')" \
+printf '%-40s %-50s %s\n' "measure" "result" "target"
+printf '%-40s %-50s %s\n' "start to first frame, 4:3 1280x960" "$(stats "${frames[@]}")" "<= 150 ms"
+printf '%-40s %-50s %s\n' "start to first frame, --square --scale 1" "$(stats "${square_frames[@]}")" "<= 150 ms"
+printf '%-40s %-50s %s\n' "CPU on a waiting screen, 10 s" "$idle_cpu % of one core" "<= 2 %"
+printf '%-40s %-50s %s\n' "CPU with the slime walking, 5 s" "$walk_cpu % of one core" "-"
+printf '%-40s %-50s %s\n' "peak memory (VmHWM)" "$peak MB" "<= 60 MB"
+printf '%-40s %-50s %s\n' "200 delays of 25 ms" \
+  "$(awk -v m="$mean_error" -v p="$p99_error" -v w="$worst_error" \
+    'BEGIN {printf "mean error %.2f ms, 99th pct %.2f ms, worst %.2f ms", m, p, w}')" \
   "mean <= 0.3 ms, worst <= 2 ms"

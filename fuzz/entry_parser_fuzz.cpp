@@ -1,5 +1,6 @@
 // libFuzzer target: any bytes as an entry line; what reads as a number is the value strtof gives.
-// Run: build/fuzz/fuzz/entry_parser_fuzz fuzz/corpus/entry_parser_fuzz (see scripts/fuzz.sh).
+// Run: scripts/fuzz.sh entry_parser_fuzz (KW58_FUZZ_RUNS=N for more inputs);
+// replay one input: build/fuzz/fuzz/entry_parser_fuzz FILE.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>

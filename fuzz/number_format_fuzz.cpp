@@ -1,5 +1,6 @@
 // libFuzzer target: any float bit pattern through both number forms.
-// Run: build/fuzz/fuzz/number_format_fuzz fuzz/corpus/number_format_fuzz (see scripts/fuzz.sh).
+// Run: scripts/fuzz.sh number_format_fuzz (KW58_FUZZ_RUNS=N for more inputs);
+// replay one input: build/fuzz/fuzz/number_format_fuzz FILE.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>

@@ -1,5 +1,6 @@
 // libFuzzer target: any file content as a --script: read and played, or FILE:LINE: message.
-// Run: build/fuzz/fuzz/script_reader_fuzz fuzz/corpus/script_reader_fuzz (see scripts/fuzz.sh).
+// Run: scripts/fuzz.sh script_reader_fuzz (KW58_FUZZ_RUNS=N for more inputs);
+// replay one input: build/fuzz/fuzz/script_reader_fuzz FILE.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>

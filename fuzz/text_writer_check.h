@@ -8,10 +8,13 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <deque>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/console.h"
+#include "console/entry_parser.h"
 #include "fuzz/fuzz_input.h"
 #include "fuzz/text_model.h"
 #include "host/headless_host.h"
@@ -123,6 +126,64 @@ inline console::KeyText entryKey(FuzzInput& input) {
   return std::string{static_cast<char>(input.byte()), static_cast<char>(input.byte())};
 }
 
+// The entry line as a player edits it: characters go in at the insertion point while the line
+// stays within 255 bytes, Backspace takes out the character before it, the cursor keys move it
+// by whole characters, Enter reads the line, Ctrl-C breaks off. Keys typed ahead wait for later
+// entries, so the model keeps its own copy of them.
+class EntryModel {
+ public:
+  struct Outcome {
+    bool breaks = false;  // Ctrl-C ended the program
+    float value = 0.0f;
+  };
+
+  void type(const console::KeyText& key) { keys_.push_back(key); }
+
+  // What the next inputNumber should return, taking its keys from the ones typed so far.
+  // Every entry here ends with "\r0\r", so a number always comes.
+  Outcome next() {
+    for (;;) {
+      const console::KeyText key = keys_.front();
+      keys_.pop_front();
+      const auto first = static_cast<std::uint8_t>(key[0]);
+      if (key.size() == 1) {
+        if (key[0] == '\r') {
+          const console::ParsedEntry parsed = console::parseEntry(joined());
+          characters_.clear();
+          cursor_ = 0;
+          if (parsed.outcome == console::ParsedEntry::Outcome::Number) return {false, parsed.value};
+        } else if (key[0] == '\b') {
+          if (cursor_ > 0) characters_.erase(characters_.begin() + static_cast<long>(--cursor_));
+        } else if (key[0] == '\x03') {
+          return {true, 0.0f};
+        } else if ((first >= 0x20 && first <= 0x7E) || (first >= 0xA1 && first <= 0xDF)) {
+          insert(key);
+        }
+      } else if (key[0] == '\0') {
+        if (key[1] == 'K' && cursor_ > 0) --cursor_;
+        if (key[1] == 'M' && cursor_ < characters_.size()) ++cursor_;
+      } else if (isLead(first)) {
+        insert(key);
+      }
+    }
+  }
+
+ private:
+  std::string joined() const {
+    std::string line;
+    for (const std::string& c : characters_) line += c;
+    return line;
+  }
+  void insert(const console::KeyText& key) {
+    if (joined().size() + key.size() > console::kEntryLineLimit) return;
+    characters_.insert(characters_.begin() + static_cast<long>(cursor_++), key);
+  }
+
+  std::deque<console::KeyText> keys_;
+  std::vector<std::string> characters_;
+  std::size_t cursor_ = 0;
+};
+
 enum Operation {
   kLocate,
   kPrintText,
@@ -152,6 +213,7 @@ inline std::string checkTextWriter(std::string_view data) {
   const auto palette = s.palette;
   FuzzInput input(data);
   TextModel model;
+  wc::EntryModel entry;
 
   for (int step = 0; step < wc::kMaxOperations && !input.empty(); ++step) {
     const int operation = input.byte() % wc::kOperationCount;
@@ -236,15 +298,28 @@ inline std::string checkTextWriter(std::string_view data) {
       }
       case wc::kInputNumber: {
         const std::size_t count = input.byte() % (wc::kMaxTypedKeys + 1);
-        for (std::size_t i = 0; i < count && !input.empty(); ++i) host.typeKey(wc::entryKey(input));
+        std::vector<console::KeyText> keys;
+        for (std::size_t i = 0; i < count && !input.empty(); ++i)
+          keys.push_back(wc::entryKey(input));
         // Enter, and a plain 0 in case the entry is refused and asked for again.
-        host.typeKeys({"\r", "0", "\r"});
+        for (const console::KeyText& key : {"\r", "0", "\r"}) keys.emplace_back(key);
+        for (const console::KeyText& key : keys) {
+          host.typeKey(key);
+          entry.type(key);
+        }
+        const wc::EntryModel::Outcome expected = entry.next();
         try {
           const float value = console.inputNumber(input.bytes(30));
-          if (!std::isfinite(value)) problem = "inputNumber returned " + describeFloat(value);
-        } catch (const console::ProgramExit&) {
-          // Ctrl-C, or keys left over for a later entry ran out: the run is over either way.
-          problem = wc::checkScreen(s, palette);
+          if (expected.breaks) {
+            problem = "Ctrl-C did not end the program";
+          } else if (floatToBits(value) != floatToBits(expected.value)) {
+            problem = "inputNumber returned " + describeFloat(value) + ", the typed line reads " +
+                      describeFloat(expected.value);
+          }
+        } catch (const console::ProgramExit& exit) {
+          problem = !expected.breaks || exit.status != 0 ? "the program ended during entry"
+                                                         : wc::checkScreen(s, palette);
+          // After a break the console is closed: the run is over.
           return problem.empty() ? problem : where() + problem;
         }
         if (s.textCursorVisible) problem = "the text cursor stayed visible after entry";

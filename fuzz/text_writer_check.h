@@ -302,7 +302,7 @@ inline std::string checkTextWriter(std::string_view data) {
         for (std::size_t i = 0; i < count && !input.empty(); ++i)
           keys.push_back(wc::entryKey(input));
         // Enter, and a plain 0 in case the entry is refused and asked for again.
-        for (const console::KeyText& key : {"\r", "0", "\r"}) keys.emplace_back(key);
+        for (const char* key : {"\r", "0", "\r"}) keys.emplace_back(key);
         for (const console::KeyText& key : keys) {
           host.typeKey(key);
           entry.type(key);

@@ -13,6 +13,7 @@ namespace kw58::host {
 namespace {
 
 constexpr int kNoWindowStatus = 1;
+constexpr char kVisibleVideoDrivers[] = "x11,wayland,KMSDRM";
 
 // SDL stays initialised for exactly the life of the window run, whichever way it ends.
 class SdlVideo {
@@ -37,6 +38,10 @@ int noWindow(const char* reason) {
 int runInWindow(const WindowOptions& options) {
   // The input method draws its own composition window beside the entry cursor.
   SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+  // Only drivers that show a window: without a display SDL would fall back to its offscreen
+  // driver and the game would play unseen instead of saying that no window can be opened.
+  // SDL_VIDEODRIVER in the environment still wins.
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, kVisibleVideoDrivers, SDL_HINT_DEFAULT);
   const SdlVideo video;
   if (!video.ok()) return noWindow(SDL_GetError());
   try {

@@ -262,7 +262,7 @@ finish
 [ "$status" = 0 ] && pass "SIGINT: status 0" || fail "SIGINT: status $status"
 
 # --- No display: a clear message and status 1. ----------------------------------------------
-(cd "$work" && env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 "$kw58" --square \
+(cd "$work" && timeout 10 env -u DISPLAY -u WAYLAND_DISPLAY "$kw58" --square \
   >/dev/null 2>"$work/nodisplay.log")
 status=$?
 [ "$status" = 1 ] && pass "no display: status 1" || fail "no display: status $status"

@@ -23,15 +23,15 @@ PixelShape shapeOf(const WindowOptions& options) {
 // The default size shrinks to fit a small desktop; an explicit --scale is taken as asked.
 WindowSize initialSize(const WindowOptions& options) {
   const PixelShape shape = shapeOf(options);
-  WindowSize size = windowSizeFor(shape, options.scale);
   SDL_Rect usable{};
-  if (options.scale != 0 || SDL_GetDisplayUsableBounds(0, &usable) != 0) return size;
-  for (int scale = kDefaultScale; scale > 1; --scale) {
-    size = windowSizeFor(shape, scale);
-    if (size.width <= usable.w && size.height <= usable.h) break;
-    size = windowSizeFor(shape, scale - 1);
+  if (options.scale != 0 || SDL_GetDisplayUsableBounds(0, &usable) != 0) {
+    return windowSizeFor(shape, options.scale);
   }
-  return size;
+  for (int scale = kDefaultScale; scale > 1; --scale) {
+    const WindowSize size = windowSizeFor(shape, scale);
+    if (size.width <= usable.w && size.height <= usable.h) return size;
+  }
+  return windowSizeFor(shape, 1);
 }
 
 std::string snapshotName() {
@@ -112,7 +112,7 @@ void SdlHost::handleWindowEvent(const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_SHOWN:
       presenter_->invalidate();
-      imeRow_ = 0;  // the entry cursor moved on the window
+      imeVisible_ = false;  // the entry cell moved on the window: place the input method again
       break;
     default:
       break;
@@ -211,11 +211,12 @@ void SdlHost::keyRequested(const console::KeyRequest& request, const console::Sc
 
   // The game waits for a key: sleep on the event queue instead of spinning, but wake for a
   // frame that is due (a held-back frame or the cursor's blink).
-  const auto untilWanted = std::chrono::ceil<std::chrono::milliseconds>(wanted - time_.now());
-  const int timeout = wanted == PacingTime::max()
-                          ? kIdleWaitMilliseconds
-                          : static_cast<int>(std::clamp<std::int64_t>(untilWanted.count(), 0,
-                                                                      kIdleWaitMilliseconds));
+  int timeout = kIdleWaitMilliseconds;
+  if (wanted != PacingTime::max()) {
+    const auto untilWanted = std::chrono::ceil<std::chrono::milliseconds>(wanted - time_.now());
+    timeout =
+        static_cast<int>(std::clamp<std::int64_t>(untilWanted.count(), 0, kIdleWaitMilliseconds));
+  }
   if (timeout > 0) SDL_WaitEventTimeout(nullptr, timeout);
   service(screen, keys);
 }
@@ -233,7 +234,8 @@ console::TimeOfDay SdlHost::timeOfDay() {
   clock_gettime(CLOCK_REALTIME, &now);
   std::tm local{};
   localtime_r(&now.tv_sec, &local);
-  return console::TimeOfDay{local.tm_hour, local.tm_min, local.tm_sec,
+  // A leap second reads as :59, the clock the game knows has no :60.
+  return console::TimeOfDay{local.tm_hour, local.tm_min, std::min(local.tm_sec, 59),
                             static_cast<int>(now.tv_nsec / 10'000'000)};
 }
 

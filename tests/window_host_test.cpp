@@ -175,7 +175,7 @@ TEST_F(WindowHost, ClockAndBeepWork) {
   EXPECT_GE(time.minutes, 0);
   EXPECT_LE(time.minutes, 59);
   EXPECT_GE(time.seconds, 0);
-  EXPECT_LE(time.seconds, 60);
+  EXPECT_LE(time.seconds, 59);
   EXPECT_GE(time.hundredths, 0);
   EXPECT_LE(time.hundredths, 99);
   // Without a sound device this stays silent; either way it must not fail.

@@ -1,10 +1,10 @@
 #include "host/pacing.h"
 
 #include <sys/prctl.h>
-#include <time.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <ctime>
 
 namespace kw58::host {
 

@@ -45,6 +45,7 @@ void drawEntryCursor(const console::ScreenModel& screen, std::uint32_t* pixels,
 class Presenter {
  public:
   Presenter(SDL_Window* window, PixelShape shape);
+  ~Presenter() = default;
   Presenter(const Presenter&) = delete;
   Presenter& operator=(const Presenter&) = delete;
 

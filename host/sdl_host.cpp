@@ -43,6 +43,16 @@ std::string snapshotName() {
   return name;
 }
 
+void saveSnapshot(const console::ScreenModel& screen) {
+  const std::string name = snapshotName();
+  try {
+    writeSnapshotPng(name, screen);
+    std::fprintf(stderr, "%s\n", name.c_str());
+  } catch (const SnapshotError& error) {
+    std::fprintf(stderr, "kw58: %s\n", error.what());
+  }
+}
+
 }  // namespace
 
 SdlHost::SdlHost(const WindowOptions& options) {
@@ -90,16 +100,6 @@ void SdlHost::toggleFullscreen() {
   const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
   SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
   presenter_->invalidate();
-}
-
-void SdlHost::saveSnapshot(const console::ScreenModel& screen) {
-  const std::string name = snapshotName();
-  try {
-    writeSnapshotPng(name, screen);
-    std::fprintf(stderr, "%s\n", name.c_str());
-  } catch (const SnapshotError& error) {
-    std::fprintf(stderr, "kw58: %s\n", error.what());
-  }
 }
 
 void SdlHost::handleWindowEvent(const SDL_WindowEvent& event) {

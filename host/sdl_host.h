@@ -54,7 +54,6 @@ class SdlHost : public console::Host {
   void handleEvent(const SDL_Event& event, const console::ScreenModel& screen);
   void handleWindowEvent(const SDL_WindowEvent& event);
   void toggleFullscreen();
-  void saveSnapshot(const console::ScreenModel& screen);
   void placeInputMethod(const console::ScreenModel& screen);
   void typed(console::KeyText key);
 

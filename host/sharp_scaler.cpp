@@ -32,11 +32,10 @@ std::vector<SampleStep> sampleSteps(int sourceLength, int repeat, int outputLeng
 SharpScaler::SharpScaler(int sourceWidth, int sourceHeight, const PictureLayout& layout)
     : columns_(sampleSteps(sourceWidth, layout.repeatX, layout.picture.width)),
       rows_(sampleSteps(sourceHeight, layout.repeatY, layout.picture.height)),
+      columnsPlain_(std::all_of(columns_.begin(), columns_.end(),
+                                [](const SampleStep& step) { return step.weight == 0; })),
       firstRow_(columns_.size()),
-      secondRow_(columns_.size()) {
-  columnsPlain_ = std::all_of(columns_.begin(), columns_.end(),
-                              [](const SampleStep& step) { return step.weight == 0; });
-}
+      secondRow_(columns_.size()) {}
 
 void SharpScaler::scaleRow(const std::uint32_t* source, std::uint32_t* target) const {
   const std::size_t width = columns_.size();

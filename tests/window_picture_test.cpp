@@ -14,6 +14,12 @@
 namespace kw58::host {
 namespace {
 
+// The index of pixel (x, y) in a picture `width` pixels wide.
+std::size_t pixelIndex(int width, int x, int y) {
+  return static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+         static_cast<std::size_t>(x);
+}
+
 TEST(WindowLayout, WindowSizesFollowTheScale) {
   struct Case {
     PixelShape shape;
@@ -140,7 +146,7 @@ std::vector<std::uint32_t> testPicture() {
   std::vector<std::uint32_t> picture(640 * 400);
   for (int y = 0; y < 400; ++y) {
     for (int x = 0; x < 640; ++x) {
-      picture[static_cast<std::size_t>(y * 640 + x)] =
+      picture[pixelIndex(640, x, y)] =
           x == 10 ? 0xFFFFFFFFu : (y < 200 ? 0xFFFF0000u : 0xFF0000FFu);
     }
   }
@@ -155,8 +161,7 @@ TEST(WindowScaler, SquareScalingIsPlainRepetition) {
   scaler.scale(picture.data(), 640, out.data(), 1280);
   for (int y = 0; y < 800; y += 7) {
     for (int x = 0; x < 1280; ++x) {
-      ASSERT_EQ(out[static_cast<std::size_t>(y * 1280 + x)],
-                picture[static_cast<std::size_t>((y / 2) * 640 + x / 2)])
+      ASSERT_EQ(out[pixelIndex(1280, x, y)], picture[pixelIndex(640, x / 2, y / 2)])
           << "at " << x << "," << y;
     }
   }
@@ -171,14 +176,14 @@ TEST(WindowScaler, TallScalingKeepsColumnsAndAtMostOneMixedRow) {
   std::set<std::uint32_t> column0;
   int mixedRows = 0;
   for (int y = 0; y < 960; ++y) {
-    const std::uint32_t left = out[static_cast<std::size_t>(y * 1280)];
+    const std::uint32_t left = out[pixelIndex(1280, 0, y)];
     column0.insert(left);
     if (left != 0xFFFF0000u && left != 0xFF0000FFu) ++mixedRows;
     // The white column stays exactly two pixels wide and pure.
-    EXPECT_EQ(out[static_cast<std::size_t>(y * 1280 + 20)], 0xFFFFFFFFu) << "row " << y;
-    EXPECT_EQ(out[static_cast<std::size_t>(y * 1280 + 21)], 0xFFFFFFFFu) << "row " << y;
-    EXPECT_NE(out[static_cast<std::size_t>(y * 1280 + 19)], 0xFFFFFFFFu) << "row " << y;
-    EXPECT_NE(out[static_cast<std::size_t>(y * 1280 + 22)], 0xFFFFFFFFu) << "row " << y;
+    EXPECT_EQ(out[pixelIndex(1280, 20, y)], 0xFFFFFFFFu) << "row " << y;
+    EXPECT_EQ(out[pixelIndex(1280, 21, y)], 0xFFFFFFFFu) << "row " << y;
+    EXPECT_NE(out[pixelIndex(1280, 19, y)], 0xFFFFFFFFu) << "row " << y;
+    EXPECT_NE(out[pixelIndex(1280, 22, y)], 0xFFFFFFFFu) << "row " << y;
   }
   EXPECT_LE(mixedRows, 1) << "the red/blue edge is blurred over several rows";
   EXPECT_EQ(out[0], 0xFFFF0000u);
@@ -231,7 +236,7 @@ TEST(WindowScaler, ChangedRowsCoverEveryChangedOutputRow) {
     std::vector<std::uint32_t> before(w * h);
     scaler.scale(picture.data(), 640, before.data(), w);
     for (int y = c.firstSource; y <= c.lastSource; ++y) {
-      for (int x = 0; x < 640; ++x) picture[static_cast<std::size_t>(y * 640 + x)] = 0xFF00FF00u;
+      for (int x = 0; x < 640; ++x) picture[pixelIndex(640, x, y)] = 0xFF00FF00u;
     }
     std::vector<std::uint32_t> after(w * h);
     scaler.scale(picture.data(), 640, after.data(), w);

@@ -13,6 +13,12 @@
 namespace kw58::host {
 namespace {
 
+// The index of pixel (x, y) in a picture `width` pixels wide.
+std::size_t pixelIndex(int width, int x, int y) {
+  return static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+         static_cast<std::size_t>(x);
+}
+
 using console::ScreenModel;
 
 TEST(WindowScreenWatch, OnlyVisibleChangesCount) {
@@ -71,7 +77,7 @@ TEST(WindowCursor, UnderlinesTheEntryCellInTheTextColour) {
   screen->textColour = 6;
   std::vector<std::uint32_t> picture(640 * 400, 0xFF000000u);
   drawEntryCursor(*screen, picture.data(), 640);
-  const auto at = [&](int x, int y) { return picture[static_cast<std::size_t>(y * 640 + x)]; };
+  const auto at = [&](int x, int y) { return picture[pixelIndex(640, x, y)]; };
   const int left = 45 * 8;
   const int bottom = 23 * 16 - 1;
   EXPECT_EQ(at(left, bottom), 0xFFFFFF00u);
@@ -95,7 +101,9 @@ TEST(WindowBeep, IsATwoKilohertzSquareWaveOfATenthOfASecond) {
     if ((samples[i] > 0) != (samples[i - 1] > 0)) ++flips;
   }
   // Two flips a period: 2000 periods a second for 0.1 s.
-  EXPECT_NEAR(flips, 2 * kBeepFrequency / 10, 1);
+  constexpr int kExpectedFlips = 2 * kBeepFrequency * kBeepMilliseconds / 1000;
+  EXPECT_GE(flips, kExpectedFlips - 1);
+  EXPECT_LE(flips, kExpectedFlips);
   EXPECT_GT(samples[0], 0);
 }
 

@@ -3,6 +3,7 @@
 // test) within the rounding the form allows.
 #pragma once
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
@@ -37,6 +38,64 @@ inline bool closeEnough(double read, double exact, int digits) {
   if (exact == 0.0) return read == 0.0;
   const double allowed = 0.5 * std::pow(10.0, 1 - digits) + 0.5e-15 + 4 * DBL_EPSILON;
   return std::fabs(read - exact) <= allowed * std::fabs(exact);
+}
+
+// The magnitude's first `keep` significant digits as the forms take them: printf's 16-digit
+// expansion, then half up on the next digit. `point` places the decimal point as in
+// 0.digits x 10^point.
+struct Digits {
+  std::string digits;
+  int point = 1;
+};
+inline Digits sixteenThenRound(double magnitude, std::size_t keep) {
+  if (magnitude == 0.0) return {std::string(keep, '0'), 1};
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.15e", magnitude);  // d.ddddddddddddddde+XX
+  const std::string text = buffer;
+  std::string all = text.substr(0, 1) + text.substr(2, 15);
+  Digits out{all.substr(0, std::min(keep, all.size())), std::atoi(text.c_str() + 18) + 1};
+  if (keep < all.size() && all[keep] >= '5') {
+    std::size_t i = keep;
+    while (i > 0 && out.digits[i - 1] == '9') out.digits[--i] = '0';
+    if (i == 0) {
+      out.digits.insert(out.digits.begin(), '1');
+      out.digits.pop_back();
+      ++out.point;
+    } else {
+      ++out.digits[i - 1];
+    }
+  }
+  out.digits.resize(keep, '0');
+  return out;
+}
+
+// The exponent as the forms write it: E, a sign, at least two digits.
+inline std::string exponentPart(int exponent) {
+  char buffer[16];
+  std::snprintf(buffer, sizeof buffer, "E%c%02d", exponent < 0 ? '-' : '+',
+                exponent < 0 ? -exponent : exponent);
+  return buffer;
+}
+
+// The standard form of a finite value, written out from the rule.
+inline std::string expectedStandard(float value) {
+  Digits d = sixteenThenRound(std::fabs(static_cast<double>(value)), 7);
+  while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
+  if (d.digits == "0") d.point = 1;
+  const int n = static_cast<int>(d.digits.size());
+  const int p = d.point;
+  std::string out = value < 0.0f ? "-" : " ";
+  if (p <= 7 && p - n >= -7) {
+    if (p >= n) return out + d.digits + std::string(static_cast<std::size_t>(p - n), '0');
+    if (p > 0) {
+      return out + d.digits.substr(0, static_cast<std::size_t>(p)) + "." +
+             d.digits.substr(static_cast<std::size_t>(p));
+    }
+    return out + "." + std::string(static_cast<std::size_t>(-p), '0') + d.digits;
+  }
+  out += d.digits.substr(0, 1);
+  if (n > 1) out += "." + d.digits.substr(1);
+  return out + exponentPart(p - 1);
 }
 
 // The standard form's magnitude: "1200", "12.5", ".05" or "1.234568E+07". Empty when well
@@ -122,6 +181,10 @@ inline std::string checkField(std::string_view field, float value, int width) {
   if (!closeEnough(read, std::fabs(static_cast<double>(value)), static_cast<int>(keep))) {
     return "exponent form reads back as " + std::to_string(read);
   }
+  const Digits d = sixteenThenRound(std::fabs(static_cast<double>(value)), keep);
+  const std::string expected = std::string("%") + (negative ? '-' : ' ') + d.digits +
+                               exponentPart(d.point - static_cast<int>(keep));
+  if (field != expected) return "the rule gives \"" + expected + "\"";
   return {};
 }
 
@@ -170,6 +233,10 @@ inline std::string checkNumberFormat(std::string_view data) {
     const std::string problem =
         fc::checkMagnitude(std::string_view(standard).substr(1), std::fabs(double{value}));
     if (!problem.empty()) return where + "formatNumber \"" + standard + "\": " + problem;
+    const std::string expected = fc::expectedStandard(value);
+    if (standard != expected) {
+      return where + "formatNumber \"" + standard + "\", the rule gives \"" + expected + "\"";
+    }
   }
 
   const std::string plain = console::formatUsing("########", value);

@@ -17,8 +17,12 @@ namespace kw58::fuzz {
 namespace script_check {
 
 inline const std::string kFileName = "fuzz.script";
-// Bounds the small game, so that a `polls 1000000000` line costs no more than any other.
+// Bound the small game, so that a `polls 1000000000` line costs no more than any other: its own
+// loop asks for a bounded number of keys, and line entry, which asks until a number comes, is
+// cut off after a bounded number of requests in all.
 inline constexpr int kGamePolls = 2000;
+inline constexpr int kRequestLimit = 20000;
+struct RequestLimitReached {};
 
 // Empty when `message` is "fuzz.script:LINE: text" with LINE one of the file's lines.
 inline std::string checkErrorMessage(std::string_view message, std::size_t lines) {
@@ -99,9 +103,16 @@ inline std::string checkScriptReader(std::string_view text) {
   host::ScriptRunner runner(
       std::move(script), host,
       [&](const std::string& name, const console::ScreenModel&) { snaps.push_back(name); });
-  runner.attach();
+  int requests = 0;
+  host.setFeed([&](const console::KeyRequest& request, const console::ScreenModel& screen,
+                   console::KeyQueue& keys) {
+    if (++requests > sc::kRequestLimit) throw sc::RequestLimitReached{};
+    runner.feed(request, screen, keys);
+  });
   try {
     sc::smallGame(console);
+  } catch (const sc::RequestLimitReached&) {
+    // A long `polls` line met line entry, which keeps asking: the script is still running.
   } catch (const console::ProgramExit& exit) {
     // Used up while the game waited, or Ctrl-C in line entry.
     if (exit.status != host::kEndedWhileWaiting && exit.status != 0) {

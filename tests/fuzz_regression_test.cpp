@@ -146,5 +146,14 @@ TEST(FuzzRegressionTest, FieldExponentFormRoundsTheSixteenDigitExpansion) {
   EXPECT_EQ(checkNumberFormat("\xf7\xff\x59\xed\xff\xff\xff\xff\xff\xff"), "");
 }
 
+// Found by script_reader_fuzz (a timeout, corpus file long_polls_during_line_entry): line entry
+// asks for keys until a number comes, so a long `polls` line reached during entry is carried
+// out poll by poll, as the script asks. The check's game now stops after a bounded number of
+// requests instead of taking minutes; the script itself is sound.
+TEST(FuzzRegressionTest, ScriptCheckBoundsALongPollsLineDuringLineEntry) {
+  EXPECT_EQ(checkScriptReader("key p\npolls 1000000000\ntype 12\nkey enter\n"), "");
+  EXPECT_EQ(checkScriptReader("key p\npolls 3\ntype 12\nkey enter q\n"), "");
+}
+
 }  // namespace
 }  // namespace kw58::fuzz

@@ -91,10 +91,16 @@ walk_cpu=$(awk -v t=$((after - before)) -v hz="$ticks_per_second" 'BEGIN {printf
 peak=$(awk -v kb="$(peak_kb "$pid")" 'BEGIN {printf "%.1f", kb / 1024}')
 close_game
 
-delay_line=$("$bench" --benchmark_filter='BM_WindowDelay/1' 2>/dev/null | grep BM_WindowDelay)
-mean_error=$(sed -n 's/.*mean_error_ms=\([0-9.e+-]*\).*/\1/p' <<<"$delay_line")
-worst_error=$(sed -n 's/.*worst_error_ms=\([0-9.e+-]*\).*/\1/p' <<<"$delay_line")
-p99_error=$(sed -n 's/.*p99_error_ms=\([0-9.e+-]*\).*/\1/p' <<<"$delay_line")
+# CSV keeps the counters as plain numbers (the console form adds SI suffixes such as "m").
+"$bench" --benchmark_filter='BM_WindowDelay/1' --benchmark_format=csv 2>/dev/null |
+  grep -E '^(name|"BM_WindowDelay)' >"$work/delays.csv"
+counter() {
+  awk -F, -v name="\"$1\"" 'NR == 1 {for (i = 1; i <= NF; i++) if ($i == name) column = i}
+                             NR == 2 {print $column}' "$work/delays.csv"
+}
+mean_error=$(counter mean_error_ms)
+p99_error=$(counter p99_error_ms)
+worst_error=$(counter worst_error_ms)
 
 echo "kw58 window under Xvfb; load average $(cut -d' ' -f1-3 /proc/loadavg), $(nproc) cores"
 printf '%-40s %-50s %s\n' "measure" "result" "target"
@@ -105,5 +111,5 @@ printf '%-40s %-50s %s\n' "CPU with the slime walking, 5 s" "$walk_cpu % of one 
 printf '%-40s %-50s %s\n' "peak memory (VmHWM)" "$peak MB" "<= 60 MB"
 printf '%-40s %-50s %s\n' "200 delays of 25 ms" \
   "$(awk -v m="$mean_error" -v p="$p99_error" -v w="$worst_error" \
-    'BEGIN {printf "mean error %.2f ms, 99th pct %.2f ms, worst %.2f ms", m, p, w}')" \
+    'BEGIN {printf "mean error %.3f ms, 99th pct %.3f ms, worst %.3f ms", m, p, w}')" \
   "mean <= 0.3 ms, worst <= 2 ms"

@@ -97,7 +97,7 @@ struct XrgbSink {
 
 struct RgbSink {
   std::uint8_t* rgb;
-  std::uint32_t* row(int, std::uint32_t* scratch) const { return scratch; }
+  static std::uint32_t* row(int, std::uint32_t* scratch) { return scratch; }
   void done(int y, const std::uint32_t* line) const {
     std::uint8_t* out = rgb + static_cast<std::size_t>(y) * kScreenWidth * 3;
     for (int x = 0; x < kScreenWidth; ++x) {

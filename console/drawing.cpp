@@ -37,8 +37,8 @@ void xorRow(std::uint8_t* target, const std::uint8_t* source, int width) {
   constexpr int kWord = sizeof(std::uint64_t);
   int i = 0;
   for (; i + kWord <= width; i += kWord) {
-    std::uint64_t screenWord;
-    std::uint64_t blockWord;
+    std::uint64_t screenWord = 0;
+    std::uint64_t blockWord = 0;
     std::memcpy(&screenWord, target + i, kWord);
     std::memcpy(&blockWord, source + i, kWord);
     screenWord = (screenWord ^ blockWord) & kWordMask;
@@ -101,7 +101,7 @@ CapturedBlock Console::captureBlock(Coord x1, Coord y1, Coord x2, Coord y2) {
   block.pixels.resize(static_cast<std::size_t>(block.width * block.height));
   auto out = block.pixels.begin();
   for (int y = ys.low; y <= ys.high; ++y) {
-    const auto row = screen_.pixels.begin() + y * kScreenWidth;
+    const std::uint8_t* const row = screen_.pixels.data() + y * kScreenWidth;
     out = std::copy(row + xs.low, row + xs.high + 1, out);
   }
   return block;

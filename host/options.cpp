@@ -92,7 +92,7 @@ Options parseOptions(const std::vector<std::string>& arguments) {
     } else if (name == "--stats") {
       options.stats = true;
       scriptOnlyOption = true;
-    } else if (name.rfind("-", 0) == 0) {
+    } else if (name.rfind('-', 0) == 0) {
       return failure("unknown option '" + name + "'");
     } else {
       return failure("unexpected argument '" + name + "'");

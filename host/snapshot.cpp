@@ -16,15 +16,15 @@ constexpr const char* kReplacementCharacter = "\xEF\xBF\xBD";  // U+FFFD
 constexpr std::uint8_t kFirstPrintable = 0x20;
 constexpr std::uint8_t kDelete = 0x7F;
 
-std::string cellCharacter(const console::TextCell& cell, const console::TextCell* next) {
-  using console::CellKind;
-  if (cell.kind == CellKind::Single) {
-    // A control byte would break the line structure; the picture shows a box for it too.
-    if (cell.byte < kFirstPrintable || cell.byte == kDelete) return kReplacementCharacter;
-    const char byte = static_cast<char>(cell.byte);
-    return shiftJisToUtf8(std::string_view(&byte, 1)).value_or(kReplacementCharacter);
-  }
-  const char pair[2] = {static_cast<char>(cell.byte), static_cast<char>(next->byte)};
+std::string singleCharacter(const console::TextCell& cell) {
+  // A control byte would break the line structure; the picture shows a box for it too.
+  if (cell.byte < kFirstPrintable || cell.byte == kDelete) return kReplacementCharacter;
+  const char byte = static_cast<char>(cell.byte);
+  return shiftJisToUtf8(std::string_view(&byte, 1)).value_or(kReplacementCharacter);
+}
+
+std::string pairCharacter(const console::TextCell& lead, const console::TextCell& trail) {
+  const char pair[2] = {static_cast<char>(lead.byte), static_cast<char>(trail.byte)};
   return shiftJisToUtf8(std::string_view(pair, 2)).value_or(kReplacementCharacter);
 }
 
@@ -40,9 +40,9 @@ std::string textLayer(const console::ScreenModel& screen) {
       const console::TextCell* next =
           column < console::kTextColumns ? &screen.cell(row, column + 1) : nullptr;
       if (cell.kind == CellKind::Single) {
-        out += cellCharacter(cell, nullptr);
+        out += singleCharacter(cell);
       } else if (cell.kind == CellKind::Lead && next != nullptr && next->kind == CellKind::Trail) {
-        out += cellCharacter(cell, next);
+        out += pairCharacter(cell, *next);
         ++column;
       } else {
         out += ' ';

@@ -65,7 +65,7 @@ class Face {
     const FT_UInt index = FT_Get_Char_Index(face_, code);
     if (index == 0) return false;
     if (FT_Load_Glyph(face_, index, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) != 0) return false;
-    const FT_GlyphSlot slot = face_->glyph;
+    const FT_GlyphSlotRec* slot = face_->glyph;
     const FT_Bitmap& bitmap = slot->bitmap;
     if (bitmap.pixel_mode != FT_PIXEL_MODE_MONO && bitmap.rows > 0) {
       throw std::runtime_error("glyph is not a 1-bit bitmap");

@@ -20,7 +20,7 @@ namespace kw58::host {
 
 // While the game sits waiting for a key the host sleeps on its event queue this long at a
 // time; a key wakes it at once.
-inline constexpr int kIdleWaitMilliseconds = 8;
+inline constexpr int kIdleWaitMilliseconds = 10;
 
 // How often a busy game's key requests look at the event queue (each look costs a few
 // microseconds, which tight poll loops would feel).

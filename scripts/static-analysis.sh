@@ -18,10 +18,12 @@ for tool in clang-tidy cppcheck; do
   command -v "$tool" >/dev/null || { echo "static analysis: $tool not installed" >&2; exit 1; }
 done
 if [ ! -f "$build/compile_commands.json" ]; then
+  if [ "$build" != build/release ]; then
+    echo "static analysis: no $build/compile_commands.json (configure that build first)" >&2
+    exit 1
+  fi
   cmake --preset release >/dev/null
 fi
-# The font table is generated before anything that includes its header compiles.
-cmake --build "$build" --target kw58_core >/dev/null
 
 stamps="$build/static-analysis"
 mkdir -p "$stamps"

@@ -46,19 +46,26 @@ void Console::closeConsole() {
 
 void Console::clearScreen() {
   const TextCell blank{' ', kBlankColour, CellKind::Single};
-  for (int row = screen_.scrollTop; row <= screen_.scrollBottom; ++row) {
-    std::fill_n(&cellAt(row, 1), kTextColumns, blank);
+  const auto blankRow = [&](int row) {
+    for (int column = 1; column <= kTextColumns; ++column) setCell(row, column, blank);
+  };
+  for (int row = screen_.scrollTop; row <= screen_.scrollBottom; ++row) blankRow(row);
+  blankRow(kTextRows);
+  if (std::any_of(screen_.pixels.begin(), screen_.pixels.end(),
+                  [](std::uint8_t p) { return p != 0; })) {
+    screen_.pixels.fill(0);
+    touch();
   }
-  std::fill_n(&cellAt(kTextRows, 1), kTextColumns, blank);
-  screen_.pixels.fill(0);
   screen_.cursorRow = screen_.scrollTop;
   screen_.cursorColumn = 1;
-  touch();
+  if (screen_.textCursorVisible) touch();
 }
 
 void Console::setTextColor(int colour) {
   checkRange("setTextColor", "colour", colour, 0, kTextColourCount - 1);
   screen_.textColour = static_cast<std::uint8_t>(colour);
+  // The entry cursor is drawn in the text colour.
+  if (screen_.textCursorVisible) touch();
 }
 
 void Console::locate(int row, int column) {
@@ -94,7 +101,9 @@ void Console::setScrollWindow() {
 void Console::setPalette(int entry, int value) {
   checkRange("setPalette", "entry", entry, 0, kPaletteSize - 1);
   checkRange("setPalette", "value", value, 0, kPaletteValueMax);
-  screen_.palette[static_cast<std::size_t>(entry)] = static_cast<PaletteValue>(value);
+  PaletteValue& slot = screen_.palette[static_cast<std::size_t>(entry)];
+  if (slot == value) return;
+  slot = static_cast<PaletteValue>(value);
   touch();
 }
 

@@ -124,6 +124,8 @@ class Console {
   void lineEnd();
   void scrollUp();
   TextCell& cellAt(int row, int column);
+  void setCell(int row, int column, TextCell cell);
+  // Only for changes a player could see: hosts present, and judge the game idle, by revision.
   void touch() { ++screen_.revision; }
 
   // Key reading with the host's help; `lineEntry` marks reads of the entry line.

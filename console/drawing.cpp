@@ -14,6 +14,16 @@ namespace {
 // Graphics colours keep only their low four bits.
 constexpr int kColourMask = 0x0F;
 
+// Fills a run of pixels and says whether any of them changed: boxes drawn again on every pass of
+// a key loop must not count as changes.
+bool paintRun(std::uint8_t* run, int length, std::uint8_t index) {
+  std::uint8_t* const end = run + length;
+  std::uint8_t* const first = std::find_if(run, end, [&](std::uint8_t p) { return p != index; });
+  if (first == end) return false;
+  std::fill(first, end, index);
+  return true;
+}
+
 struct Span {
   int low;
   int high;
@@ -58,8 +68,11 @@ std::string blockSize(const CapturedBlock& block) {
 void Console::plot(Coord x, Coord y, int colour) {
   checkX("plot", x.value());
   checkY("plot", y.value());
-  screen_.pixels[static_cast<std::size_t>(y.value() * kScreenWidth + x.value())] =
-      static_cast<std::uint8_t>(colour & kColourMask);
+  std::uint8_t& pixel =
+      screen_.pixels[static_cast<std::size_t>(y.value() * kScreenWidth + x.value())];
+  const auto index = static_cast<std::uint8_t>(colour & kColourMask);
+  if (pixel == index) return;
+  pixel = index;
   touch();
 }
 
@@ -69,10 +82,11 @@ void Console::fillBox(Coord x1, Coord y1, Coord x2, Coord y2, int colour) {
   const Span ys = ordered(y1.value(), y2.value());
   const auto index = static_cast<std::uint8_t>(colour & kColourMask);
   std::uint8_t* const pixels = screen_.pixels.data();
+  bool changed = false;
   for (int y = ys.low; y <= ys.high; ++y) {
-    std::fill_n(pixels + y * kScreenWidth + xs.low, xs.high - xs.low + 1, index);
+    changed |= paintRun(pixels + y * kScreenWidth + xs.low, xs.high - xs.low + 1, index);
   }
-  touch();
+  if (changed) touch();
 }
 
 void Console::drawBox(Coord x1, Coord y1, Coord x2, Coord y2, int colour) {
@@ -82,13 +96,13 @@ void Console::drawBox(Coord x1, Coord y1, Coord x2, Coord y2, int colour) {
   const auto index = static_cast<std::uint8_t>(colour & kColourMask);
   std::uint8_t* const pixels = screen_.pixels.data();
   const int width = xs.high - xs.low + 1;
-  std::fill_n(pixels + ys.low * kScreenWidth + xs.low, width, index);
-  std::fill_n(pixels + ys.high * kScreenWidth + xs.low, width, index);
+  bool changed = paintRun(pixels + ys.low * kScreenWidth + xs.low, width, index);
+  changed |= paintRun(pixels + ys.high * kScreenWidth + xs.low, width, index);
   for (int y = ys.low; y <= ys.high; ++y) {
-    pixels[y * kScreenWidth + xs.low] = index;
-    pixels[y * kScreenWidth + xs.high] = index;
+    changed |= paintRun(pixels + y * kScreenWidth + xs.low, 1, index);
+    changed |= paintRun(pixels + y * kScreenWidth + xs.high, 1, index);
   }
-  touch();
+  if (changed) touch();
 }
 
 CapturedBlock Console::captureBlock(Coord x1, Coord y1, Coord x2, Coord y2) {
@@ -128,6 +142,10 @@ void Console::xorBlit(Coord x, Coord y, const CapturedBlock& block) {
     fail("xorBlit", "block " + blockSize(block) + " at y " + std::to_string(y.value()) +
                         " reaches y " + std::to_string(bottom) + " outside 0..399");
   }
+  // A block of black pixels XORs to no change at all.
+  const bool changes = std::any_of(block.pixels.begin(), block.pixels.end(),
+                                   [](std::uint8_t p) { return (p & kColourMask) != 0; });
+  if (!changes) return;
   const std::uint8_t* source = block.pixels.data();
   std::uint8_t* target = screen_.pixels.data() + y.value() * kScreenWidth + x.value();
   for (int j = 0; j < block.height; ++j) {

@@ -23,8 +23,7 @@ struct KeyRequest {
   bool lineEntry = false;
   // Changes whenever the screen changed or a random number or a delay was taken since the last
   // request; two empty requests in a row with the same value mean the game sits waiting.
-  // It is the screen's revision plus the random draws and delays, so activity - revision
-  // changes only with a draw or a delay.
+  // Writing what is already on the screen is no change.
   std::uint64_t activity = 0;
 };
 

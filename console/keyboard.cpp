@@ -17,8 +17,8 @@ KeyText Console::nextKey(bool lineEntry) {
 }
 
 // Each counter only grows, so their sum changes whenever any of them does: a host comparing two
-// requests sees every screen change, random draw and delay in between. Keep it the revision plus
-// the rest: the headless host takes the revision off to judge the screen by its looks alone.
+// requests sees every screen change, random draw and delay in between. The revision moves only
+// for changes a player could see, so a loop that only writes its menu line again stays still.
 std::uint64_t Console::activity() const {
   return screen_.revision + stats_.randomDraws + stats_.delays;
 }

@@ -52,15 +52,23 @@ void Console::placeCharacter(std::uint8_t lead, std::uint8_t trail, bool doubleW
   // A double-width character never straddles the right edge: from column 80 it moves down.
   if (screen_.cursorColumn + width - 1 > kTextColumns) lineEnd();
   const std::uint8_t colour = screen_.textColour;
-  TextCell& first = cellAt(screen_.cursorRow, screen_.cursorColumn);
   if (doubleWidth) {
-    first = TextCell{lead, colour, CellKind::Lead};
-    cellAt(screen_.cursorRow, screen_.cursorColumn + 1) = TextCell{trail, colour, CellKind::Trail};
+    setCell(screen_.cursorRow, screen_.cursorColumn, TextCell{lead, colour, CellKind::Lead});
+    setCell(screen_.cursorRow, screen_.cursorColumn + 1, TextCell{trail, colour, CellKind::Trail});
   } else {
-    first = TextCell{lead, colour, CellKind::Single};
+    setCell(screen_.cursorRow, screen_.cursorColumn, TextCell{lead, colour, CellKind::Single});
   }
   // Column 81 is a pending wrap: the line end happens only when the next character comes.
   screen_.cursorColumn += width;
+  if (screen_.textCursorVisible) touch();
+}
+
+// Key loops write their prompt again on every pass; only a cell that really changes counts as a
+// change, so a loop that writes the same text sits still in the host's eyes.
+void Console::setCell(int row, int column, TextCell cell) {
+  TextCell& target = cellAt(row, column);
+  if (target == cell) return;
+  target = cell;
   touch();
 }
 
@@ -83,10 +91,17 @@ void Console::lineEnd() {
 void Console::scrollUp() {
   const int top = screen_.scrollTop;
   const int bottom = screen_.scrollBottom;
-  if (bottom > top) {
-    std::copy(&cellAt(top + 1, 1), &cellAt(bottom, 1) + kTextColumns, &cellAt(top, 1));
-  }
-  std::fill_n(&cellAt(bottom, 1), kTextColumns, TextCell{});
+  TextCell* const first = &cellAt(top, 1);
+  TextCell* const last = &cellAt(bottom, 1);
+  // Scrolling a window whose rows are all alike (a blank one-row window, most often) changes
+  // nothing on screen.
+  const TextCell blank{};
+  const bool changes = !std::equal(first + kTextColumns, last + kTextColumns, first) ||
+                       std::any_of(last, last + kTextColumns,
+                                   [&](const TextCell& cell) { return !(cell == blank); });
+  if (!changes) return;
+  if (bottom > top) std::copy(first + kTextColumns, last + kTextColumns, first);
+  std::fill_n(last, kTextColumns, blank);
   touch();
 }
 

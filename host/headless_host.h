@@ -73,21 +73,12 @@ class HeadlessHost : public console::Host {
 
  private:
   void handOverTypedKeys(console::KeyQueue& keys);
-  // The request as the idle test should see it: its activity moves only when something a
-  // player could see changed or a random number or a delay was taken.
-  console::KeyRequest seenRequest(const console::KeyRequest& request,
-                                  const console::ScreenModel& screen);
 
   FeedFunction feed_;
   std::deque<console::KeyText> typed_;
   console::TimeOfDay time_{};
   console::IdleTracker idle_;
   const console::ScreenModel* screen_ = nullptr;
-  // What the last key request showed, for seenRequest.
-  std::unique_ptr<console::ScreenModel> shown_;
-  std::uint64_t shownRevision_ = 0;
-  std::uint64_t lastOtherActivity_ = 0;
-  std::uint64_t seenActivity_ = 0;
   bool endWhenIdle_ = false;
   bool waiting_ = false;
   bool opened_ = false;

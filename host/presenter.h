@@ -49,8 +49,8 @@ class Presenter {
   Presenter(const Presenter&) = delete;
   Presenter& operator=(const Presenter&) = delete;
 
-  // Draws a frame if one is needed and allowed now; `generation` is the screen's
-  // ScreenWatch generation, which moves only when the picture really changed. Returns the time
+  // Draws a frame if one is needed and allowed now; `generation` is the screen's revision,
+  // which moves only when the picture really changed. Returns the time
   // by which it wants to be asked again: when a held-back frame becomes allowed or the cursor
   // blinks next, otherwise PacingTime::max().
   PacingTime update(const console::ScreenModel& screen, std::uint64_t generation, PacingTime now);

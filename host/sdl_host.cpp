@@ -84,7 +84,7 @@ SdlHost::~SdlHost() {
 void SdlHost::open(const console::ScreenModel& screen) {
   // The first frame goes up at once: the window should not show garbage while the game starts.
   lastService_ = time_.now();
-  presenter_->update(screen, watch_.look(screen), lastService_);
+  presenter_->update(screen, screen.revision, lastService_);
 }
 
 void SdlHost::close() {
@@ -184,7 +184,7 @@ PacingTime SdlHost::service(const console::ScreenModel& screen, console::KeyQueu
   placeInputMethod(screen);
   const PacingTime now = time_.now();
   lastService_ = now;
-  return presenter_->update(screen, watch_.look(screen), now);
+  return presenter_->update(screen, screen.revision, now);
 }
 
 void SdlHost::keyRequested(const console::KeyRequest& request, const console::ScreenModel& screen,
@@ -193,10 +193,7 @@ void SdlHost::keyRequested(const console::KeyRequest& request, const console::Sc
   // A busy game polling between its own drawing only needs the event queue looked at now and
   // then; keys wait there meanwhile, in order.
   const bool busyPoll = time_.now() - lastService_ < kEventPollInterval && !request.lineEntry;
-  const auto observe = [&] {
-    const console::KeyRequest seen{request.lineEntry, watch_.look(screen) + delays_};
-    return idle_.observe(seen, keys.empty());
-  };
+  const auto observe = [&] { return idle_.observe(request, keys.empty()); };
   PacingTime wanted = PacingTime::max();
   bool waiting = false;
   if (busyPoll) {
@@ -224,7 +221,6 @@ void SdlHost::keyRequested(const console::KeyRequest& request, const console::Sc
 void SdlHost::delay(std::int64_t iterations, const console::ScreenModel& screen,
                     console::KeyQueue& keys) {
   if (quitRequested_) throw console::ProgramExit{0};
-  ++delays_;
   const PacingTime deadline = time_.now() + delayLength(iterations);
   waitUntil(deadline, time_, [&] { return service(screen, keys); });
 }

@@ -12,7 +12,6 @@
 #include "console/host.h"
 #include "host/pacing.h"
 #include "host/presenter.h"
-#include "host/screen_watch.h"
 #include "host/sdl_audio.h"
 #include "host/window_host.h"
 
@@ -61,11 +60,7 @@ class SdlHost : public console::Host {
   std::unique_ptr<Presenter> presenter_;
   Beeper beeper_;
   SystemTimeSource time_;
-  ScreenWatch watch_;
-  // The idle test goes by real changes of the picture and by delays, not by the revision,
-  // which also moves when the game writes a line over itself.
   console::IdleTracker idle_;
-  std::uint64_t delays_ = 0;
   // Keys beyond what the console's queue holds wait here, so a burst of typing loses none.
   std::deque<console::KeyText> typed_;
   PacingTime lastService_{};

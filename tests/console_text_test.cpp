@@ -318,16 +318,17 @@ TEST_F(ConsoleText, VisibleChangesBumpTheRevision) {
   };
   const Case cases[] = {
       {"printText", [](Console& c) { c.printText("a", LineEnd::No); }},
+      {"clearScreen", [](Console& c) { c.clearScreen(); }},
+      {"printText again", [](Console& c) { c.printText("b", LineEnd::No); }},
       {"scroll by line end",
        [](Console& c) {
          c.locate(24, 1);
          c.printText("", LineEnd::Yes);
        }},
-      {"clearScreen", [](Console& c) { c.clearScreen(); }},
       {"setPalette", [](Console& c) { c.setPalette(15, 0); }},
       {"plot", [](Console& c) { c.plot(1, 1, 1); }},
       {"fillBox", [](Console& c) { c.fillBox(1, 1, 2, 2, 1); }},
-      {"drawBox", [](Console& c) { c.drawBox(1, 1, 2, 2, 1); }},
+      {"drawBox", [](Console& c) { c.drawBox(1, 1, 2, 2, 2); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -40,11 +40,6 @@ class FakeGame {
     ++screen_->revision;
     ++activity_;
   }
-  // The game wrote what was already there: the console's counters move, the picture does not.
-  void redrawSame() {
-    ++screen_->revision;
-    ++activity_;
-  }
   // A random draw or a delay.
   void think() { ++activity_; }
   // Requests until a key arrives; returns the key and how many empty requests came first.
@@ -183,15 +178,6 @@ TEST(ScriptRunner, WaitSettlesOnTwoQuietRequestsInARow) {
   }
 }
 
-TEST(ScriptRunner, WritingTheSameAgainCountsAsWaiting) {
-  FakeGame game("key a\nwait\nkey b\n");
-  EXPECT_EQ(game.request(), "a");
-  game.draw();
-  EXPECT_EQ(game.request(), "");  // reaches the wait
-  game.redrawSame();
-  EXPECT_EQ(game.request(), "b");
-}
-
 TEST(ScriptRunner, RandomDrawsAndDelaysKeepTheGameBusy) {
   FakeGame game("key a\nwait\nkey b\n");
   EXPECT_EQ(game.request(), "a");
@@ -199,8 +185,7 @@ TEST(ScriptRunner, RandomDrawsAndDelaysKeepTheGameBusy) {
     game.think();
     EXPECT_EQ(game.request(), "") << "request " << i;
   }
-  game.redrawSame();
-  game.think();  // a draw together with a same-text rewrite is still activity
+  game.think();
   EXPECT_EQ(game.request(), "");
   EXPECT_EQ(game.request(), "b");
 }

@@ -1,4 +1,4 @@
-// What the window treats as a change of the picture, the blinking entry cursor, and the beep.
+// The blinking entry cursor and the beep.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -7,7 +7,6 @@
 #include "console/compose.h"
 #include "console/screen_model.h"
 #include "host/presenter.h"
-#include "host/screen_watch.h"
 #include "host/sdl_audio.h"
 
 namespace kw58::host {
@@ -20,47 +19,6 @@ std::size_t pixelIndex(int width, int x, int y) {
 }
 
 using console::ScreenModel;
-
-TEST(WindowScreenWatch, OnlyVisibleChangesCount) {
-  struct Case {
-    const char* name;
-    void (*change)(ScreenModel&);
-    bool counts;
-  };
-  const Case cases[] = {
-      {"same text written over itself", [](ScreenModel&) {}, false},
-      {"a pixel", [](ScreenModel& s) { s.pixels[640 * 399 + 639] = 3; }, true},
-      {"a character", [](ScreenModel& s) { s.cells[5].byte = 'A'; }, true},
-      {"a cell's colour", [](ScreenModel& s) { s.cells[1999].colour = 2; }, true},
-      {"the palette", [](ScreenModel& s) { s.palette[15] = 0; }, true},
-      {"the hidden cursor moving", [](ScreenModel& s) { s.cursorRow = 9; }, false},
-      {"the text colour for later text", [](ScreenModel& s) { s.textColour = 4; }, false},
-      {"the cursor shown", [](ScreenModel& s) { s.textCursorVisible = true; }, true},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    auto screen = std::make_unique<ScreenModel>();
-    ScreenWatch watch;
-    const std::uint64_t first = watch.look(*screen);
-    c.change(*screen);
-    ++screen->revision;
-    EXPECT_EQ(watch.look(*screen) != first, c.counts);
-  }
-}
-
-TEST(WindowScreenWatch, ShownCursorMovingCountsAndSettles) {
-  auto screen = std::make_unique<ScreenModel>();
-  screen->textCursorVisible = true;
-  ScreenWatch watch;
-  const std::uint64_t first = watch.look(*screen);
-  screen->cursorColumn = 12;
-  ++screen->revision;
-  const std::uint64_t moved = watch.look(*screen);
-  EXPECT_NE(moved, first);
-  ++screen->revision;
-  EXPECT_EQ(watch.look(*screen), moved) << "an unchanged screen counted twice";
-  EXPECT_EQ(watch.look(*screen), moved);
-}
 
 TEST(WindowCursor, BlinksFromVisibleAfterEachChange) {
   using std::chrono::milliseconds;

@@ -11,8 +11,8 @@ set -u
 kw58=$(realpath "$1")
 x11tool=$(realpath "$2")
 skip=77
-# For sanitizer builds: leaks in system libraries are not the program's.
-export LSAN_OPTIONS="suppressions=$(dirname "$(realpath "$0")")/window/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+# For sanitizer builds run by hand: the same suppressions ctest gives every test.
+export LSAN_OPTIONS="suppressions=$(dirname "$(realpath "$0")")/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
 command -v Xvfb >/dev/null || { echo "Xvfb not installed: skipped"; exit $skip; }
 for tool in xdotool xwd convert; do

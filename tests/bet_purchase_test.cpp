@@ -13,8 +13,8 @@ namespace kw58::betting {
 namespace {
 
 using console::KeyText;
-using race::testing::keysOf;
-using race::testing::RaceBench;
+using testing::keysOf;
+using testing::RaceBench;
 namespace keys = console::keys;
 
 // The prompt row as the player sees it while typing a stake: 34 spaces, the prompt, blank.
@@ -29,7 +29,7 @@ class Player {
     bench_.run([&] { return showOddsBoard(bench_.game, bench_.console); });
     bench_.onIdle = [this](const console::KeyRequest& request, const console::ScreenModel& screen,
                            console::KeyQueue& queue) {
-      if (request.lineEntry) promptRows.push_back(RaceBench::rowOf(screen, 23));
+      if (request.lineEntry) promptRows.push_back(testing::textRowOf(screen, 23));
       if (groups_.empty()) return false;
       for (KeyText& key : groups_.front()) queue.push(std::move(key));
       groups_.pop_front();

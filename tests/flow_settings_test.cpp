@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "flow_harness.h"
 #include "game/title.h"
+#include "screen_bench.h"
 
 namespace kw58::game {
 namespace {
 
 using console::KeyText;
-using testing::FlowBench;
 using testing::runLength;
+using testing::ScreenBench;
 
 const KeyText kUp = console::keys::kUp;
 const KeyText kFullWidthOne = "\x82\x50";  // "１" from an input method
@@ -48,7 +48,7 @@ class SettingsTest : public ::testing::Test {
                      keys, idle);
   }
 
-  FlowBench bench;
+  ScreenBench bench;
 };
 
 // --- Where each key leads -----------------------------------------------------------------
@@ -175,12 +175,13 @@ TEST_F(SettingsTest, MenuLineIsWrittenAgainOnEveryPass) {
   };
   for (const RewriteCase& c : cases) {
     SCOPED_TRACE(c.menu);
-    FlowBench fresh;
+    ScreenBench fresh;
     showTitle(fresh.game, fresh.console);
     // Between two polls, scribble over the menu row; the next pass must put the line back.
     int requests = 0;
     std::string rowOnSecondPass;
-    fresh.onIdle = [&](console::KeyQueue& queue) {
+    fresh.onIdle = [&](const console::KeyRequest&, const console::ScreenModel&,
+                       console::KeyQueue& queue) {
       if (++requests == 1) {
         fresh.console.locate(10, 1);
         fresh.console.printText(std::string(80, '#'), console::LineEnd::No);
@@ -237,7 +238,7 @@ TEST_F(SettingsTest, SpeedStaysWithinOneToTenAndTheBarFollowsIt) {
   };
   for (const SpeedCase& c : cases) {
     SCOPED_TRACE(c.name);
-    FlowBench fresh;
+    ScreenBench fresh;
     showTitle(fresh.game, fresh.console);
     fresh.run([&] { return runSpeedAdjust(fresh.game, fresh.console); }, c.keys);
     EXPECT_EQ(fresh.game.speed, c.speed);
@@ -298,7 +299,7 @@ TEST_F(SettingsTest, ChannelLevelsStayWithinZeroToFifteenAndSetTheirPaletteEntri
   };
   for (const ChannelCase& c : cases) {
     SCOPED_TRACE(c.name);
-    FlowBench fresh;
+    ScreenBench fresh;
     showTitle(fresh.game, fresh.console);
     const auto next =
         fresh.run([&] { return runColourChannel(fresh.game, fresh.console, c.channel); }, c.keys);
@@ -371,7 +372,7 @@ TEST_F(SettingsTest, DemoSlimeWalksToFiveHundredAndBackToOneNineteen) {
   };
   for (const DemoCase& c : cases) {
     SCOPED_TRACE("after " + std::to_string(c.passes) + " passes");
-    FlowBench fresh;
+    ScreenBench fresh;
     showTitle(fresh.game, fresh.console);
     fresh.run([&] { return runSpeedAdjust(fresh.game, fresh.console); }, {}, c.passes);
     EXPECT_EQ(fresh.game.demoX, c.x);

@@ -5,16 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "flow_harness.h"
 #include "game/flow.h"
 #include "game/title.h"
 #include "roster/sprites.h"
+#include "screen_bench.h"
 
 namespace kw58::game {
 namespace {
 
 using console::KeyText;
-using testing::FlowBench;
+using testing::ScreenBench;
 
 console::CapturedBlock frameBlock(int frame) {
   console::CapturedBlock block{roster::kFrameSize, roster::kFrameSize, {}};
@@ -66,8 +66,9 @@ struct GameOverView {
 };
 
 // Arms `bench` to record the game-over screen at its first poll, then press `key`.
-void recordGameOver(FlowBench& bench, GameOverView& view, const KeyText& key) {
-  bench.onIdle = [&bench, &view, key](console::KeyQueue& queue) {
+void recordGameOver(ScreenBench& bench, GameOverView& view, const KeyText& key) {
+  bench.onIdle = [&bench, &view, key](const console::KeyRequest&, const console::ScreenModel&,
+                                      console::KeyQueue& queue) {
     if (!view.rows.empty()) return false;
     view.rows = {bench.textRow(10), bench.textRow(12), bench.textRow(14)};
     view.picture = bench.console.captureBlock(160, 90, 183, 113);
@@ -87,7 +88,7 @@ const std::vector<std::string> kGameOverRows = {
 // --- The whole run -------------------------------------------------------------------------
 
 TEST(FlowRun, QuitFromSettingsShowsGameOverAndEndsWithStatusZero) {
-  FlowBench bench;
+  ScreenBench bench;
   GameOverView view;
   recordGameOver(bench, view, "x");
   bench.host.typeKeys({"q"});
@@ -102,7 +103,7 @@ TEST(FlowRun, QuitFromSettingsShowsGameOverAndEndsWithStatusZero) {
 }
 
 TEST(FlowRun, SettingsDetoursBeforeQuitting) {
-  FlowBench bench;
+  ScreenBench bench;
   GameOverView view;
   recordGameOver(bench, view, console::keys::kUp);
   // Red is entered and left on its first key, so it sets nothing; blue lowers its level once.
@@ -143,7 +144,7 @@ GameState dirtyGame() {
 }
 
 TEST(FlowTitle, EntryToTitleEmptiesTheWholeRecord) {
-  FlowBench bench;
+  ScreenBench bench;
   bench.game = dirtyGame();
   EXPECT_EQ(advanceFlow(FlowState::Title, bench.game, bench.console), FlowState::Settings);
   const GameState& game = bench.game;
@@ -181,7 +182,7 @@ TEST(FlowTitle, EntryToTitleEmptiesTheWholeRecord) {
 }
 
 TEST(FlowTitle, OtherStatesKeepTheRecord) {
-  FlowBench bench;
+  ScreenBench bench;
   bench.game = dirtyGame();
   bench.host.typeKeys({"x"});
   EXPECT_EQ(advanceFlow(FlowState::GameOver, bench.game, bench.console), FlowState::Quit);
@@ -191,7 +192,7 @@ TEST(FlowTitle, OtherStatesKeepTheRecord) {
 }
 
 TEST(FlowTitle, ReturnToTitleResetsSettingsAndMoneyButKeepsTheBackground) {
-  FlowBench bench;
+  ScreenBench bench;
   auto step = [&](FlowState state, const std::vector<KeyText>& keys) {
     bench.host.typeKeys(keys);
     return advanceFlow(state, bench.game, bench.console);
@@ -238,7 +239,7 @@ TEST(FlowNextRace, AnyMoneyAtAllBuysAnotherRace) {
   };
   for (const MoneyCase& c : cases) {
     SCOPED_TRACE("money " + std::to_string(c.money));
-    FlowBench bench;
+    ScreenBench bench;
     bench.console.setTextColor(4);
     bench.console.fillBox(0, 0, 639, 399, 15);
     bench.console.printText("left over", console::LineEnd::Yes);
@@ -254,7 +255,7 @@ TEST(FlowNextRace, AnyMoneyAtAllBuysAnotherRace) {
 
 TEST(FlowNewGame, StartsWithFiveThousandWhateverWasLeft) {
   for (const float left : {0.0f, 0.5f, 12345.0f}) {
-    FlowBench bench;
+    ScreenBench bench;
     bench.game.money = left;
     EXPECT_EQ(newGame(bench.game, bench.console), FlowState::BracketEntry);
     EXPECT_EQ(bench.game.money, kStartMoney);
@@ -276,7 +277,7 @@ TEST(FlowGameOver, AnyKeyEndsIt) {
   for (const KeyText& key : keys) {
     SCOPED_TRACE("key of " + std::to_string(key.size()) + " bytes starting " +
                  std::to_string(static_cast<unsigned char>(key[0])));
-    FlowBench bench;
+    ScreenBench bench;
     showTitle(bench.game, bench.console);
     GameOverView view;
     recordGameOver(bench, view, key);
@@ -287,10 +288,10 @@ TEST(FlowGameOver, AnyKeyEndsIt) {
 }
 
 TEST(FlowGameOver, WaitsWithTheScreenUnchangedUntilAKeyComes) {
-  FlowBench bench;
+  ScreenBench bench;
   showTitle(bench.game, bench.console);
   std::vector<std::uint64_t> revisions;
-  bench.onIdle = [&](console::KeyQueue&) {
+  bench.onIdle = [&](const console::KeyRequest&, const console::ScreenModel&, console::KeyQueue&) {
     revisions.push_back(bench.screen().revision);
     return false;
   };
@@ -300,7 +301,7 @@ TEST(FlowGameOver, WaitsWithTheScreenUnchangedUntilAKeyComes) {
 }
 
 TEST(FlowGameOver, AfterALostGameShowsTheRostersPicture) {
-  FlowBench bench;
+  ScreenBench bench;
   showTitle(bench.game, bench.console);
   bench.game.roster[8].frameB = solidBlock(5);
   GameOverView view;
@@ -311,7 +312,7 @@ TEST(FlowGameOver, AfterALostGameShowsTheRostersPicture) {
 }
 
 TEST(FlowGameOver, WithNeitherPictureOnlyTheLinesShow) {
-  FlowBench bench;
+  ScreenBench bench;
   GameOverView view;
   recordGameOver(bench, view, "x");
   EXPECT_EQ(showGameOver(bench.game, bench.console), FlowState::Quit);
@@ -321,7 +322,7 @@ TEST(FlowGameOver, WithNeitherPictureOnlyTheLinesShow) {
 }
 
 TEST(FlowQuit, ClearsTheScreenAndClosesTheConsole) {
-  FlowBench bench;
+  ScreenBench bench;
   showTitle(bench.game, bench.console);
   quitProgram(bench.game, bench.console);
   EXPECT_TRUE(screenIsClear(bench.screen()));

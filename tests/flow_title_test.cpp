@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "flow_harness.h"
 #include "game/title.h"
 #include "roster/sprites.h"
+#include "screen_bench.h"
 
 namespace kw58::game {
 namespace {
 
-using testing::FlowBench;
+using testing::ScreenBench;
 
 console::CapturedBlock frameBlock(int frame) {
   console::CapturedBlock block{roster::kFrameSize, roster::kFrameSize, {}};
@@ -27,7 +27,7 @@ std::string textAt(int column, const std::string& text, int columns) {
 
 class TitleTest : public ::testing::Test {
  protected:
-  FlowBench bench;
+  ScreenBench bench;
 };
 
 struct PixelCase {

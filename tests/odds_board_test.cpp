@@ -12,8 +12,8 @@
 namespace kw58::betting {
 namespace {
 
-using race::testing::expectTranscript;
-using race::testing::RaceBench;
+using testing::expectTranscript;
+using testing::RaceBench;
 
 // The odds a board at `time` must show, drawn on a console of its own from the same seed.
 std::array<float, kComboCount> oddsDrawnAt(console::TimeOfDay time, std::uint32_t seed) {

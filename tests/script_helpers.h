@@ -8,7 +8,6 @@
 
 #include <map>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -17,6 +16,7 @@
 #include "host/headless_host.h"
 #include "host/script.h"
 #include "host/snapshot.h"
+#include "screen_bench.h"
 
 namespace kw58::testing {
 
@@ -32,12 +32,7 @@ struct ScriptResult {
   // The snapshot's text layer, 25 lines as in NAME.txt.
   std::string text(const std::string& name) const { return host::textLayer(snap(name)); }
   // One row (1..25) of the snapshot's text layer, trailing spaces kept, no newline.
-  std::string textRow(const std::string& name, int row) const {
-    std::istringstream lines(text(name));
-    std::string line;
-    for (int r = 1; r <= row; ++r) std::getline(lines, line);
-    return line;
-  }
+  std::string textRow(const std::string& name, int row) const { return textRowOf(snap(name), row); }
 };
 
 inline int playRealGame(console::Console& console) {

@@ -8,20 +8,11 @@
 #include "host/headless_host.h"
 #include "race/race.h"
 #include "roster/sprites.h"
+#include "tests/test_game.h"
 
 namespace {
 
-using kw58::console::CapturedBlock;
-
-CapturedBlock blockOfFrame(int frame) {
-  CapturedBlock block;
-  block.width = kw58::roster::kFrameSize;
-  block.height = kw58::roster::kFrameSize;
-  for (const auto& row : kw58::roster::kSpriteTable[static_cast<std::size_t>(frame)]) {
-    block.pixels.insert(block.pixels.end(), row.begin(), row.end());
-  }
-  return block;
-}
+using kw58::testing::blockOfFrame;
 
 void fillBrackets(kw58::game::GameState& game) {
   for (int b = 1; b <= 6; ++b) {

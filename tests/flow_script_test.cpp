@@ -14,11 +14,13 @@
 #include <vector>
 
 #include "console/compose.h"
-#include "roster/sprites.h"
 #include "script_helpers.h"
+#include "test_game.h"
 
 namespace kw58::game {
 namespace {
+
+using testing::blockOfFrame;
 
 std::string readScript(const std::string& name) {
   std::ifstream in(std::string(KW58_SOURCE_DIR) + "/tests/scripts/" + name + ".script");
@@ -41,14 +43,6 @@ int runLength(const console::ScreenModel& screen, int y, int colour) {
 
 std::uint32_t grey(int red, int green, int blue) {
   return static_cast<std::uint32_t>((17 * red) << 16 | (17 * green) << 8 | 17 * blue);
-}
-
-console::CapturedBlock frameBlock(int frame) {
-  console::CapturedBlock block{roster::kFrameSize, roster::kFrameSize, {}};
-  for (const auto& row : roster::kSpriteTable[frame]) {
-    block.pixels.insert(block.pixels.end(), row.begin(), row.end());
-  }
-  return block;
 }
 
 class SettingsScript : public ::testing::Test {
@@ -133,7 +127,7 @@ TEST_F(SettingsScript, SpeedBarAndDemoSlime) {
     for (int y = 110; y < 134; ++y) {
       for (int x = c.slimeX; x < c.slimeX + 24; ++x) slime.pixels.push_back(screen.pixel(x, y));
     }
-    EXPECT_EQ(slime, frameBlock(14));
+    EXPECT_EQ(slime, blockOfFrame(14));
     EXPECT_EQ(screen.pixel(c.slimeX - 1, 121), 0);
   }
 }
@@ -159,7 +153,7 @@ TEST(GameOverScript, ShowsTheSlimeAndEndsWithStatusZero) {
       if (!inside && screen.pixel(x, y) != 0) ++stray;
     }
   }
-  EXPECT_EQ(picture, frameBlock(15));
+  EXPECT_EQ(picture, blockOfFrame(15));
   EXPECT_EQ(stray, 0);
   EXPECT_EQ(run.textRow("game_over", 12),
             std::string(35, ' ') + "Game  Over." + std::string(34, ' '));
@@ -184,7 +178,7 @@ TEST(ResetScript, TitleComesBackWithDefaultsButKeepsTheBackground) {
   for (int y = 110; y < 134; ++y) {
     for (int x = 110; x < 134; ++x) slime.pixels.push_back(after.pixel(x, y));
   }
-  EXPECT_EQ(slime, frameBlock(14));
+  EXPECT_EQ(slime, blockOfFrame(14));
   EXPECT_EQ(seen(run.snap("roster_again"), 10, 10), grey(6, 7, 7));
 }
 
@@ -196,7 +190,7 @@ TEST(LostGameScript, GameOverShowsTheRostersSlimeAndEndsWithStatusZero) {
   for (int y = 90; y < 114; ++y) {
     for (int x = 160; x < 184; ++x) picture.pixels.push_back(screen.pixel(x, y));
   }
-  EXPECT_EQ(picture, frameBlock(15));
+  EXPECT_EQ(picture, blockOfFrame(15));
   EXPECT_EQ(run.textRow("game_over", 14),
             std::string(34, ' ') + "Push any key." + std::string(33, ' '));
 }

@@ -7,22 +7,14 @@
 
 #include "game/flow.h"
 #include "game/title.h"
-#include "roster/sprites.h"
 #include "screen_bench.h"
 
 namespace kw58::game {
 namespace {
 
 using console::KeyText;
+using testing::blockOfFrame;
 using testing::ScreenBench;
-
-console::CapturedBlock frameBlock(int frame) {
-  console::CapturedBlock block{roster::kFrameSize, roster::kFrameSize, {}};
-  for (const auto& row : roster::kSpriteTable[frame]) {
-    block.pixels.insert(block.pixels.end(), row.begin(), row.end());
-  }
-  return block;
-}
 
 console::CapturedBlock solidBlock(std::uint8_t colour) {
   return console::CapturedBlock{24, 24, std::vector<std::uint8_t>(24 * 24, colour)};
@@ -96,7 +88,7 @@ TEST(FlowRun, QuitFromSettingsShowsGameOverAndEndsWithStatusZero) {
   EXPECT_EQ(view.rows, kGameOverRows);
   EXPECT_EQ(view.textColour, 7);
   // No game has filled the roster: the title's capture of the same artwork is shown.
-  EXPECT_EQ(view.picture, frameBlock(15));
+  EXPECT_EQ(view.picture, blockOfFrame(15));
   EXPECT_EQ(view.strayPixels, 0);
   EXPECT_TRUE(bench.host.closed());
   EXPECT_TRUE(screenIsClear(bench.screen()));
@@ -178,7 +170,7 @@ TEST(FlowTitle, EntryToTitleEmptiesTheWholeRecord) {
   EXPECT_EQ(game.blue, 7);
   EXPECT_EQ(game.demoX, 110);
   EXPECT_EQ(game.demoStep, 3);
-  EXPECT_EQ(game.demoFrameB, frameBlock(15));
+  EXPECT_EQ(game.demoFrameB, blockOfFrame(15));
 }
 
 TEST(FlowTitle, OtherStatesKeepTheRecord) {

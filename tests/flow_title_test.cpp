@@ -5,21 +5,13 @@
 #include <vector>
 
 #include "game/title.h"
-#include "roster/sprites.h"
 #include "screen_bench.h"
 
 namespace kw58::game {
 namespace {
 
+using testing::blockOfFrame;
 using testing::ScreenBench;
-
-console::CapturedBlock frameBlock(int frame) {
-  console::CapturedBlock block{roster::kFrameSize, roster::kFrameSize, {}};
-  for (const auto& row : roster::kSpriteTable[frame]) {
-    block.pixels.insert(block.pixels.end(), row.begin(), row.end());
-  }
-  return block;
-}
 
 std::string textAt(int column, const std::string& text, int columns) {
   return std::string(column - 1, ' ') + text + std::string(80 - (column - 1) - columns, ' ');
@@ -90,9 +82,9 @@ TEST_F(TitleTest, NameLineAndLabels) {
 
 TEST_F(TitleTest, DemoSlimeStandsOnThePanelAndBothFramesAreCaptured) {
   showTitle(bench.game, bench.console);
-  EXPECT_EQ(bench.game.demoFrameA, frameBlock(14));
-  EXPECT_EQ(bench.game.demoFrameB, frameBlock(15));
-  EXPECT_EQ(bench.console.captureBlock(110, 110, 133, 133), frameBlock(14));
+  EXPECT_EQ(bench.game.demoFrameA, blockOfFrame(14));
+  EXPECT_EQ(bench.game.demoFrameB, blockOfFrame(15));
+  EXPECT_EQ(bench.console.captureBlock(110, 110, 133, 133), blockOfFrame(14));
   // Nothing of the stepping frame is left around the standing one.
   for (int y = 100; y <= 150; ++y) {
     for (int x = 100; x <= 150; ++x) {

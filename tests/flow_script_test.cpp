@@ -21,6 +21,9 @@ namespace kw58::game {
 namespace {
 
 using testing::blockOfFrame;
+using testing::seen;
+
+constexpr int kBarLeft = 221;
 
 std::string readScript(const std::string& name) {
   std::ifstream in(std::string(KW58_SOURCE_DIR) + "/tests/scripts/" + name + ".script");
@@ -29,16 +32,9 @@ std::string readScript(const std::string& name) {
   return text.str();
 }
 
-std::uint32_t seen(const console::ScreenModel& screen, int x, int y) {
-  const console::RgbImage image = console::composeRgb(screen);
-  const std::size_t at = (static_cast<std::size_t>(y) * image.width + x) * 3;
-  return (image.rgb[at] << 16) | (image.rgb[at + 1] << 8) | image.rgb[at + 2];
-}
-
+// How far a settings bar of colour `colour` reaches on row y from its left end.
 int runLength(const console::ScreenModel& screen, int y, int colour) {
-  int x = 221;
-  while (screen.pixel(x, y) == colour) ++x;
-  return x - 221;
+  return testing::runLength(screen, kBarLeft, y, colour);
 }
 
 std::uint32_t grey(int red, int green, int blue) {

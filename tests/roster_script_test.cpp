@@ -24,10 +24,7 @@ const kw58::testing::ScriptResult& played() {
   return result;
 }
 
-std::uint32_t seen(const console::RgbImage& image, int x, int y) {
-  const std::size_t at = (static_cast<std::size_t>(y) * image.width + x) * 3;
-  return (image.rgb[at] << 16) | (image.rgb[at + 1] << 8) | image.rgb[at + 2];
-}
+using kw58::testing::seen;
 
 // The colour a player sees for an artwork colour in the default palette.
 std::uint32_t artColour(int colour) {

@@ -51,6 +51,17 @@ inline std::vector<console::KeyText> keysOf(const std::string& utf8Text) {
   return keys;
 }
 
+// The colour the player sees at (x, y) of a composed picture, as 0xRRGGBB.
+inline std::uint32_t seen(const console::RgbImage& image, int x, int y) {
+  const std::size_t at = (static_cast<std::size_t>(y) * image.width + x) * 3;
+  return (image.rgb[at] << 16) | (image.rgb[at + 1] << 8) | image.rgb[at + 2];
+}
+
+// The colour the player sees at (x, y) of a screen, as 0xRRGGBB.
+inline std::uint32_t seen(const console::ScreenModel& screen, int x, int y) {
+  return seen(console::composeRgb(screen), x, y);
+}
+
 // How many pixels of row y, from x = first on, have colour `colour` before another colour comes.
 inline int runLength(const console::ScreenModel& screen, int first, int y, int colour) {
   int x = first;
@@ -139,11 +150,7 @@ class ScreenBench {
   }
 
   // The colour the player sees at (x, y), as 0xRRGGBB.
-  std::uint32_t seen(int x, int y) const {
-    const console::RgbImage image = console::composeRgb(screen());
-    const std::size_t at = (static_cast<std::size_t>(y) * image.width + x) * 3;
-    return (image.rgb[at] << 16) | (image.rgb[at + 1] << 8) | image.rgb[at + 2];
-  }
+  std::uint32_t seen(int x, int y) const { return kw58::testing::seen(screen(), x, y); }
 
   static constexpr console::TimeOfDay kNoon{12, 0, 0, 50};
 

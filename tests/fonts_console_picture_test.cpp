@@ -3,14 +3,13 @@
 // double-width half, and a palette change under text.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 
 #include "console/compose.h"
 #include "console/console.h"
 #include "console/font.h"
 #include "host/headless_host.h"
-#include "host/snapshot.h"
+#include "screen_bench.h"
 
 namespace kw58::console {
 namespace {
@@ -42,12 +41,7 @@ class FontsConsolePicture : public ::testing::Test {
     return {image.rgb[i], image.rgb[i + 1], image.rgb[i + 2]};
   }
 
-  std::string line(int row) const {
-    std::istringstream in(host::textLayer(console.screen()));
-    std::string text;
-    for (int r = 1; r <= row; ++r) std::getline(in, text);
-    return text;
-  }
+  std::string line(int row) const { return kw58::testing::textRowOf(console.screen(), row); }
 
   // The first set pixel of a glyph, as (x, y) inside its cell.
   static std::pair<int, int> firstInk(std::span<const std::uint8_t> rows, int bytesPerRow) {

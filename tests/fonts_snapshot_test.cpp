@@ -12,6 +12,7 @@
 #include "console/compose.h"
 #include "fonts_test_screen.h"
 #include "host/snapshot.h"
+#include "screen_bench.h"
 
 namespace kw58::host {
 namespace {
@@ -21,6 +22,7 @@ using console::ScreenModel;
 using fonts_test::cellAt;
 using fonts_test::makeDemoScreen;
 using fonts_test::put;
+using kw58::testing::textRowOf;
 
 std::string readFile(const std::filesystem::path& path) {
   std::ifstream file(path, std::ios::binary);
@@ -31,14 +33,6 @@ std::string readFile(const std::filesystem::path& path) {
 
 std::filesystem::path tempPath(const std::string& name) {
   return std::filesystem::path(::testing::TempDir()) / name;
-}
-
-// The text layer line of `row`.
-std::string line(const std::string& layer, int row) {
-  std::istringstream in(layer);
-  std::string text;
-  for (int r = 1; r <= row; ++r) std::getline(in, text);
-  return text;
 }
 
 std::string padded(const std::string& text, int cells) {
@@ -86,7 +80,7 @@ TEST(FontsSnapshot, TextLayerCells) {
     SCOPED_TRACE(c.what);
     ScreenModel screen;
     put(screen, 1, 1, c.sjis, 7);
-    EXPECT_EQ(line(textLayer(screen), 1), padded(c.utf8, c.cells));
+    EXPECT_EQ(textRowOf(screen, 1), padded(c.utf8, c.cells));
   }
 }
 
@@ -99,9 +93,8 @@ TEST(FontsSnapshot, BrokenHalvesAreSpacesInTheTextLayer) {
   cellAt(screen, 1, 80) = {0x98, 7, CellKind::Lead};  // a lead with no room for a trail
   put(screen, 2, 1, "\x98\x67", 7);                   // lead overwritten, trail left
   put(screen, 2, 1, "A", 7);
-  const std::string layer = textLayer(screen);
-  EXPECT_EQ(line(layer, 1), " BC" + std::string(77, ' '));
-  EXPECT_EQ(line(layer, 2), padded("A ", 2));
+  EXPECT_EQ(textRowOf(screen, 1), " BC" + std::string(77, ' '));
+  EXPECT_EQ(textRowOf(screen, 2), padded("A ", 2));
 }
 
 TEST(FontsSnapshot, PngIsTheComposedPictureAt640By400EightBitRgb) {

@@ -39,10 +39,25 @@ DISPLAY=":$(head -n 1 "$out/display")"
 export DISPLAY
 
 # Square pixels at scale 1: the window's client area is the 640 x 400 picture itself.
-SDL_AUDIODRIVER=dummy "$kw58" --square --scale 1 >"$out/kw58.log" 2>&1 &
-game_pid=$!
-window=$(xdotool search --sync --onlyvisible --name kw58 | head -n 1)
-[ -n "$window" ] || { echo "no window" >&2; exit 1; }
+# On a heavily loaded machine Xvfb now and then refuses a connection at start-up, and the program
+# rightly says it cannot open a window; that is the server, not what this test is about, so such
+# a start is tried again.
+window=
+for attempt in 1 2 3; do
+  SDL_AUDIODRIVER=dummy "$kw58" --square --scale 1 >"$out/kw58.log" 2>&1 &
+  game_pid=$!
+  for _ in $(seq 200); do
+    window=$(xdotool search --onlyvisible --name '^kw58$' 2>/dev/null | head -n 1)
+    [ -n "$window" ] && break
+    kill -0 "$game_pid" 2>/dev/null || break
+    sleep 0.05
+  done
+  [ -n "$window" ] && break
+  grep -q 'no window could be opened' "$out/kw58.log" || break
+  wait "$game_pid" 2>/dev/null
+  echo "the X server refused the window (attempt $attempt); starting again"
+done
+[ -n "$window" ] || { echo "no window" >&2; cat "$out/kw58.log" >&2; exit 1; }
 eval "$(xdotool getwindowgeometry --shell "$window")"  # X, Y, WIDTH, HEIGHT
 xdotool windowfocus --sync "$window" 2>/dev/null || true
 

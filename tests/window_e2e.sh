@@ -43,13 +43,24 @@ export DISPLAY=":$(cat "$work/display")"
 window=
 # start ARGUMENTS...: runs kw58 in $work and waits for its window.
 start() {
-  (cd "$work" && exec "$kw58" "$@" >"$work/out.log" 2>"$work/err.log") &
-  game_pid=$!
-  window=
-  for _ in $(seq 100); do
-    window=$(xdotool search --pid "$game_pid" --name '^kw58$' 2>/dev/null | head -n 1)
+  local attempt
+  # On a heavily loaded machine Xvfb now and then refuses a connection at start-up, and the
+  # program rightly says it cannot open a window; that is the server, not a fault under test,
+  # so such a start is tried again.
+  for attempt in 1 2 3; do
+    (cd "$work" && exec "$kw58" "$@" >"$work/out.log" 2>"$work/err.log") &
+    game_pid=$!
+    window=
+    for _ in $(seq 100); do
+      window=$(xdotool search --pid "$game_pid" --name '^kw58$' 2>/dev/null | head -n 1)
+      [ -n "$window" ] && break
+      kill -0 "$game_pid" 2>/dev/null || break
+      sleep 0.05
+    done
     [ -n "$window" ] && break
-    sleep 0.05
+    grep -q 'no window could be opened' "$work/err.log" || break
+    wait "$game_pid" 2>/dev/null
+    echo "the X server refused the window (attempt $attempt); starting again"
   done
   [ -n "$window" ] || { fail "no kw58 window for: $*"; cat "$work/err.log"; return 1; }
 }

@@ -55,13 +55,24 @@ run=0
 # for its window.
 start() {
   run=$((run + 1))
-  (cd "$out" && exec "$kw58" --square --scale 1 >"$out/run$run.out" 2>"$out/run$run.err") &
-  game_pid=$!
-  window=
-  for _ in $(seq 200); do
-    window=$(xdotool search --pid "$game_pid" --name '^kw58$' 2>/dev/null | head -n 1)
+  local attempt
+  # On a heavily loaded machine Xvfb now and then refuses a connection at start-up, and the
+  # program rightly says it cannot open a window; that is the server, not a fault under test,
+  # so such a start is tried again.
+  for attempt in 1 2 3; do
+    (cd "$out" && exec "$kw58" --square --scale 1 >"$out/run$run.out" 2>"$out/run$run.err") &
+    game_pid=$!
+    window=
+    for _ in $(seq 200); do
+      window=$(xdotool search --pid "$game_pid" --name '^kw58$' 2>/dev/null | head -n 1)
+      [ -n "$window" ] && break
+      kill -0 "$game_pid" 2>/dev/null || break
+      sleep 0.05
+    done
     [ -n "$window" ] && break
-    sleep 0.05
+    grep -q 'no window could be opened' "$out/run$run.err" || break
+    wait "$game_pid" 2>/dev/null
+    echo "run $run: the X server refused the window (attempt $attempt); starting again"
   done
   [ -n "$window" ] || { fail "run $run: no kw58 window"; cat "$out/run$run.err"; return 1; }
   # The title's yellow frame: the game is drawing and reading keys.

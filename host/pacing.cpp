@@ -17,10 +17,10 @@ timespec toTimespec(PacingTime when) {
   // steady_clock is CLOCK_MONOTONIC with libstdc++, so its epoch is the monotonic clock's.
   const auto sinceEpoch =
       std::chrono::duration_cast<std::chrono::nanoseconds>(when.time_since_epoch()).count();
-  timespec spec{};
-  spec.tv_sec = static_cast<time_t>(sinceEpoch / 1'000'000'000);
-  spec.tv_nsec = static_cast<long>(sinceEpoch % 1'000'000'000);
-  return spec;
+  timespec point{};
+  point.tv_sec = static_cast<time_t>(sinceEpoch / 1'000'000'000);
+  point.tv_nsec = static_cast<long>(sinceEpoch % 1'000'000'000);
+  return point;
 }
 
 }  // namespace

@@ -1,16 +1,18 @@
-#!/bin/sh
+#!/usr/bin/env bash
 # One race in the real window under Xvfb, played with xdotool as a player would: a new game, six
 # brackets, a stake of 100 on the odds board, the race to its end, the result menu, then Q, which
 # must end the program with status 0. Each step is recognised from the picture in the window.
 #   race_window_e2e.sh KW58 OUT_DIR
 # Exits 77 (skipped) when Xvfb, xdotool, xwd or convert is missing.
 set -u
+# shellcheck source=window/launch.sh
+source "$(dirname "${BASH_SOURCE[0]}")/window/launch.sh"
 
 if [ $# -ne 2 ]; then
   echo "usage: $0 KW58 OUT_DIR" >&2
   exit 2
 fi
-kw58=$1
+kw58=$(realpath "$1")
 out=$2
 for tool in Xvfb xdotool xwd convert; do
   command -v "$tool" >/dev/null 2>&1 || { echo "no $tool: skipped" >&2; exit 77; }
@@ -39,25 +41,9 @@ DISPLAY=":$(head -n 1 "$out/display")"
 export DISPLAY
 
 # Square pixels at scale 1: the window's client area is the 640 x 400 picture itself.
-# On a heavily loaded machine Xvfb now and then refuses a connection at start-up, and the program
-# rightly says it cannot open a window; that is the server, not what this test is about, so such
-# a start is tried again.
-window=
-for attempt in 1 2 3; do
-  SDL_AUDIODRIVER=dummy "$kw58" --square --scale 1 >"$out/kw58.log" 2>&1 &
-  game_pid=$!
-  for _ in $(seq 200); do
-    window=$(xdotool search --onlyvisible --name '^kw58$' 2>/dev/null | head -n 1)
-    [ -n "$window" ] && break
-    kill -0 "$game_pid" 2>/dev/null || break
-    sleep 0.05
-  done
-  [ -n "$window" ] && break
-  grep -q 'no window could be opened' "$out/kw58.log" || break
-  wait "$game_pid" 2>/dev/null
-  echo "the X server refused the window (attempt $attempt); starting again"
-done
-[ -n "$window" ] || { echo "no window" >&2; cat "$out/kw58.log" >&2; exit 1; }
+export SDL_AUDIODRIVER=dummy
+launch_kw58 "$out" "$out/kw58.log" "$out/kw58.err" "$kw58" --square --scale 1 ||
+  { echo "no window" >&2; cat "$out/kw58.log" "$out/kw58.err" >&2; exit 1; }
 eval "$(xdotool getwindowgeometry --shell "$window")"  # X, Y, WIDTH, HEIGHT
 xdotool windowfocus --sync "$window" 2>/dev/null || true
 

@@ -7,6 +7,8 @@
 #
 # Exits 77 (skipped) when Xvfb is not installed.
 set -u
+# shellcheck source=window/launch.sh
+source "$(dirname "${BASH_SOURCE[0]}")/window/launch.sh"
 
 kw58=$(realpath "$1")
 x11tool=$(realpath "$2")
@@ -43,26 +45,8 @@ export DISPLAY=":$(cat "$work/display")"
 window=
 # start ARGUMENTS...: runs kw58 in $work and waits for its window.
 start() {
-  local attempt
-  # On a heavily loaded machine Xvfb now and then refuses a connection at start-up, and the
-  # program rightly says it cannot open a window; that is the server, not a fault under test,
-  # so such a start is tried again.
-  for attempt in 1 2 3; do
-    (cd "$work" && exec "$kw58" "$@" >"$work/out.log" 2>"$work/err.log") &
-    game_pid=$!
-    window=
-    for _ in $(seq 100); do
-      window=$(xdotool search --pid "$game_pid" --name '^kw58$' 2>/dev/null | head -n 1)
-      [ -n "$window" ] && break
-      kill -0 "$game_pid" 2>/dev/null || break
-      sleep 0.05
-    done
-    [ -n "$window" ] && break
-    grep -q 'no window could be opened' "$work/err.log" || break
-    wait "$game_pid" 2>/dev/null
-    echo "the X server refused the window (attempt $attempt); starting again"
-  done
-  [ -n "$window" ] || { fail "no kw58 window for: $*"; cat "$work/err.log"; return 1; }
+  launch_kw58 "$work" "$work/out.log" "$work/err.log" "$kw58" "$@" ||
+    { fail "no kw58 window for: $*"; cat "$work/err.log"; return 1; }
 }
 
 # finish: waits for kw58 to end (at most 5 s) and sets $status.

@@ -11,6 +11,8 @@
 # the end of the process; every latency is printed. Exits 77 (skipped) when Xvfb, xdotool, xwd
 # or convert is missing.
 set -u
+# shellcheck source=window/launch.sh
+source "$(dirname "${BASH_SOURCE[0]}")/window/launch.sh"
 
 if [ $# -lt 3 ]; then
   echo "usage: $0 KW58 X11_TOOL OUT_DIR [LATENCY_LIMIT_MS]" >&2
@@ -55,26 +57,8 @@ run=0
 # for its window.
 start() {
   run=$((run + 1))
-  local attempt
-  # On a heavily loaded machine Xvfb now and then refuses a connection at start-up, and the
-  # program rightly says it cannot open a window; that is the server, not a fault under test,
-  # so such a start is tried again.
-  for attempt in 1 2 3; do
-    (cd "$out" && exec "$kw58" --square --scale 1 >"$out/run$run.out" 2>"$out/run$run.err") &
-    game_pid=$!
-    window=
-    for _ in $(seq 200); do
-      window=$(xdotool search --pid "$game_pid" --name '^kw58$' 2>/dev/null | head -n 1)
-      [ -n "$window" ] && break
-      kill -0 "$game_pid" 2>/dev/null || break
-      sleep 0.05
-    done
-    [ -n "$window" ] && break
-    grep -q 'no window could be opened' "$out/run$run.err" || break
-    wait "$game_pid" 2>/dev/null
-    echo "run $run: the X server refused the window (attempt $attempt); starting again"
-  done
-  [ -n "$window" ] || { fail "run $run: no kw58 window"; cat "$out/run$run.err"; return 1; }
+  launch_kw58 "$out" "$out/run$run.out" "$out/run$run.err" "$kw58" --square --scale 1 ||
+    { fail "run $run: no kw58 window"; cat "$out/run$run.err"; return 1; }
   # The title's yellow frame: the game is drawing and reading keys.
   wait_colour 50 0 0 4 4 255 255 0 || { fail "run $run: the title never appeared"; return 1; }
 }

@@ -29,16 +29,7 @@ cleanup() {
 trap cleanup EXIT
 
 # Xvfb picks a free display itself and writes its number to descriptor 3.
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$out/display" 2>"$out/xvfb.log" &
-xvfb_pid=$!
-tries=0
-until [ -s "$out/display" ]; do
-  tries=$((tries + 1))
-  [ $tries -gt 100 ] && { echo "Xvfb did not start" >&2; exit 1; }
-  sleep 0.1
-done
-DISPLAY=":$(head -n 1 "$out/display")"
-export DISPLAY
+start_xvfb "$out" 800x600x24 >&2 || exit 1
 
 # Square pixels at scale 1: the window's client area is the 640 x 400 picture itself.
 export SDL_AUDIODRIVER=dummy

@@ -43,12 +43,7 @@ pass() { echo "ok: $*"; }
 
 # A free display chosen by the server. The key repeat starts after 100 ms and then repeats every
 # 2 ms, 500 keys a second: far more than the game takes, so a held key floods the queue.
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp -ardelay 100 -arinterval 2 \
-  3>"$out/display" 2>"$out/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$out/display" ] && break; sleep 0.05; done
-[ -s "$out/display" ] || { echo "FAIL: Xvfb did not start"; cat "$out/xvfb.log"; exit 1; }
-export DISPLAY=":$(head -n 1 "$out/display")"
+start_xvfb "$out" 800x600x24 -ardelay 100 -arinterval 2 || { echo "FAIL: no X server"; exit 1; }
 export SDL_AUDIODRIVER=dummy
 
 window=

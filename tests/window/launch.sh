@@ -1,4 +1,6 @@
-# Sourced by the window tests. launch_kw58 DIR STDOUT STDERR KW58 ARGS...: starts KW58 with ARGS
+# Sourced by the window tests and the window benchmark.
+#
+# launch_kw58 DIR STDOUT STDERR KW58 ARGS...: starts KW58 with ARGS
 # in DIR, its output in the two files, and waits up to 10 s for its window. Sets $game_pid and
 # $window (empty when no window came) and returns 1 without a window.
 #
@@ -23,4 +25,18 @@ launch_kw58() {
     echo "the X server refused the window (attempt $attempt); starting again"
   done
   return 1
+}
+
+# start_xvfb DIR SIZE [XVFB_ARGS...]: starts a virtual X server of SIZE (e.g. 800x600x24) on a
+# display it picks itself, so tests running side by side never share one; its log goes to
+# DIR/xvfb.log. Sets $xvfb_pid and exports DISPLAY; returns 1 when the server did not come up.
+start_xvfb() {
+  local dir=$1 size=$2
+  shift 2
+  Xvfb -displayfd 3 -screen 0 "$size" -nolisten tcp "$@" 3>"$dir/display" 2>"$dir/xvfb.log" &
+  xvfb_pid=$!
+  for _ in $(seq 100); do [ -s "$dir/display" ] && break; sleep 0.05; done
+  [ -s "$dir/display" ] || { echo "Xvfb did not start"; cat "$dir/xvfb.log"; return 1; }
+  DISPLAY=":$(head -n 1 "$dir/display")"
+  export DISPLAY
 }

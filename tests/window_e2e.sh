@@ -53,6 +53,8 @@ finish() {
       wait "$game_pid"
       status=$?
       game_pid=
+      # A program that ended other than with 0 says why on standard error.
+      [ "$status" = 0 ] || sed 's/^/  kw58: /' "$work/err.log"
       return
     fi
     sleep 0.05

@@ -1,19 +1,25 @@
+// The one place that joins the game to its hosts.
 #include <iostream>
 #include <string>
 #include <vector>
 
-#include "host/program.h"
-#include "host/window_host.h"
+#include "app/program.h"
+#include "game/flow.h"
+#include "host/window/window_host.h"
 
 namespace {
 
-int runWindow(const kw58::host::Options& options) {
-  return kw58::host::runInWindow({options.square, options.scale, options.fullscreen});
+int playGame(kw58::console::Console& console) {
+  return kw58::game::runFlow(console);
+}
+
+int runWindow(const kw58::app::Options& options, const kw58::host::GameFunction& game) {
+  return kw58::host::runInWindow(options.window, game);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   const std::vector<std::string> arguments(argv + 1, argv + argc);
-  return kw58::host::runProgram(arguments, runWindow, std::cout, std::cerr);
+  return kw58::app::runProgram(arguments, playGame, runWindow, std::cout, std::cerr);
 }

@@ -4,9 +4,9 @@
 #include <benchmark/benchmark.h>
 
 #include "console/console.h"
-#include "game/game_state.h"
-#include "host/headless_host.h"
+#include "host/script/headless_host.h"
 #include "race/race.h"
+#include "record/game_state.h"
 #include "roster/sprites.h"
 #include "tests/test_game.h"
 

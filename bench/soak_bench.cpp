@@ -18,8 +18,8 @@
 #include <string>
 
 #include "console/console.h"
-#include "game/game_state.h"
-#include "host/headless_host.h"
+#include "host/script/headless_host.h"
+#include "record/game_state.h"
 #include "tests/soak_player.h"
 #include "tests/test_game.h"
 

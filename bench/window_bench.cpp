@@ -14,8 +14,8 @@
 
 #include "console/key_queue.h"
 #include "console/screen_model.h"
-#include "host/pacing.h"
-#include "host/sdl_host.h"
+#include "host/window/pacing.h"
+#include "host/window/sdl_host.h"
 
 namespace {
 

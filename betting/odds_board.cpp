@@ -5,7 +5,7 @@
 #include "betting/betting.h"
 #include "betting/betting_texts.h"
 #include "betting/board_layout.h"
-#include "betting/combo_table.h"
+#include "record/combo_table.h"
 
 namespace kw58::betting {
 namespace {

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "console/console.h"
-#include "host/headless_host.h"
-#include "host/script.h"
+#include "host/script/headless_host.h"
+#include "host/script/script.h"
 
 namespace kw58::fuzz {
 

@@ -17,7 +17,7 @@
 #include "console/entry_parser.h"
 #include "fuzz/fuzz_input.h"
 #include "fuzz/text_model.h"
-#include "host/headless_host.h"
+#include "host/script/headless_host.h"
 
 namespace kw58::fuzz {
 

@@ -1,9 +1,9 @@
 // The race screen: lanes, labels, the runners at the start, the money line and the summary of
 // the stakes on all fifteen pairs.
-#include "betting/bet_combo.h"
 #include "race/race.h"
 #include "race/race_layout.h"
 #include "race/race_texts.h"
+#include "record/bet_combo.h"
 
 namespace kw58::race {
 namespace {

@@ -1,10 +1,10 @@
 // The result: the winning pair, its payout, the result lines and the next-action menu.
 #include <algorithm>
 
-#include "betting/bet_combo.h"
 #include "race/race.h"
 #include "race/race_layout.h"
 #include "race/race_texts.h"
+#include "record/bet_combo.h"
 
 namespace kw58::race {
 namespace {

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "console/console.h"
-#include "game/flow_state.h"
-#include "game/game_state.h"
+#include "record/flow_state.h"
+#include "record/game_state.h"
 
 namespace kw58::roster {
 

@@ -8,7 +8,7 @@
 
 #include "console/compose.h"
 #include "console/console.h"
-#include "host/headless_host.h"
+#include "host/script/headless_host.h"
 
 namespace kw58::console {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "console/console.h"
-#include "host/headless_host.h"
+#include "host/script/headless_host.h"
 
 namespace kw58::console {
 namespace {

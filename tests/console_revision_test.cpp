@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "console/console.h"
-#include "host/headless_host.h"
+#include "host/script/headless_host.h"
 
 namespace kw58::console {
 namespace {
@@ -55,7 +55,7 @@ TEST(ConsoleRevision, DoingTheSameTwiceCountsOnce) {
 TEST(ConsoleRevision, InvisibleStateChangesDoNotCount) {
   RevisionBench bench;
   const std::uint64_t before = bench.revision();
-  bench.console->locate(12, 5);     // the cursor is hidden outside line entry
+  bench.console->locate(12, 5);    // the cursor is hidden outside line entry
   bench.console->printSpaces(10);  // spaces over blank cells
   bench.console->setTextColor(4);  // only text written later shows it
   bench.console->clearScreen();    // a blank screen

@@ -8,7 +8,7 @@
 #include "console/compose.h"
 #include "console/console.h"
 #include "console/font.h"
-#include "host/headless_host.h"
+#include "host/script/headless_host.h"
 #include "screen_bench.h"
 
 namespace kw58::console {

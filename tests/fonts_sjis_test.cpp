@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "host/sjis.h"
+#include "host/common/sjis.h"
 
 namespace kw58::host {
 namespace {

@@ -11,7 +11,7 @@
 
 #include "console/compose.h"
 #include "fonts_test_screen.h"
-#include "host/snapshot.h"
+#include "host/common/snapshot.h"
 #include "screen_bench.h"
 
 namespace kw58::host {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "console/console.h"
-#include "host/headless_host.h"
+#include "host/script/headless_host.h"
 
 namespace kw58::console {
 namespace {

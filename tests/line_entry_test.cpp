@@ -9,7 +9,7 @@
 #include "console/compose.h"
 #include "console/console.h"
 #include "console/shift_jis.h"
-#include "host/headless_host.h"
+#include "host/script/headless_host.h"
 
 namespace kw58::console {
 namespace {

@@ -6,8 +6,8 @@
 #include <stdexcept>
 
 #include "betting/betting.h"
-#include "betting/combo_table.h"
 #include "race_bench.h"
+#include "record/combo_table.h"
 
 namespace kw58::betting {
 namespace {

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "app/options.h"
+#include "app/program.h"
 #include "console/console.h"
-#include "host/options.h"
-#include "host/program.h"
 
-namespace kw58::host {
+namespace kw58::app {
 namespace {
 
 using Args = std::vector<std::string>;
@@ -58,12 +58,12 @@ TEST(Options, GoodCommandLines) {
     const Options options = parseOptions(c.args);
     EXPECT_EQ(options.error, "");
     EXPECT_EQ(options.mode, c.mode);
-    EXPECT_EQ(options.square, c.square);
-    EXPECT_EQ(options.scale, c.scale);
-    EXPECT_EQ(options.fullscreen, c.fullscreen);
-    EXPECT_EQ(options.script, c.script);
-    EXPECT_EQ(options.outDir, c.outDir);
-    EXPECT_EQ(options.stats, c.stats);
+    EXPECT_EQ(options.window.square, c.square);
+    EXPECT_EQ(options.window.scale, c.scale);
+    EXPECT_EQ(options.window.fullscreen, c.fullscreen);
+    EXPECT_EQ(options.script.scriptPath, c.script);
+    EXPECT_EQ(options.script.outDir, c.outDir);
+    EXPECT_EQ(options.script.stats, c.stats);
   }
 }
 
@@ -146,12 +146,13 @@ ProgramRun runWith(const Args& args, const WindowRunner& window = nullptr) {
   ProgramRun run;
   std::ostringstream out;
   std::ostringstream err;
+  const host::GameFunction noGame = [](console::Console&) { return 0; };
   run.status = runProgram(
-      args,
-      [&](const Options& options) {
+      args, noGame,
+      [&](const Options& options, const host::GameFunction& game) {
         run.windowOpened = true;
         run.windowOptions = options;
-        return window ? window(options) : 0;
+        return window ? window(options, game) : 0;
       },
       out, err);
   run.out = out.str();
@@ -195,20 +196,20 @@ TEST(Program, BadOptionGivesOneLineAndUsageOnStandardError) {
 }
 
 TEST(Program, WindowModeGetsTheWindowOptionsAndGivesItsStatus) {
-  const ProgramRun run =
-      runWith({"--square", "--scale", "2", "--fullscreen"}, [](const Options&) { return 1; });
+  const ProgramRun run = runWith({"--square", "--scale", "2", "--fullscreen"},
+                                 [](const Options&, const host::GameFunction&) { return 1; });
   EXPECT_TRUE(run.windowOpened);
-  EXPECT_TRUE(run.windowOptions.square);
-  EXPECT_EQ(run.windowOptions.scale, 2);
-  EXPECT_TRUE(run.windowOptions.fullscreen);
+  EXPECT_TRUE(run.windowOptions.window.square);
+  EXPECT_EQ(run.windowOptions.window.scale, 2);
+  EXPECT_TRUE(run.windowOptions.window.fullscreen);
   EXPECT_EQ(run.status, 1);
 }
 
 TEST(Program, EndsEscapingTheWindowAreCaught) {
-  const ProgramRun closed =
-      runWith({}, [](const Options&) -> int { throw console::ProgramExit{0}; });
+  const ProgramRun closed = runWith(
+      {}, [](const Options&, const host::GameFunction&) -> int { throw console::ProgramExit{0}; });
   EXPECT_EQ(closed.status, 0);
-  const ProgramRun fault = runWith({}, [](const Options&) -> int {
+  const ProgramRun fault = runWith({}, [](const Options&, const host::GameFunction&) -> int {
     throw console::ConsoleFault("plot: x 640 is outside 0..639");
   });
   EXPECT_EQ(fault.status, console::kConsoleFaultStatus);
@@ -256,4 +257,4 @@ TEST(Program, TheExecutableGivesTheseStatuses) {
 }
 
 }  // namespace
-}  // namespace kw58::host
+}  // namespace kw58::app

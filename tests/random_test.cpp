@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "console/console.h"
-#include "host/headless_host.h"
+#include "host/script/headless_host.h"
 
 namespace kw58::console {
 namespace {

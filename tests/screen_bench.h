@@ -16,11 +16,11 @@
 
 #include "console/compose.h"
 #include "console/console.h"
-#include "game/flow_state.h"
-#include "game/game_state.h"
-#include "host/headless_host.h"
-#include "host/sjis.h"
-#include "host/snapshot.h"
+#include "host/common/sjis.h"
+#include "host/common/snapshot.h"
+#include "host/script/headless_host.h"
+#include "record/flow_state.h"
+#include "record/game_state.h"
 #include "test_game.h"
 
 namespace kw58::testing {

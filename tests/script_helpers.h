@@ -13,9 +13,9 @@
 
 #include "console/console.h"
 #include "game/flow.h"
-#include "host/headless_host.h"
-#include "host/script.h"
-#include "host/snapshot.h"
+#include "host/common/snapshot.h"
+#include "host/script/headless_host.h"
+#include "host/script/script.h"
 #include "screen_bench.h"
 
 namespace kw58::testing {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "host/script.h"
+#include "host/script/script.h"
 
 namespace kw58::host {
 namespace {

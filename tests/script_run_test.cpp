@@ -11,7 +11,7 @@
 #include <unistd.h>
 
 #include "console/console.h"
-#include "host/script.h"
+#include "host/script/script.h"
 #include "script_helpers.h"
 
 namespace kw58::host {

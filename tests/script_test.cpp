@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "host/headless_host.h"
-#include "host/script.h"
+#include "host/script/headless_host.h"
+#include "host/script/script.h"
 
 namespace kw58::host {
 namespace {

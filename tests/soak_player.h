@@ -11,9 +11,9 @@
 
 #include "betting/betting.h"
 #include "console/console.h"
-#include "game/flow_state.h"
-#include "game/game_state.h"
 #include "race/race.h"
+#include "record/flow_state.h"
+#include "record/game_state.h"
 
 namespace kw58::testing {
 

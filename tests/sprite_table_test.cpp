@@ -9,7 +9,7 @@
 #include <sstream>
 #include <string>
 
-#include "host/headless_host.h"
+#include "host/script/headless_host.h"
 #include "roster/sprites.h"
 
 namespace kw58::roster {

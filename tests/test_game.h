@@ -6,9 +6,9 @@
 #include <cstddef>
 #include <string>
 
-#include "betting/combo_table.h"
 #include "console/console.h"
-#include "game/game_state.h"
+#include "record/combo_table.h"
+#include "record/game_state.h"
 #include "roster/sprites.h"
 
 namespace kw58::testing {

@@ -15,7 +15,7 @@
 #include "console/host.h"
 #include "console/key_queue.h"
 #include "console/screen_model.h"
-#include "host/sdl_host.h"
+#include "host/window/sdl_host.h"
 
 namespace kw58::host {
 namespace {

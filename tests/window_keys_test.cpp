@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "console/key_queue.h"
-#include "host/sdl_keys.h"
+#include "host/window/sdl_keys.h"
 
 namespace kw58::host {
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "console/host.h"
-#include "host/pacing.h"
+#include "host/window/pacing.h"
 
 namespace kw58::host {
 namespace {

@@ -8,8 +8,8 @@
 #include <set>
 #include <vector>
 
-#include "host/picture_layout.h"
-#include "host/sharp_scaler.h"
+#include "host/window/picture_layout.h"
+#include "host/window/sharp_scaler.h"
 
 namespace kw58::host {
 namespace {

@@ -6,8 +6,8 @@
 
 #include "console/compose.h"
 #include "console/screen_model.h"
-#include "host/presenter.h"
-#include "host/sdl_audio.h"
+#include "host/window/presenter.h"
+#include "host/window/sdl_audio.h"
 
 namespace kw58::host {
 namespace {

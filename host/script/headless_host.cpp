@@ -1,4 +1,4 @@
-#include "host/headless_host.h"
+#include "host/script/headless_host.h"
 
 namespace kw58::host {
 

@@ -5,8 +5,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "host/script.h"
-#include "host/sjis.h"
+#include "host/common/sjis.h"
+#include "host/script/script.h"
 
 namespace kw58::host {
 namespace {

@@ -1,4 +1,4 @@
-#include "host/sdl_audio.h"
+#include "host/window/sdl_audio.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "host/sjis.h"
+#include "host/common/sjis.h"
 
 #include <iconv.h>
 

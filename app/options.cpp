@@ -1,9 +1,9 @@
-#include "host/options.h"
+#include "app/options.h"
 
 #include <charconv>
 #include <optional>
 
-namespace kw58::host {
+namespace kw58::app {
 namespace {
 
 // An option given as "--name value" or "--name=value".
@@ -72,25 +72,25 @@ Options parseOptions(const std::vector<std::string>& arguments) {
     } else if (name == "--version") {
       version = true;
     } else if (name == "--square") {
-      options.square = true;
+      options.window.square = true;
       windowOption = true;
     } else if (name == "--fullscreen") {
-      options.fullscreen = true;
+      options.window.fullscreen = true;
       windowOption = true;
     } else if (name == "--scale") {
       const std::optional<int> scale = parseScale(value);
       if (!scale) return failure("--scale must be a whole number from 1 to 4, not '" + value + "'");
-      options.scale = *scale;
+      options.window.scale = *scale;
       windowOption = true;
     } else if (name == "--script") {
       if (value.empty()) return failure("--script needs a file name");
-      options.script = value;
+      options.script.scriptPath = value;
     } else if (name == "--out") {
       if (value.empty()) return failure("--out needs a directory name");
-      options.outDir = value;
+      options.script.outDir = value;
       scriptOnlyOption = true;
     } else if (name == "--stats") {
-      options.stats = true;
+      options.script.stats = true;
       scriptOnlyOption = true;
     } else if (name.rfind('-', 0) == 0) {
       return failure("unknown option '" + name + "'");
@@ -103,7 +103,7 @@ Options parseOptions(const std::vector<std::string>& arguments) {
     options.mode = Mode::Help;
   } else if (version) {
     options.mode = Mode::Version;
-  } else if (!options.script.empty()) {
+  } else if (!options.script.scriptPath.empty()) {
     if (windowOption)
       return failure("--square, --scale and --fullscreen need a window, not --script");
     options.mode = Mode::Script;
@@ -142,4 +142,4 @@ std::string versionText() {
   return "kw58 " + std::string(kVersion) + "\n";
 }
 
-}  // namespace kw58::host
+}  // namespace kw58::app

@@ -5,7 +5,10 @@
 #include <string_view>
 #include <vector>
 
-namespace kw58::host {
+#include "host/script/script.h"
+#include "host/window/window_host.h"
+
+namespace kw58::app {
 
 // Keep in step with project(VERSION) in CMakeLists.txt (a test compares them).
 inline constexpr std::string_view kVersion = "0.1.0";
@@ -18,14 +21,8 @@ enum class Mode { Window, Script, Help, Version, Error };
 
 struct Options {
   Mode mode = Mode::Window;
-  // Window mode.
-  bool square = false;
-  int scale = 0;  // 0: the default size
-  bool fullscreen = false;
-  // Script mode.
-  std::string script;
-  std::string outDir = ".";
-  bool stats = false;
+  host::WindowOptions window;
+  host::ScriptOptions script;
   // Mode::Error: what was wrong, one line without the program name.
   std::string error;
 };
@@ -36,4 +33,4 @@ Options parseOptions(const std::vector<std::string>& arguments);
 std::string usageText();
 std::string versionText();  // "kw58 <version>"
 
-}  // namespace kw58::host
+}  // namespace kw58::app

@@ -3,12 +3,12 @@
 
 #include <string>
 
-#include "betting/bet_combo.h"
 #include "console/captured_block.h"
 #include "console/key_queue.h"
-#include "game/one_based.h"
-#include "race/runner.h"
-#include "roster/slime.h"
+#include "record/bet_combo.h"
+#include "record/one_based.h"
+#include "record/runner.h"
+#include "record/slime.h"
 
 namespace kw58::game {
 

@@ -17,9 +17,9 @@
 #include <vector>
 
 #include "console/screen_model.h"
-#include "host/pacing.h"
-#include "host/picture_layout.h"
-#include "host/sharp_scaler.h"
+#include "host/window/pacing.h"
+#include "host/window/picture_layout.h"
+#include "host/window/sharp_scaler.h"
 
 namespace kw58::host {
 

@@ -1,12 +1,11 @@
-#include "host/window_host.h"
+#include "host/window/window_host.h"
 
 #include <SDL.h>
 
 #include <cstdio>
 
 #include "console/console.h"
-#include "game/flow.h"
-#include "host/sdl_host.h"
+#include "host/window/sdl_host.h"
 
 namespace kw58::host {
 
@@ -35,7 +34,7 @@ int noWindow(const char* reason) {
 
 }  // namespace
 
-int runInWindow(const WindowOptions& options) {
+int runInWindow(const WindowOptions& options, const GameFunction& game) {
   // The input method draws its own composition window beside the entry cursor.
   SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
   // Only drivers that show a window: without a display SDL would fall back to its offscreen
@@ -48,7 +47,7 @@ int runInWindow(const WindowOptions& options) {
     SdlHost host(options);
     console::Console console(host);
     try {
-      return game::runFlow(console);
+      return game(console);
     } catch (const console::ProgramExit& exit) {
       return exit.status;
     } catch (const console::ConsoleFault& fault) {

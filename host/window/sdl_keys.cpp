@@ -1,9 +1,9 @@
-#include "host/sdl_keys.h"
+#include "host/window/sdl_keys.h"
 
 #include <optional>
 #include <string>
 
-#include "host/sjis.h"
+#include "host/common/sjis.h"
 
 namespace kw58::host {
 

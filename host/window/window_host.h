@@ -1,6 +1,8 @@
 // The game in a real window: SDL2 for the picture, the keyboard and the beep.
 #pragma once
 
+#include "host/common/game_function.h"
+
 namespace kw58::host {
 
 struct WindowOptions {
@@ -9,8 +11,8 @@ struct WindowOptions {
   bool fullscreen = false;
 };
 
-// Opens the window, plays the game in it and returns the exit status: 0 when the game ends or
+// Opens the window, plays `game` in it and returns the exit status: 0 when the game ends or
 // the window is closed (also SIGINT and SIGTERM), 1 when no window can be opened.
-int runInWindow(const WindowOptions& options);
+int runInWindow(const WindowOptions& options, const GameFunction& game);
 
 }  // namespace kw58::host

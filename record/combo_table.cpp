@@ -1,4 +1,4 @@
-#include "betting/combo_table.h"
+#include "record/combo_table.h"
 
 #include <stdexcept>
 #include <string>

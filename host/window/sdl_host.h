@@ -10,10 +10,10 @@
 #include <memory>
 
 #include "console/host.h"
-#include "host/pacing.h"
-#include "host/presenter.h"
-#include "host/sdl_audio.h"
-#include "host/window_host.h"
+#include "host/window/pacing.h"
+#include "host/window/presenter.h"
+#include "host/window/sdl_audio.h"
+#include "host/window/window_host.h"
 
 namespace kw58::host {
 

@@ -1,4 +1,4 @@
-#include "host/sharp_scaler.h"
+#include "host/window/sharp_scaler.h"
 
 #include <algorithm>
 #include <cstring>

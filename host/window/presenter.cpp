@@ -1,4 +1,4 @@
-#include "host/presenter.h"
+#include "host/window/presenter.h"
 
 #include <algorithm>
 #include <cstring>

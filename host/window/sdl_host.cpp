@@ -1,12 +1,12 @@
-#include "host/sdl_host.h"
+#include "host/window/sdl_host.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <string>
 
-#include "host/sdl_keys.h"
-#include "host/snapshot.h"
+#include "host/common/snapshot.h"
+#include "host/window/sdl_keys.h"
 
 namespace kw58::host {
 

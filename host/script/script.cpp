@@ -1,11 +1,11 @@
 // Running a script: lines are carried out only when the game asks for a key and finds the
 // queue empty, so scripted keys arrive exactly as keys typed ahead on a keyboard would.
-#include "host/script.h"
+#include "host/script/script.h"
 
 #include <filesystem>
 #include <ostream>
 
-#include "host/snapshot.h"
+#include "host/common/snapshot.h"
 
 namespace kw58::host {
 

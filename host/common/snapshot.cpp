@@ -1,4 +1,4 @@
-#include "host/snapshot.h"
+#include "host/common/snapshot.h"
 
 #include <png.h>
 
@@ -7,7 +7,7 @@
 #include <fstream>
 
 #include "console/compose.h"
-#include "host/sjis.h"
+#include "host/common/sjis.h"
 
 namespace kw58::host {
 namespace {

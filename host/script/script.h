@@ -13,7 +13,8 @@
 #include <vector>
 
 #include "console/console.h"
-#include "host/headless_host.h"
+#include "host/common/game_function.h"
+#include "host/script/headless_host.h"
 
 namespace kw58::host {
 
@@ -99,9 +100,6 @@ struct ScriptOptions {
   std::string outDir = ".";
   bool stats = false;
 };
-
-// The game the script plays; the program passes game::runFlow, tests their own small games.
-using GameFunction = std::function<int(console::Console&)>;
 
 // The whole of `kw58 --script`: reads the script, runs `game` on a headless console fed by it
 // and returns the exit status. Errors go to `err`.

@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-#include "betting/bet_combo.h"
+#include "record/bet_combo.h"
 
 namespace kw58::betting {
 

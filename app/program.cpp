@@ -1,15 +1,13 @@
-#include "host/program.h"
+#include "app/program.h"
 
 #include <ostream>
 
 #include "console/console.h"
-#include "game/flow.h"
-#include "host/script.h"
 
-namespace kw58::host {
+namespace kw58::app {
 
-int runProgram(const std::vector<std::string>& arguments, const WindowRunner& runWindow,
-               std::ostream& out, std::ostream& err) {
+int runProgram(const std::vector<std::string>& arguments, const host::GameFunction& game,
+               const WindowRunner& runWindow, std::ostream& out, std::ostream& err) {
   const Options options = parseOptions(arguments);
   switch (options.mode) {
     case Mode::Error:
@@ -21,20 +19,14 @@ int runProgram(const std::vector<std::string>& arguments, const WindowRunner& ru
     case Mode::Version:
       out << versionText();
       return 0;
-    case Mode::Script: {
-      ScriptOptions script;
-      script.scriptPath = options.script;
-      script.outDir = options.outDir;
-      script.stats = options.stats;
-      return runScript(
-          script, [](console::Console& console) { return game::runFlow(console); }, err);
-    }
+    case Mode::Script:
+      return host::runScript(options.script, game, err);
     case Mode::Window:
       break;
   }
   // The window host ends the run itself in most cases; these catch what escapes it.
   try {
-    return runWindow(options);
+    return runWindow(options, game);
   } catch (const console::ProgramExit& exit) {
     return exit.status;
   } catch (const console::ConsoleFault& fault) {
@@ -43,4 +35,4 @@ int runProgram(const std::vector<std::string>& arguments, const WindowRunner& ru
   }
 }
 
-}  // namespace kw58::host
+}  // namespace kw58::app

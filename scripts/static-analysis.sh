@@ -30,10 +30,10 @@ mkdir -p "$stamps"
 log=$(mktemp -d)
 trap 'rm -rf "$log"' EXIT
 
-# The project's own sources in the compile database: console game roster betting race host app
+# The project's own sources in the compile database: console record game roster betting race host app
 # tools tests bench. Nothing under build/ (the generated font table) and no fuzz targets.
 mapfile -t sources < <(sed -n 's/^ *"file": "\(.*\)",\{0,1\}$/\1/p' "$build/compile_commands.json" |
-  grep -E "^$root/(console|game|roster|betting|race|host|app|tools|tests|bench)/" | sort -u)
+  grep -E "^$root/(console|record|game|roster|betting|race|host|app|tools|tests|bench)/" | sort -u)
 if ((${#sources[@]} == 0)); then
   echo "static analysis: no sources in $build/compile_commands.json" >&2
   exit 1
@@ -43,7 +43,7 @@ fi
 shared_key=$( {
   clang-tidy --version
   cat .clang-tidy tests/.clang-tidy bench/.clang-tidy
-  find console game roster betting race host app tools tests bench -name '*.h' -print0 |
+  find console record game roster betting race host app tools tests bench -name '*.h' -print0 |
     sort -z | xargs -0 cat
 } | sha256sum | cut -d' ' -f1)
 

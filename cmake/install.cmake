@@ -1,6 +1,62 @@
-# What `cmake --install` puts beside bin/kw58: the desktop entry and the icons, so a desktop's
-# menu lists the game under Games with its own slime.
+# What an install puts in place: the program, the desktop entry, the icons, the software-centre
+# metadata, the manual page and the copyright. Two layouts share everything but the program's
+# folder: `cmake --install --prefix ~/.local` puts it in bin/ (component "home"), the Debian
+# package in /usr/games/ as Debian does for games (component "games", installed only by CPack).
 include(GNUInstallDirs)
+
+# Folders an install creates are 0755 whatever the umask, as a package's must be.
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
+# The release's version, date and maintainer come from the top entry of data/changelog, which
+# the package carries as it stands: one place to change for a release.
+file(STRINGS "${CMAKE_SOURCE_DIR}/data/changelog" KW58_CHANGELOG_TOP LIMIT_COUNT 1)
+if(NOT KW58_CHANGELOG_TOP MATCHES "^kw58 \\(${PROJECT_VERSION}\\) ")
+  message(FATAL_ERROR "data/changelog starts '${KW58_CHANGELOG_TOP}', not version ${PROJECT_VERSION}")
+endif()
+file(STRINGS "${CMAKE_SOURCE_DIR}/data/changelog" KW58_CHANGELOG_TRAILER REGEX "^ -- " LIMIT_COUNT 1)
+set(kw58_trailer_pattern
+    "^ -- ([^<]+) <([^>]+)>  [A-Z][a-z][a-z], ([0-9][0-9]?) ([A-Z][a-z][a-z]) ([0-9][0-9][0-9][0-9]) ")
+if(NOT KW58_CHANGELOG_TRAILER MATCHES "${kw58_trailer_pattern}")
+  message(FATAL_ERROR "data/changelog: no ' -- NAME <EMAIL>  DATE' line under its top entry")
+endif()
+set(KW58_MAINTAINER_NAME "${CMAKE_MATCH_1}")
+set(KW58_MAINTAINER "${CMAKE_MATCH_1} <${CMAKE_MATCH_2}>")
+set(kw58_day "${CMAKE_MATCH_3}")
+set(kw58_month_name "${CMAKE_MATCH_4}")
+set(KW58_RELEASE_YEAR "${CMAKE_MATCH_5}")
+set(kw58_months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+list(FIND kw58_months "${kw58_month_name}" kw58_month)
+if(kw58_month LESS 0)
+  message(FATAL_ERROR "data/changelog: '${kw58_month_name}' is not a month")
+endif()
+math(EXPR kw58_month "${kw58_month} + 1")
+string(REGEX REPLACE "^([0-9])$" "0\\1" kw58_month "${kw58_month}")
+string(REGEX REPLACE "^([0-9])$" "0\\1" kw58_day "${kw58_day}")
+set(KW58_RELEASE_DATE "${KW58_RELEASE_YEAR}-${kw58_month}-${kw58_day}")
+
+# The reverse-DNS name software centres know the game by; the desktop entry and the metadata are
+# installed under it. The project has no web site of its own yet: the ID and the address are
+# those of the maintainer's domain, and the metadata's screenshot is looked up under the address.
+set(KW58_APP_ID "example.c_seed_995b6a31.kw58")
+set(KW58_HOMEPAGE "https://c-seed-995b6a31.example/kw58" CACHE STRING
+    "The project's web address; the software-centre screenshot is under it")
+
+set(KW58_DATA_OUT "${CMAKE_BINARY_DIR}/generated/data")
+configure_file("${CMAKE_SOURCE_DIR}/data/kw58.metainfo.xml.in"
+               "${KW58_DATA_OUT}/${KW58_APP_ID}.metainfo.xml" @ONLY)
+configure_file("${CMAKE_SOURCE_DIR}/data/kw58.6.in" "${KW58_DATA_OUT}/kw58.6" @ONLY)
+configure_file("${CMAKE_SOURCE_DIR}/data/copyright.in" "${KW58_DATA_OUT}/copyright" @ONLY)
+configure_file("${CMAKE_SOURCE_DIR}/data/changelog" "${KW58_DATA_OUT}/changelog" COPYONLY)
+# Compressed as Debian wants: the highest level, no name or time stamp in the header, so the same
+# text gives the same bytes. Redone whenever a change to the text reconfigures the build.
+foreach(name IN ITEMS kw58.6 changelog)
+  execute_process(COMMAND gzip -9 -n -c "${KW58_DATA_OUT}/${name}"
+                  OUTPUT_FILE "${KW58_DATA_OUT}/${name}.gz" RESULT_VARIABLE kw58_gzip)
+  if(NOT kw58_gzip EQUAL 0)
+    message(FATAL_ERROR "gzip of ${KW58_DATA_OUT}/${name} failed: ${kw58_gzip}")
+  endif()
+endforeach()
 
 set(KW58_ICON_SIZES 32 48 128 256)
 set(KW58_ICON_DIR "${CMAKE_BINARY_DIR}/generated/icons")
@@ -23,19 +79,38 @@ add_custom_target(kw58_icons ALL DEPENDS ${KW58_ICON_FILES})
 
 # The entry names the program by its full installed path: a desktop session started before
 # ~/.local/bin existed does not have it on its PATH, and a bare "kw58" would then start nothing.
-# The prefix is known only when installing (cmake --install --prefix), so the entry is written
-# then, and installed like any other file so that the install manifest lists it.
+# The prefix is known only when installing (cmake --install --prefix), so the home entry is
+# written then, and installed like any other file so that the install manifest lists it. The
+# package's prefix is always /usr, so its entry is written now.
 set(KW58_DESKTOP_TEMPLATE "${CMAKE_SOURCE_DIR}/data/kw58.desktop.in")
-set(KW58_DESKTOP_FILE "${CMAKE_BINARY_DIR}/generated/kw58.desktop")
+set(KW58_DESKTOP_NAME "${KW58_APP_ID}.desktop")
+set(KW58_DESKTOP_FILE "${CMAKE_BINARY_DIR}/generated/home/${KW58_DESKTOP_NAME}")
+install(TARGETS kw58 RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}" COMPONENT home)
 install(CODE "
-  set(KW58_EXEC \"\${CMAKE_INSTALL_PREFIX}/bin/kw58\")
+  set(KW58_EXEC \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/kw58\")
   configure_file(\"${KW58_DESKTOP_TEMPLATE}\" \"${KW58_DESKTOP_FILE}\" @ONLY)
-")
-install(FILES "${KW58_DESKTOP_FILE}" DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
+" COMPONENT home)
+install(FILES "${KW58_DESKTOP_FILE}" DESTINATION "${CMAKE_INSTALL_DATADIR}/applications"
+        COMPONENT home)
+
+set(KW58_EXEC "/usr/games/kw58")
+configure_file("${KW58_DESKTOP_TEMPLATE}" "${CMAKE_BINARY_DIR}/generated/games/${KW58_DESKTOP_NAME}"
+               @ONLY)
+install(TARGETS kw58 RUNTIME DESTINATION games COMPONENT games EXCLUDE_FROM_ALL)
+install(FILES "${CMAKE_BINARY_DIR}/generated/games/${KW58_DESKTOP_NAME}"
+        DESTINATION "${CMAKE_INSTALL_DATADIR}/applications" COMPONENT games EXCLUDE_FROM_ALL)
+
 foreach(size IN LISTS KW58_ICON_SIZES)
   install(FILES "${KW58_ICON_DIR}/${size}x${size}/kw58.png"
-          DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps")
+          DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps"
+          COMPONENT data)
 endforeach()
+install(FILES "${KW58_DATA_OUT}/${KW58_APP_ID}.metainfo.xml"
+        DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo" COMPONENT data)
+install(FILES "${KW58_DATA_OUT}/kw58.6.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/man6"
+        COMPONENT data)
+install(FILES "${KW58_DATA_OUT}/copyright" "${KW58_DATA_OUT}/changelog.gz"
+        DESTINATION "${CMAKE_INSTALL_DOCDIR}" COMPONENT data)
 
 # Built with the program, so an install straight after scripts/play.sh finds the icons.
 add_dependencies(kw58 kw58_icons)

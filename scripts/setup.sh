@@ -1,5 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages kw58 needs to build, play and test, skipping those already there.
+#   scripts/setup.sh            to build and play
+#   scripts/setup.sh --package  also to build the Debian package (scripts/package.sh)
+#   scripts/setup.sh --test     also to run every test, the package's checks included
 set -euo pipefail
 
 packages=(
@@ -7,10 +10,18 @@ packages=(
   libsdl2-dev libfreetype-dev libpng-dev xfonts-shinonome
   libgtest-dev libbenchmark-dev
 )
-if [[ "${1:-}" == "--test" ]]; then
-  packages+=(xvfb xdotool x11-apps imagemagick libx11-dev clang libclang-rt-14-dev clang-tidy cppcheck
-             desktop-file-utils)
-fi
+# CPack's DEB generator finds the package's library dependencies with dpkg-shlibdeps, which
+# reads the program with file, readelf and objdump.
+package_tools=(dpkg-dev file binutils)
+case "${1:-}" in
+  --package)
+    packages+=("${package_tools[@]}")
+    ;;
+  --test)
+    packages+=(xvfb xdotool x11-apps imagemagick libx11-dev clang libclang-rt-14-dev clang-tidy cppcheck
+               desktop-file-utils "${package_tools[@]}" lintian appstream man-db)
+    ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do

@@ -1,5 +1,6 @@
 # The player's side of the project: the README's pictures are what the game draws now, the
-# desktop entry is valid, and an install puts the program, the entry and the icons in place.
+# desktop entry is valid, an install puts the program, the entry, the icons, the metadata and the
+# manual page in place, and the manual page and the README say what --help says.
 
 # Plays every screen of the README and compares the pictures with the committed ones.
 add_test(NAME docs.screenshots
@@ -16,7 +17,7 @@ set_tests_properties(docs.desktop_entry PROPERTIES LABELS docs SKIP_RETURN_CODE 
 
 add_test(NAME docs.install
   COMMAND sh "${CMAKE_CURRENT_SOURCE_DIR}/docs_install_test.sh" "${CMAKE_BINARY_DIR}"
-          "${CMAKE_CURRENT_BINARY_DIR}/install_test")
+          "${CMAKE_CURRENT_BINARY_DIR}/install_test" "${KW58_APP_ID}")
 set_tests_properties(docs.install PROPERTIES LABELS docs TIMEOUT 120)
 
 # The options and window keys of `kw58 --help` are the README's, word for word.
@@ -24,6 +25,13 @@ add_test(NAME docs.help_matches_readme
   COMMAND sh "${CMAKE_CURRENT_SOURCE_DIR}/docs_help_test.sh" "$<TARGET_FILE:kw58>"
           "${CMAKE_SOURCE_DIR}/README.md")
 set_tests_properties(docs.help_matches_readme PROPERTIES LABELS docs)
+
+# The manual page's synopsis, options and window keys are those of `kw58 --help`, and man renders
+# the page without a warning; skipped where man-db is not installed.
+add_test(NAME docs.man_page
+  COMMAND sh "${CMAKE_CURRENT_SOURCE_DIR}/docs_man_test.sh" "$<TARGET_FILE:kw58>"
+          "${KW58_DATA_OUT}/kw58.6")
+set_tests_properties(docs.man_page PROPERTIES LABELS docs SKIP_RETURN_CODE 77)
 
 # tests/docs_icon_test.cpp reads the icons the build drew.
 target_compile_definitions(kw58_tests PRIVATE KW58_ICON_DIR="${KW58_ICON_DIR}")

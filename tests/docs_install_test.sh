@@ -1,16 +1,19 @@
 #!/bin/sh
-# Installs the build into a fresh prefix and checks that the program, the desktop entry and the
-# four icons land where a desktop looks for them, that the icons are PNGs of their size, and that
-# the installed program runs.
-#   docs_install_test.sh BUILD_DIR PREFIX
+# Installs the build into a fresh prefix and checks that the program, the desktop entry (named by
+# the game's reverse-DNS ID), the four icons, the software-centre metadata, the manual page and
+# the copyright land where a desktop and man look for them, that the icons are PNGs of their
+# size, and that the installed program runs. The package's /usr/games layout is not installed
+# here: that is for CPack alone.
+#   docs_install_test.sh BUILD_DIR PREFIX APP_ID
 set -u
 
-if [ $# -ne 2 ]; then
-  echo "usage: $0 BUILD_DIR PREFIX" >&2
+if [ $# -ne 3 ]; then
+  echo "usage: $0 BUILD_DIR PREFIX APP_ID" >&2
   exit 2
 fi
 build=$1
 prefix=$2
+entry=share/applications/$3.desktop
 
 # An install writes its list of files to BUILD_DIR/install_manifest.txt, which the README's
 # uninstall reads: keep the player's own list, not this test's.
@@ -51,12 +54,19 @@ if [ -f "$prefix/bin/kw58" ] && [ ! -x "$prefix/bin/kw58" ]; then
   echo "bin/kw58 is not executable" >&2
   failed=1
 fi
-check_file share/applications/kw58.desktop
+check_file "$entry"
 # The entry starts the program by the path it was installed to.
-if [ -f "$prefix/share/applications/kw58.desktop" ] &&
-   ! grep -qxF "Exec=\"$prefix/bin/kw58\"" "$prefix/share/applications/kw58.desktop"; then
+if [ -f "$prefix/$entry" ] && ! grep -qxF "Exec=\"$prefix/bin/kw58\"" "$prefix/$entry"; then
   echo "the installed entry does not start $prefix/bin/kw58:" >&2
-  grep '^Exec' "$prefix/share/applications/kw58.desktop" >&2
+  grep '^Exec' "$prefix/$entry" >&2
+  failed=1
+fi
+check_file "share/metainfo/$3.metainfo.xml"
+check_file share/man/man6/kw58.6.gz
+check_file share/doc/kw58/copyright
+check_file share/doc/kw58/changelog.gz
+if [ -e "$prefix/games" ]; then
+  echo "the package's games/ folder was installed into $prefix" >&2
   failed=1
 fi
 
@@ -86,5 +96,6 @@ if [ -x "$prefix/bin/kw58" ]; then
   esac
 fi
 
-[ "$failed" -eq 0 ] && echo "installed into $prefix: bin/kw58, the desktop entry and 4 icons"
+[ "$failed" -eq 0 ] &&
+  echo "installed into $prefix: bin/kw58, the desktop entry, 4 icons, metadata, manual, copyright"
 exit $failed

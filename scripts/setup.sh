@@ -9,7 +9,7 @@ packages=(
 )
 if [[ "${1:-}" == "--test" ]]; then
   packages+=(xvfb xdotool x11-apps imagemagick libx11-dev clang libclang-rt-14-dev clang-tidy cppcheck
-             desktop-file-utils)
+             desktop-file-utils ibus ibus-mozc dbus-x11)
 fi
 
 missing=()

@@ -10,7 +10,7 @@
 #       server, and the mozc engine switched on; exports what a program needs to reach it
 #       (XMODIFIERS, SDL_IM_MODULE, the bus address). Returns 1 with the reason on failure.
 #   ime_stop
-#       ends mozc_server, ibus-daemon and the bus, each by its process id.
+#       ends mozc_server, mozc_renderer, ibus-daemon and the bus, each by its process id.
 
 # The engine answers "switched" at once but loads its converter behind it; keys typed before it
 # is ready go past it.
@@ -82,9 +82,12 @@ ime_pid() {
 }
 
 ime_stop() {
-  local server
-  server=$(ime_pid mozc_server)
-  [ -n "$server" ] && kill "$server" 2>/dev/null
+  local name pid
+  # mozc's server and its candidate window outlive the bus and the daemon.
+  for name in mozc_server mozc_renderer; do
+    pid=$(ime_pid "$name")
+    [ -n "$pid" ] && kill "$pid" 2>/dev/null
+  done
   [ -n "${ime_daemon_pid:-}" ] && kill "$ime_daemon_pid" 2>/dev/null
   [ -n "${ime_bus_pid:-}" ] && kill "$ime_bus_pid" 2>/dev/null
   ime_daemon_pid=

@@ -19,7 +19,8 @@ case "${1:-}" in
     ;;
   --test)
     packages+=(xvfb xdotool x11-apps imagemagick libx11-dev clang libclang-rt-14-dev clang-tidy cppcheck
-               desktop-file-utils "${package_tools[@]}" lintian appstream man-db)
+               desktop-file-utils "${package_tools[@]}" lintian appstream man-db
+               ibus ibus-mozc dbus-x11)
     ;;
 esac
 

@@ -72,11 +72,12 @@ SdlHost::SdlHost(const WindowOptions& options) {
     SDL_DestroyWindow(window_);
     throw;
   }
-  SDL_StartTextInput();
+  // SDL starts with text input on; it stays off until the game reads an entry line.
+  SDL_StopTextInput();
 }
 
 SdlHost::~SdlHost() {
-  SDL_StopTextInput();
+  textInput_.stop();
   presenter_.reset();
   SDL_DestroyWindow(window_);
 }
@@ -88,7 +89,7 @@ void SdlHost::open(const console::ScreenModel& screen) {
 }
 
 void SdlHost::close() {
-  SDL_StopTextInput();
+  textInput_.stop();
   SDL_HideWindow(window_);
 }
 
@@ -112,7 +113,7 @@ void SdlHost::handleWindowEvent(const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_SHOWN:
       presenter_->invalidate();
-      imeVisible_ = false;  // the entry cell moved on the window: place the input method again
+      textInput_.moved();  // the entry cell moved on the window: place the input method again
       break;
     default:
       break;
@@ -127,14 +128,18 @@ void SdlHost::handleEvent(const SDL_Event& event, const console::ScreenModel& sc
     case SDL_WINDOWEVENT:
       handleWindowEvent(event.window);
       break;
+    case SDL_TEXTEDITING:
+      textInput_.editing(event.edit);
+      break;
     case SDL_TEXTINPUT:
       for (console::KeyText& key : translateTextInput(event.text.text)) typed(std::move(key));
+      for (console::KeyText& key : textInput_.release()) typed(std::move(key));
       break;
     case SDL_KEYDOWN: {
       KeyPress press = translateKeyDown(event.key.keysym);
       switch (press.action) {
         case KeyAction::GameKey:
-          typed(std::move(press.key));
+          if (!textInput_.hold(press.key)) typed(std::move(press.key));
           break;
         case KeyAction::ToggleFullscreen:
           if (event.key.repeat == 0) toggleFullscreen();
@@ -143,6 +148,9 @@ void SdlHost::handleEvent(const SDL_Event& event, const console::ScreenModel& sc
           if (event.key.repeat == 0) saveSnapshot(screen);
           break;
         case KeyAction::None:
+          if (!textInput_.active()) {
+            if (auto key = plainKey(event.key.keysym)) typed(std::move(*key));
+          }
           break;
       }
       break;
@@ -152,44 +160,25 @@ void SdlHost::handleEvent(const SDL_Event& event, const console::ScreenModel& sc
   }
 }
 
-void SdlHost::placeInputMethod(const console::ScreenModel& screen) {
-  if (!screen.textCursorVisible) {
-    imeVisible_ = false;
-    return;
-  }
-  if (imeVisible_ && imeRow_ == screen.cursorRow && imeColumn_ == screen.cursorColumn) return;
-  imeVisible_ = true;
-  imeRow_ = screen.cursorRow;
-  imeColumn_ = screen.cursorColumn;
-  const int column = std::clamp(imeColumn_, 1, console::kTextColumns);
-  const PixelRect cell = cellRect(presenter_->layout(), imeRow_, column);
-  int points = 0;
-  int pixels = 0;
-  SDL_GetWindowSize(window_, &points, nullptr);
-  SDL_GetWindowSizeInPixels(window_, &pixels, nullptr);
-  const float ratio = pixels > 0 ? static_cast<float>(points) / static_cast<float>(pixels) : 1.0f;
-  SDL_Rect rect{static_cast<int>(cell.x * ratio), static_cast<int>(cell.y * ratio),
-                static_cast<int>(cell.width * ratio), static_cast<int>(cell.height * ratio)};
-  SDL_SetTextInputRect(&rect);
-}
-
 PacingTime SdlHost::service(const console::ScreenModel& screen, console::KeyQueue& keys) {
+  textInput_.follow(lineEntry_, screen, window_, presenter_->layout());
   SDL_Event event;
   while (!quitRequested_ && SDL_PollEvent(&event) != 0) handleEvent(event, screen);
   if (quitRequested_) throw console::ProgramExit{0};
+  for (console::KeyText& key : textInput_.release()) typed(std::move(key));
   while (!typed_.empty() && keys.size() < console::KeyQueue::kCapacity) {
     keys.push(std::move(typed_.front()));
     typed_.pop_front();
   }
-  placeInputMethod(screen);
   const PacingTime now = time_.now();
   lastService_ = now;
-  return presenter_->update(screen, screen.revision, now);
+  return presenter_->update(textInput_.shown(screen), textInput_.generation(screen), now);
 }
 
 void SdlHost::keyRequested(const console::KeyRequest& request, const console::ScreenModel& screen,
                            console::KeyQueue& keys) {
   if (quitRequested_) throw console::ProgramExit{0};
+  lineEntry_ = request.lineEntry;
   // A busy game polling between its own drawing only needs the event queue looked at now and
   // then; keys wait there meanwhile, in order.
   const bool busyPoll = time_.now() - lastService_ < kEventPollInterval && !request.lineEntry;
@@ -221,6 +210,7 @@ void SdlHost::keyRequested(const console::KeyRequest& request, const console::Sc
 void SdlHost::delay(std::int64_t iterations, const console::ScreenModel& screen,
                     console::KeyQueue& keys) {
   if (quitRequested_) throw console::ProgramExit{0};
+  lineEntry_ = false;
   const PacingTime deadline = time_.now() + delayLength(iterations);
   waitUntil(deadline, time_, [&] { return service(screen, keys); });
 }

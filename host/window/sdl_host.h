@@ -13,6 +13,7 @@
 #include "host/window/pacing.h"
 #include "host/window/presenter.h"
 #include "host/window/sdl_audio.h"
+#include "host/window/text_input.h"
 #include "host/window/window_host.h"
 
 namespace kw58::host {
@@ -53,7 +54,6 @@ class SdlHost : public console::Host {
   void handleEvent(const SDL_Event& event, const console::ScreenModel& screen);
   void handleWindowEvent(const SDL_WindowEvent& event);
   void toggleFullscreen();
-  void placeInputMethod(const console::ScreenModel& screen);
   void typed(console::KeyText key);
 
   SDL_Window* window_ = nullptr;
@@ -65,9 +65,9 @@ class SdlHost : public console::Host {
   std::deque<console::KeyText> typed_;
   PacingTime lastService_{};
   bool quitRequested_ = false;
-  bool imeVisible_ = false;
-  int imeRow_ = 0;
-  int imeColumn_ = 0;
+  // Whether the last request came from line entry: text input (the input method) follows it.
+  bool lineEntry_ = false;
+  TextInput textInput_;
 };
 
 }  // namespace kw58::host

@@ -1,0 +1,95 @@
+# Sourced by the input-method window test: a Japanese input method as a player has it, ibus with
+# mozc, in a session of its own.
+#
+# mozc's server refuses to run as root, so a test started as root runs as an unprivileged user:
+#   ime_user NAME      prints why not and returns 1 when NAME cannot be had (made with useradd)
+# and then, as that user:
+#   ime_start DIR on|off
+#       a private HOME and XDG_CONFIG_HOME under DIR, mozc set to start in hiragana (on) or in
+#       direct input (off), a session bus (dbus-launch), ibus-daemon with its X input method
+#       server, and the mozc engine switched on; exports what a program needs to reach it
+#       (XMODIFIERS, SDL_IM_MODULE, the bus address). Returns 1 with the reason on failure.
+#   ime_stop
+#       ends mozc_server, mozc_renderer, ibus-daemon and the bus, each by its process id.
+
+# The engine answers "switched" at once but loads its converter behind it; keys typed before it
+# is ready go past it.
+ime_settle_seconds=2
+
+ime_user() {
+  local name=$1
+  id "$name" >/dev/null 2>&1 && return 0
+  command -v useradd >/dev/null || { echo "no useradd to make user $name"; return 1; }
+  # Two tests may ask at the same moment; whichever made the user, it is there afterwards.
+  useradd --system --no-create-home --shell /bin/bash "$name" 2>/dev/null
+  id "$name" >/dev/null 2>&1 || { echo "useradd could not make user $name"; return 1; }
+}
+
+ime_config() {
+  local active=$1
+  cat <<EOF
+engines {
+  name : "mozc-jp"
+  longname : "Mozc"
+  layout : "default"
+  layout_variant : ""
+  layout_option : ""
+  rank : 80
+}
+active_on_launch: $active
+EOF
+}
+
+ime_start() {
+  local dir=$1 mode=$2 active=False
+  [ "$mode" = on ] && active=True
+  export HOME="$dir/home"
+  export XDG_CONFIG_HOME="$HOME/.config"
+  mkdir -p "$XDG_CONFIG_HOME/mozc"
+  ime_config "$active" >"$XDG_CONFIG_HOME/mozc/ibus_config.textproto"
+  ime_log="$dir/ibus.log"
+  eval "$(dbus-launch --sh-syntax)" || { echo "dbus-launch failed"; return 1; }
+  ime_bus_pid=$DBUS_SESSION_BUS_PID
+  export DBUS_SESSION_BUS_ADDRESS
+  export XMODIFIERS=@im=ibus SDL_IM_MODULE=ibus GTK_IM_MODULE=ibus
+  # No accessibility bus: nothing here reads it, and it would outlive the session.
+  export NO_AT_BRIDGE=1
+  ibus-daemon -drx >"$ime_log" 2>&1 || { echo "ibus-daemon did not start"; return 1; }
+  local _
+  for _ in $(seq 100); do
+    ibus engine >/dev/null 2>&1 && break
+    sleep 0.1
+  done
+  ime_daemon_pid=$(ime_pid ibus-daemon)
+  # `ibus engine NAME` may report failure although it switched: ask which engine runs instead.
+  ibus engine mozc-jp >/dev/null 2>&1
+  [ "$(ibus engine 2>/dev/null)" = mozc-jp ] ||
+    { echo "the engine is $(ibus engine 2>&1), not mozc-jp"; cat "$ime_log"; return 1; }
+  sleep "$ime_settle_seconds"
+}
+
+# ime_pid NAME: the process id of NAME started in this session (found by its XDG_CONFIG_HOME, so
+# other sessions of the same user are never touched), or nothing.
+ime_pid() {
+  local pid
+  for pid in $(pgrep -u "$(id -u)" -x "$1"); do
+    if tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null |
+      grep -qxF "XDG_CONFIG_HOME=$XDG_CONFIG_HOME"; then
+      echo "$pid"
+      return 0
+    fi
+  done
+}
+
+ime_stop() {
+  local name pid
+  # mozc's server and its candidate window outlive the bus and the daemon.
+  for name in mozc_server mozc_renderer; do
+    pid=$(ime_pid "$name")
+    [ -n "$pid" ] && kill "$pid" 2>/dev/null
+  done
+  [ -n "${ime_daemon_pid:-}" ] && kill "$ime_daemon_pid" 2>/dev/null
+  [ -n "${ime_bus_pid:-}" ] && kill "$ime_bus_pid" 2>/dev/null
+  ime_daemon_pid=
+  ime_bus_pid=
+}

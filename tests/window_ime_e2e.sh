@@ -1,0 +1,253 @@
+#!/usr/bin/env bash
+# A Japanese input method as a player has it (ibus with mozc) under Xvfb, on in hiragana from the
+# start ("on") or in direct input ("off"): the title, the brackets and the odds board by keys; P,
+# "250" typed (through mozc: composed as "２５０", Return commits, Return enters), and the board
+# shows 250 on the pair and 4750 in the money box exactly as the scripted game shows them; then the
+# race and the result, and Q ends with status 0. With the input method on also: Escape cancels
+# only the composition, Backspace edits it, and closing the window with a composition open ends
+# with status 0.
+#
+#   window_ime_e2e.sh KW58 X11_TOOL OUT_DIR on|off
+#
+# mozc's server refuses to run as root: as root the test makes the user kw58-ime and runs as it.
+# Exits 77 (skipped, with the reason) where the tools, the input method or that user are missing.
+set -u
+here=$(dirname "$(realpath "${BASH_SOURCE[0]}")")
+# shellcheck source=window/launch.sh
+source "$here/window/launch.sh"
+# shellcheck source=window/ime_session.sh
+source "$here/window/ime_session.sh"
+skip=77
+user=kw58-ime
+
+if [ $# -ne 4 ] || { [ "$4" != on ] && [ "$4" != off ]; }; then
+  echo "usage: $0 KW58 X11_TOOL OUT_DIR on|off" >&2
+  exit 2
+fi
+mode=$4
+
+if [ -z "${KW58_IME_INNER:-}" ]; then
+  for tool in Xvfb xdotool xwd convert compare dbus-launch ibus-daemon ibus; do
+    command -v "$tool" >/dev/null || { echo "no $tool: skipped"; exit $skip; }
+  done
+  [ -x /usr/lib/ibus-mozc/ibus-engine-mozc ] || { echo "no ibus-mozc: skipped"; exit $skip; }
+  out=$3
+  rm -rf "$out"
+  mkdir -p "$out"
+  work=$(mktemp -d)
+  trap 'rm -rf "$work"' EXIT
+  # The user can read neither root's files nor, perhaps, the build tree: what it runs is copied.
+  mkdir -p "$work/bin/window"
+  cp "$1" "$work/bin/kw58"
+  cp "$2" "$work/bin/kw58_x11_tool"
+  cp "$0" "$work/bin/"
+  cp "$here/window/launch.sh" "$here/window/ime_session.sh" "$work/bin/window/"
+  cp "$here/lsan.supp" "$work/bin/"
+  if [ "$(id -u)" = 0 ]; then
+    reason=$(ime_user "$user") || { echo "$reason: skipped"; exit $skip; }
+    command -v su >/dev/null || { echo "no su to run as $user: skipped"; exit $skip; }
+    chown -R "$user" "$work"
+    chmod 755 "$work"
+    su -s /bin/bash "$user" -c 'KW58_IME_INNER=1 exec bash "$0" "$@"' \
+      "$work/bin/$(basename "$0")" "$work/bin/kw58" "$work/bin/kw58_x11_tool" "$work/run" "$mode"
+  else
+    KW58_IME_INNER=1 bash "$work/bin/$(basename "$0")" "$work/bin/kw58" \
+      "$work/bin/kw58_x11_tool" "$work/run" "$mode"
+  fi
+  status=$?
+  cp -r "$work"/run/*.png "$work"/run/*.log "$work"/run/*.err "$work"/run/reference "$out/" 2>/dev/null
+  exit $status
+fi
+
+# --- From here on as the unprivileged user. ---------------------------------------------------
+kw58=$1
+x11tool=$2
+work=$3
+mkdir -p "$work"
+cd "$work" || exit 1
+export LSAN_OPTIONS="suppressions=$(dirname "$kw58")/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+export SDL_AUDIODRIVER=dummy
+
+xvfb_pid=
+game_pid=
+cleanup() {
+  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
+  ime_stop
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+}
+trap cleanup EXIT
+
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+pass() { echo "ok: $*"; }
+# A step that others depend on: without it the rest cannot run.
+fatal() {
+  echo "FAIL: $*"
+  [ -n "$window" ] && cp "$work/shot.png" "$work/failed.png" 2>/dev/null
+  exit 1
+}
+
+start_xvfb "$work" 800x600x24 || exit 1
+ime_start "$work" "$mode" || fatal "no input method session"
+pass "ibus runs mozc-jp, $mode at launch"
+
+# The board as the scripted game shows it after the same keys and a stake of 250.
+cat >"$work/reference.script" <<'EOF'
+wait
+key g
+wait
+key 1 2 3 4 5 6
+wait
+key g
+wait
+key p
+wait
+type 250
+key enter
+wait
+snap board
+EOF
+"$kw58" --script "$work/reference.script" --out "$work/reference" >/dev/null 2>&1
+[ -f "$work/reference/board.png" ] || fatal "the scripted game wrote no reference board"
+
+window=
+shot() {
+  rm -f "$work/shot.png"
+  xwd -id "$window" -silent 2>/dev/null | convert xwd:- "$work/shot.png" 2>/dev/null
+}
+pixel() {
+  convert "$work/shot.png" -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null |
+    sed -n 's/.*#\([0-9A-Fa-f]\{6\}\).*/\1/p' | tr 'a-f' 'A-F'
+}
+# nonblack W H X Y: the pixels in that box of the last screenshot that are not black.
+nonblack() {
+  convert "$work/shot.png" -crop "$1x$2+$3+$4" +repage -depth 8 txt:- 2>/dev/null |
+    tail -n +2 | grep -vc '#000000'
+}
+# until TENTHS COMMAND...: screenshots until COMMAND succeeds on one, TENTHS tenths of a second
+# at most.
+until_shot() {
+  local limit=$1 _
+  shift
+  for _ in $(seq "$limit"); do
+    shot
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+is_pixel() { [ "$(pixel "$1" "$2")" = "$3" ]; }
+has_colour() {  # has_colour W H X Y RRGGBB: the box shows that colour somewhere
+  convert "$work/shot.png" -crop "$1x$2+$3+$4" +repage -depth 8 txt:- 2>/dev/null |
+    grep -qi "#$5"
+}
+key() { xdotool key --window "$window" --delay 100 "$@"; }
+
+# The entry field on row 23 from column 46: x 360.., y 352..367; the underline is on y 367.
+field_blank() { [ "$(nonblack 64 14 360 352)" = 0 ]; }
+# composed N: N full-width characters composed from column 46, underlined, nothing after them.
+composed() {
+  local end=$((360 + 16 * $1))
+  [ "$(nonblack $((16 * $1)) 1 360 367)" = $((16 * $1)) ] &&
+    [ "$(nonblack $((16 * $1)) 14 360 352)" -gt $((10 * $1)) ] &&
+    [ "$(nonblack 32 14 "$end" 352)" = 0 ]
+}
+# typed N WIDTH: N characters of WIDTH pixels in the field as the game echoes them, none
+# underlined.
+typed() { [ "$(nonblack "$2" 14 $((360 + $2 * ($1 - 1))) 352)" -gt 5 ] &&
+  [ "$(nonblack $(($2 * $1)) 1 360 367)" = 0 ]; }
+stake_shown() { [ "$(nonblack 60 14 460 66)" -gt 10 ]; }
+
+# to_board: a new game up to the odds board by keys.
+to_board() {
+  launch_kw58 "$work" "$work/kw58.log" "$work/kw58.err" "$kw58" --square --scale 1 ||
+    { cat "$work/kw58.err"; fatal "no kw58 window"; }
+  xdotool windowfocus --sync "$window" 2>/dev/null
+  until_shot 100 is_pixel 1 1 FFFF00 || fatal "no title screen"
+  key g
+  until_shot 50 is_pixel 299 100 FFFF00 || fatal "G on the title: no roster"
+  pass "G on the title leads to the roster"
+  key 1 2 3 4 5 6 g
+  until_shot 50 is_pixel 400 65 FF0000 || fatal "brackets 1..6 and G: no odds board"
+  pass "brackets by keys and G: the odds board"
+  key p
+  # The entry cursor blinks under column 46.
+  until_shot 50 is_pixel 362 367 FFFFFF || fatal "P: no line entry"
+}
+
+finish() {
+  status=timeout
+  for _ in $(seq 100); do
+    if ! kill -0 "$game_pid" 2>/dev/null; then
+      wait "$game_pid"
+      status=$?
+      game_pid=
+      [ "$status" = 0 ] || sed 's/^/  kw58: /' "$work/kw58.err"
+      return
+    fi
+    sleep 0.05
+  done
+  kill -9 "$game_pid" 2>/dev/null
+  game_pid=
+}
+
+to_board
+if [ "$mode" = on ]; then
+  key 2 5
+  until_shot 30 composed 2 && pass "2 5 compose at the entry cursor, underlined" ||
+    fail "no composition of two characters at the entry cursor"
+  key Escape
+  until_shot 30 field_blank && pass "Escape cancels the composition" ||
+    fail "the field is not blank after Escape"
+  key 2 5 0 9 BackSpace
+  until_shot 30 composed 3 && pass "Backspace takes the 9 off the composition" ||
+    fail "no composition of three characters after 2 5 0 9 Backspace"
+  cp "$work/shot.png" "$work/composition.png"
+  key Return
+  until_shot 30 typed 3 16 && pass "Return commits: the game echoes three characters" ||
+    fail "Return did not commit the composition"
+  stake_shown && fail "the committing Return reached the game"
+  key Return
+else
+  key 2 5 0
+  until_shot 30 typed 3 8 && pass "2 5 0 typed directly" || fail "2 5 0 not echoed"
+  key Return
+fi
+until_shot 30 stake_shown && pass "Return: the stake is on 1 - 2" || fatal "no stake on 1 - 2"
+cp "$work/shot.png" "$work/board.png"
+
+# The stake row and the money box, pixel for pixel as in the scripted game (the odds follow the
+# clock and differ).
+for box in "176x18+408+63:the stake of 250 on 1 - 2" "180x28+414+26:4750 in the money box"; do
+  convert "$work/board.png" -crop "${box%%:*}" +repage "$work/window-box.png"
+  convert "$work/reference/board.png" -crop "${box%%:*}" +repage "$work/script-box.png"
+  differ=$(compare -metric AE "$work/window-box.png" "$work/script-box.png" null: 2>&1)
+  [ "$differ" = 0 ] && pass "${box#*:}, as the scripted game" ||
+    fail "${box#*:}: $differ pixels differ from the scripted game"
+done
+
+key g
+until_shot 50 is_pixel 300 68 AAAAAA && pass "G: the race" || fatal "G: no race"
+until_shot 1200 has_colour 144 16 32 352 FF0000 && pass "the race ends" || fatal "no race end"
+key space
+until_shot 50 has_colour 144 16 32 320 FF0000 && pass "any key: the result and its menu" ||
+  fatal "no result menu"
+key q 2>/dev/null # the window is gone before the key is released
+finish
+[ "$status" = 0 ] && pass "Q on the result menu: status 0" || fail "Q: status $status"
+
+if [ "$mode" = on ]; then
+  to_board
+  key 2 5
+  until_shot 30 composed 2 || fail "no composition before closing"
+  "$x11tool" close "$window"
+  finish
+  [ "$status" = 0 ] && pass "closed with a composition open: status 0" ||
+    fail "closed with a composition open: status $status"
+fi
+
+if [ "$failures" -gt 0 ]; then
+  echo "$failures check(s) failed"
+  exit 1
+fi
+echo "input method $mode: all checks passed"

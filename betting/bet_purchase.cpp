@@ -3,6 +3,7 @@
 #include "betting/betting.h"
 #include "betting/betting_texts.h"
 #include "betting/board_layout.h"
+#include "record/keys.h"
 
 namespace kw58::betting {
 namespace {
@@ -18,10 +19,6 @@ inline constexpr int kBelowEntryRow = 24;
 // Special keys arrive as byte 0 and a code; only the code is looked at.
 inline constexpr char kCursorUpCode = 'H';
 inline constexpr char kCursorDownCode = 'P';
-
-bool isKey(const KeyText& key, const char* lower, const char* upper) {
-  return key == lower || key == upper;
-}
 
 void drawCursorBox(Console& console, int top, int colour) {
   console.drawBox(kCursorLeft, top, kCursorRight, top + kCursorBoxHeight - 1, colour);
@@ -83,14 +80,14 @@ void purchaseStake(game::GameState& game, Console& console) {
 game::FlowState runBetting(game::GameState& game, Console& console) {
   for (;;) {
     game.lastKey = console.pollKey();
-    if (isKey(game.lastKey, "g", "G")) return game::FlowState::RaceRun;
-    if (isKey(game.lastKey, "q", "Q")) return game::FlowState::Quit;
+    if (game::isEitherCase(game.lastKey, 'g')) return game::FlowState::RaceRun;
+    if (game::isEitherCase(game.lastKey, 'q')) return game::FlowState::Quit;
     // Only the second byte is looked at, so a double-width character from an input method whose
     // second byte is "H" or "P" moves the cursor like the arrow keys. Kept on purpose.
     const char code = game.lastKey.size() >= 2 ? game.lastKey[1] : '\0';
     if (code == kCursorUpCode) moveCursorUp(game, console);
     if (code == kCursorDownCode) moveCursorDown(game, console);
-    if (isKey(game.lastKey, "p", "P")) {
+    if (game::isEitherCase(game.lastKey, 'p')) {
       // One purchase per pair per race: a bought pair can be neither raised nor withdrawn, and
       // the money box is not written on this pass.
       if (comboUnderCursor(game).stake != 0) continue;

@@ -2,6 +2,7 @@
 #include "game/flow.h"
 
 #include "betting/betting.h"
+#include "console/colours.h"
 #include "game/game_over_texts.h"
 #include "game/title.h"
 #include "race/race.h"
@@ -83,7 +84,7 @@ FlowState newGame(GameState& game, console::Console& console) {
 }
 
 FlowState nextRace(GameState& game, console::Console& console) {
-  console.setTextColor(7);
+  console.setTextColor(console::kWhite);
   console.clearScreen();
   // Any money at all, a fraction included, buys another race.
   if (game.money > 0) {

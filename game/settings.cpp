@@ -2,27 +2,24 @@
 // until a key leads elsewhere, writing its menu line again on every pass.
 #include <string_view>
 
+#include "console/colours.h"
 #include "game/title.h"
 #include "game/title_layout.h"
 #include "game/title_texts.h"
+#include "record/keys.h"
+#include "record/screen_frame.h"
 
 namespace kw58::game {
 namespace {
 
-using console::KeyText;
 using console::LineEnd;
 
-constexpr int kSpeedBarColour = 8;
-constexpr int kBarBlank = 0;
-constexpr int kBackgroundEntry = 15;
+constexpr int kSpeedBarColour = console::kGrey;
+constexpr int kBarBlank = console::kBlack;
 
 void writeMenuLine(console::Console& console, std::string_view line) {
   console.locate(kMenuRow, kLabelColumn);
   console.printText(line, LineEnd::Yes);
-}
-
-bool either(const KeyText& key, std::string_view a, std::string_view b) {
-  return key == a || key == b;
 }
 
 // The black box starts on the last grey column, so the grey run is 10 * speed - 2 pixels.
@@ -37,11 +34,11 @@ struct ChannelMenu {
   FlowState state;
   std::string_view menuLine;
   float GameState::*level;
-  std::string_view lowerKey;
-  std::string_view raiseKey;
+  char lowerKey;
+  char raiseKey;
   const BarOutline* bar;
   int barColour;
-  int paletteEntry;
+  int paletteEntry;  // the swatch's own entry, recoloured to the channel's level alone
   int paletteScale;  // the level's place in a palette value
   int swatchTop;
   int swatchBottom;
@@ -52,11 +49,16 @@ constexpr int kSwatchRight = 390;
 
 // clang-format off
 constexpr ChannelMenu kChannelMenus[] = {
-    {FlowState::RedAdjust,   kRedAdjustLine,   &GameState::red,   "7", "8", &kRedBar,   4, 12, 256, 212, 222},
-    {FlowState::GreenAdjust, kGreenAdjustLine, &GameState::green, "4", "5", &kGreenBar, 2, 13, 16,  242, 252},
-    {FlowState::BlueAdjust,  kBlueAdjustLine,  &GameState::blue,  "1", "2", &kBlueBar,  1, 14, 1,   273, 283},
+    {FlowState::RedAdjust,   kRedAdjustLine,   &GameState::red,   '7', '8', &kRedBar,   console::kRed,   12, 256, 212, 222},
+    {FlowState::GreenAdjust, kGreenAdjustLine, &GameState::green, '4', '5', &kGreenBar, console::kGreen, 13, 16,  242, 252},
+    {FlowState::BlueAdjust,  kBlueAdjustLine,  &GameState::blue,  '1', '2', &kBlueBar,  console::kBlue,  14, 1,   273, 283},
 };
 // clang-format on
+
+// Either of a channel's two keys opens its sub-menu from the colour menu or a sibling sub-menu.
+bool isChannelKey(const console::KeyText& key, const ChannelMenu& menu) {
+  return isKey(key, menu.lowerKey) || isKey(key, menu.raiseKey);
+}
 
 const ChannelMenu& menuOf(Channel channel) {
   return kChannelMenus[static_cast<int>(channel)];
@@ -75,10 +77,10 @@ FlowState runSettings(GameState& game, console::Console& console) {
   for (;;) {
     writeMenuLine(console, kSettingsLine);
     game.lastKey = console.pollKey();
-    if (either(game.lastKey, "q", "Q")) return FlowState::GameOver;
-    if (game.lastKey == "1") return FlowState::SpeedAdjust;
-    if (game.lastKey == "2") return FlowState::ColourAdjust;
-    if (either(game.lastKey, "g", "G")) return FlowState::NewGame;
+    if (isEitherCase(game.lastKey, 'q')) return FlowState::GameOver;
+    if (isKey(game.lastKey, '1')) return FlowState::SpeedAdjust;
+    if (isKey(game.lastKey, '2')) return FlowState::ColourAdjust;
+    if (isEitherCase(game.lastKey, 'g')) return FlowState::NewGame;
   }
 }
 
@@ -86,12 +88,12 @@ FlowState runSpeedAdjust(GameState& game, console::Console& console) {
   for (;;) {
     writeMenuLine(console, kSpeedAdjustLine);
     game.lastKey = console.pollKey();
-    if (game.lastKey == "4") return FlowState::Settings;
-    if (game.lastKey == "3") return FlowState::ColourAdjust;
+    if (isKey(game.lastKey, '4')) return FlowState::Settings;
+    if (isKey(game.lastKey, '3')) return FlowState::ColourAdjust;
     // "1:高速" makes the game faster, that is a smaller speed number.
-    if (game.lastKey == "1") game.speed = game.speed - 1;
+    if (isKey(game.lastKey, '1')) game.speed = game.speed - 1;
     if (game.speed <= kSpeedMin) game.speed = kSpeedMin;
-    if (game.lastKey == "2") game.speed = game.speed + 1;
+    if (isKey(game.lastKey, '2')) game.speed = game.speed + 1;
     if (game.speed >= kSpeedMax) game.speed = kSpeedMax;
     drawSpeedBar(game, console);
     stepDemoSlime(game, console);
@@ -102,11 +104,11 @@ FlowState runColourMenu(GameState& game, console::Console& console) {
   for (;;) {
     writeMenuLine(console, kColourMenuLine);
     game.lastKey = console.pollKey();
-    if (game.lastKey == "3") return FlowState::Settings;
+    if (isKey(game.lastKey, '3')) return FlowState::Settings;
     // The key that opens a channel does not change its level; the sub-menu reads a new key.
     for (const Channel channel : {Channel::Red, Channel::Green, Channel::Blue}) {
       const ChannelMenu& menu = menuOf(channel);
-      if (either(game.lastKey, menu.lowerKey, menu.raiseKey)) return menu.state;
+      if (isChannelKey(game.lastKey, menu)) return menu.state;
     }
   }
 }
@@ -119,14 +121,14 @@ FlowState runColourChannel(GameState& game, console::Console& console, Channel c
   for (;;) {
     writeMenuLine(console, menu.menuLine);
     game.lastKey = console.pollKey();
-    if (game.lastKey == "3") return FlowState::Settings;
+    if (isKey(game.lastKey, '3')) return FlowState::Settings;
     for (const Channel other : kOtherChannelOrder) {
       if (other == channel) continue;
       const ChannelMenu& otherMenu = menuOf(other);
-      if (either(game.lastKey, otherMenu.lowerKey, otherMenu.raiseKey)) return otherMenu.state;
+      if (isChannelKey(game.lastKey, otherMenu)) return otherMenu.state;
     }
-    if (game.lastKey == menu.lowerKey) level = level - 1;
-    if (game.lastKey == menu.raiseKey) level = level + 1;
+    if (isKey(game.lastKey, menu.lowerKey)) level = level - 1;
+    if (isKey(game.lastKey, menu.raiseKey)) level = level + 1;
     if (level < 0) level = 0;
     if (level > kLevelMax) level = kLevelMax;
 
@@ -137,7 +139,7 @@ FlowState runColourChannel(GameState& game, console::Console& console, Channel c
     console.setPalette(menu.paletteEntry, static_cast<int>(level * menu.paletteScale));
     console.fillBox(kSwatchLeft, menu.swatchTop, kSwatchRight, menu.swatchBottom,
                     menu.paletteEntry);
-    console.setPalette(kBackgroundEntry, colourMix(game));
+    console.setPalette(kBackgroundColour, colourMix(game));
   }
 }
 

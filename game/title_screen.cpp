@@ -1,7 +1,9 @@
 // The title screen and its walking demo slime.
+#include "console/colours.h"
 #include "game/title.h"
 #include "game/title_layout.h"
 #include "game/title_texts.h"
+#include "record/screen_frame.h"
 #include "roster/sprites.h"
 
 namespace kw58::game {
@@ -9,9 +11,7 @@ namespace {
 
 using console::LineEnd;
 
-constexpr int kBorderColour = 6;
-constexpr int kBackgroundColour = 15;
-constexpr int kPanelColour = 0;
+constexpr int kPanelColour = console::kBlack;
 
 // Slime NO.8's two frames stand in as the demo slime.
 constexpr int kDemoStandingFrame = 14;
@@ -41,10 +41,9 @@ console::CapturedBlock plotAndCapture(console::Console& console, int frame) {
 }  // namespace
 
 FlowState showTitle(GameState& game, console::Console& console) {
-  console.setTextColor(7);
+  console.setTextColor(console::kWhite);
   console.clearScreen();
-  console.drawBox(1, 1, 639, 399, kBorderColour);
-  console.fillBox(2, 2, 638, 398, kBackgroundColour);
+  drawScreenFrame(console);
   console.fillBox(100, 100, 540, 300, kPanelColour);
   console.locate(23, 65);
   console.printText(kNameLine, LineEnd::Yes);

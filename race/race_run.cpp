@@ -2,6 +2,7 @@
 #include "race/race.h"
 #include "race/race_layout.h"
 #include "race/race_texts.h"
+#include "record/keys.h"
 
 namespace kw58::race {
 namespace {
@@ -13,10 +14,6 @@ inline constexpr float kHalfStep = 3;
 inline constexpr float kFinishX = 510;
 inline constexpr float kRaceDelayUnit = 1000;
 inline constexpr int kRankColumn = 72;
-
-bool isQuitKey(const console::KeyText& key) {
-  return key == "q" || key == "Q";
-}
 
 int pickBracket(Console& console) {
   // Finished brackets stay in the draw; their turns are simply lost.
@@ -56,7 +53,7 @@ game::FlowState runRace(game::GameState& game, Console& console) {
   for (;;) {
     // Any other key is read and dropped, one per tick.
     game.lastKey = console.pollKey();
-    if (isQuitKey(game.lastKey)) return game::FlowState::Quit;
+    if (game::isEitherCase(game.lastKey, 'q')) return game::FlowState::Quit;
     stepRunner(game, console, pickBracket(console));
     if (game.nextRank == kAllFinished) return game::FlowState::Result;
   }

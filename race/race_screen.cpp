@@ -4,6 +4,7 @@
 #include "race/race_layout.h"
 #include "race/race_texts.h"
 #include "record/bet_combo.h"
+#include "record/screen_frame.h"
 
 namespace kw58::race {
 namespace {
@@ -11,12 +12,10 @@ namespace {
 using console::Console;
 using console::LineEnd;
 
-inline constexpr int kFrameColour = 6;        // yellow
-inline constexpr int kBackgroundColour = 15;  // the player's background setting
-inline constexpr int kLaneColour = 0;         // black, so XOR shows the pictures unchanged
-inline constexpr int kBoxEdgeColour = 6;
-inline constexpr int kBoxColour = 0;
-inline constexpr int kSummaryColour = 2;  // green
+inline constexpr int kLaneColour = console::kBlack;  // so XOR shows the pictures unchanged
+inline constexpr int kBoxEdgeColour = console::kYellow;
+inline constexpr int kBoxColour = console::kBlack;
+inline constexpr int kSummaryColour = console::kGreen;
 
 inline constexpr int kLaneLeft = 80;
 inline constexpr int kLaneRight = 550;
@@ -95,8 +94,7 @@ void drawBetSummary(const game::GameState& game, Console& console) {
 void drawRaceScreen(game::GameState& game, Console& console) {
   // No text colour is set here: white is still in force from the odds board.
   console.clearScreen();
-  console.drawBox(1, 1, 639, 399, kFrameColour);
-  console.fillBox(2, 2, 638, 398, kBackgroundColour);
+  game::drawScreenFrame(console);
   drawLanes(game, console);
   // The money line goes in before its box is filled; the text layer lies over the graphics, so
   // it stays visible.

@@ -5,6 +5,7 @@
 #include "race/race_layout.h"
 #include "race/race_texts.h"
 #include "record/bet_combo.h"
+#include "record/keys.h"
 
 namespace kw58::race {
 namespace {
@@ -12,7 +13,7 @@ namespace {
 using console::Console;
 using console::LineEnd;
 
-inline constexpr int kPromptColour = 4;  // red
+inline constexpr int kPromptColour = console::kRed;
 inline constexpr int kPromptRow = 23;
 inline constexpr int kMenuRow = 21;
 inline constexpr int kMenuColumn = 5;
@@ -28,10 +29,6 @@ inline constexpr int kPairRow = 20;
 inline constexpr int kPayoutRow = 22;
 inline constexpr int kMoneyRow = 23;
 inline constexpr float kDividendStake = 100;  // the dividend shows what 100 would pay
-
-bool isKey(const console::KeyText& key, const char* lower, const char* upper) {
-  return key == lower || key == upper;
-}
 
 void waitForAnyKey(game::GameState& game, Console& console) {
   do {
@@ -90,9 +87,9 @@ game::FlowState showResult(game::GameState& game, Console& console) {
     console.locate(kPromptRow, kMenuColumn);
     console.printText(texts::kMenuQuit, LineEnd::Yes);
     // Tested in this order: G, then Q, then R.
-    if (isKey(game.lastKey, "g", "G")) return game::FlowState::NextRace;
-    if (isKey(game.lastKey, "q", "Q")) return game::FlowState::Quit;
-    if (isKey(game.lastKey, "r", "R")) return game::FlowState::Title;
+    if (game::isEitherCase(game.lastKey, 'g')) return game::FlowState::NextRace;
+    if (game::isEitherCase(game.lastKey, 'q')) return game::FlowState::Quit;
+    if (game::isEitherCase(game.lastKey, 'r')) return game::FlowState::Title;
   }
 }
 

@@ -1,8 +1,9 @@
 // Bracket entry: the player fills brackets 1 to 6 in turn with a slime chosen by its number key,
 // and the panel beside the roster shows each choice; then the start wait for G.
 #include <array>
-#include <string_view>
 
+#include "console/colours.h"
+#include "record/keys.h"
 #include "roster/roster.h"
 #include "roster/roster_layout.h"
 #include "roster/roster_texts.h"
@@ -12,9 +13,9 @@ namespace kw58::roster {
 namespace {
 
 constexpr int kBracketCount = 6;
-constexpr int kPanelColour = 0;
-constexpr int kPanelEdgeColour = 6;
-constexpr int kStartTextColour = 6;
+constexpr int kPanelColour = console::kBlack;
+constexpr int kPanelEdgeColour = console::kYellow;
+constexpr int kStartTextColour = console::kYellow;
 constexpr int kPromptRow = 21;
 constexpr int kPromptColumn = 38;
 constexpr int kBracketLineRow = 23;
@@ -41,21 +42,21 @@ constexpr std::array<PanelPlace, kBracketCount> kPanelPlaces = {{
 }};
 
 struct SlimeKey {
-  std::string_view key;
+  char key;
   int slime;
 };
 
 // "0" stands for the tenth slime, the one labelled "NO.0".
 constexpr std::array<SlimeKey, kSlimeCount> kSlimeKeys = {{
-    {"1", 1}, {"2", 2}, {"3", 3}, {"4", 4}, {"5", 5},
-    {"6", 6}, {"7", 7}, {"8", 8}, {"9", 9}, {"0", 10},
+    {'1', 1}, {'2', 2}, {'3', 3}, {'4', 4}, {'5', 5},
+    {'6', 6}, {'7', 7}, {'8', 8}, {'9', 9}, {'0', 10},
 }};
 // clang-format on
 
 // The slime a key chooses, or 0 for a key that chooses none.
 int slimeOfKey(const console::KeyText& key) {
   for (const SlimeKey& entry : kSlimeKeys) {
-    if (key == entry.key) return entry.slime;
+    if (game::isKey(key, entry.key)) return entry.slime;
   }
   return 0;
 }
@@ -111,7 +112,7 @@ game::FlowState waitForStart(game::GameState& game, console::Console& console) {
     game.lastKey = console.pollKey();
     console.locate(kStartPromptRow, kStartPromptColumn);
     console.printText(kStartPrompt, console::LineEnd::Yes);
-    if (game.lastKey == "g" || game.lastKey == "G") return game::FlowState::OddsBoard;
+    if (game::isEitherCase(game.lastKey, 'g')) return game::FlowState::OddsBoard;
   }
 }
 

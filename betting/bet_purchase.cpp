@@ -24,37 +24,17 @@ void drawCursorBox(Console& console, int top, int colour) {
   console.drawBox(kCursorLeft, top, kCursorRight, top + kCursorBoxHeight - 1, colour);
 }
 
-void showMoney(const game::GameState& game, Console& console) {
+void showMoney(float money, Console& console) {
   console.locate(kMoneyRow, kMoneyColumn);
-  console.printUsing(texts::kMoneyBox, game.money, LineEnd::Yes);
+  console.printUsing(texts::kMoneyBox, money, LineEnd::Yes);
 }
 
-BetCombo& comboUnderCursor(game::GameState& game) {
-  return game.combos[static_cast<int>(game.cursor)];
-}
-
-}  // namespace
-
-void moveCursorUp(game::GameState& game, Console& console) {
-  game.cursor = game.cursor - 1;
-  if (game.cursor == 0) game.cursor = 1;
-  const int top = cursorBoxTop(static_cast<int>(game.cursor));
-  // On pair 1 this erases an outline at pair 2's place where none is drawn and redraws the
-  // box where it already is: nothing visible changes.
-  drawCursorBox(console, top + kCursorBoxHeight, kEraseColour);
-  drawCursorBox(console, top, kCursorColour);
-}
-
-void moveCursorDown(game::GameState& game, Console& console) {
-  game.cursor = game.cursor + 1;
-  if (game.cursor == kComboCount + 1) game.cursor = kComboCount;
-  const int top = cursorBoxTop(static_cast<int>(game.cursor));
-  drawCursorBox(console, top - kCursorBoxHeight, kEraseColour);
-  drawCursorBox(console, top, kCursorColour);
+BetCombo& comboUnderCursor(game::Betting& betting) {
+  return betting.combos[static_cast<int>(betting.cursor)];
 }
 
 void purchaseStake(game::GameState& game, Console& console) {
-  const int pair = static_cast<int>(game.cursor);
+  const int pair = static_cast<int>(game.betting.cursor);
   float amount = 0;
   for (;;) {
     // A one-row window: every line end on row 23, the prompt's and the console's own messages
@@ -68,13 +48,33 @@ void purchaseStake(game::GameState& game, Console& console) {
     const bool acceptable = amount >= 0 && game.money - amount >= 0;
     if (acceptable) break;
   }
-  comboUnderCursor(game).stake = amount;
+  comboUnderCursor(game.betting).stake = amount;
   game.money = game.money - amount;
   console.setScrollWindow();
   console.locate(pair + kPairRowOffset, kStakeColumn);
   console.printUsing(texts::kStakeField, amount, LineEnd::Yes);
   console.locate(kBelowEntryRow, kEntryColumn);
   console.printText(texts::kRow24Clear, LineEnd::Yes);
+}
+
+}  // namespace
+
+void moveCursorUp(game::GameState& game, Console& console) {
+  game.betting.cursor = game.betting.cursor - 1;
+  if (game.betting.cursor == 0) game.betting.cursor = 1;
+  const int top = cursorBoxTop(static_cast<int>(game.betting.cursor));
+  // On pair 1 this erases an outline at pair 2's place where none is drawn and redraws the
+  // box where it already is: nothing visible changes.
+  drawCursorBox(console, top + kCursorBoxHeight, kEraseColour);
+  drawCursorBox(console, top, kCursorColour);
+}
+
+void moveCursorDown(game::GameState& game, Console& console) {
+  game.betting.cursor = game.betting.cursor + 1;
+  if (game.betting.cursor == kComboCount + 1) game.betting.cursor = kComboCount;
+  const int top = cursorBoxTop(static_cast<int>(game.betting.cursor));
+  drawCursorBox(console, top - kCursorBoxHeight, kEraseColour);
+  drawCursorBox(console, top, kCursorColour);
 }
 
 game::FlowState runBetting(game::GameState& game, Console& console) {
@@ -90,10 +90,10 @@ game::FlowState runBetting(game::GameState& game, Console& console) {
     if (game::isEitherCase(game.lastKey, 'p')) {
       // One purchase per pair per race: a bought pair can be neither raised nor withdrawn, and
       // the money box is not written on this pass.
-      if (comboUnderCursor(game).stake != 0) continue;
+      if (comboUnderCursor(game.betting).stake != 0) continue;
       purchaseStake(game, console);
     }
-    showMoney(game, console);
+    showMoney(game.money, console);
   }
 }
 

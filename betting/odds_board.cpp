@@ -67,7 +67,7 @@ void drawPairs(game::GameState& game, Console& console) {
   console.printText(texts::kOddsHeading, LineEnd::Yes);
   for (int c = 1; c <= kComboCount; ++c) {
     const float odds = console::floor(console.randomUnit() * kOddsSpan + kOddsBase);
-    BetCombo& combo = game.combos[c];
+    BetCombo& combo = game.betting.combos[c];
     console.locate(c + kPairRowOffset, kLabelColumn);
     console.printText(combo.label, LineEnd::Yes);
     console.locate(c + kPairRowOffset, kOddsColumn);
@@ -95,14 +95,14 @@ game::FlowState showOddsBoard(game::GameState& game, Console& console) {
   console.setTextColor(kTextWhite);
   console.clearScreen();
   console.reseedFromClock();
-  for (BetCombo& combo : game.combos) {
+  for (BetCombo& combo : game.betting.combos) {
     combo.odds = 0;
     combo.stake = 0;
   }
   game::drawScreenFrame(console);
   drawEntrants(game, console);
   drawPairs(game, console);
-  game.cursor = 1;
+  game.betting.cursor = 1;
   const int top = cursorBoxTop(1);
   console.drawBox(kCursorLeft, top, kCursorRight, top + kCursorBoxHeight - 1, kCursorColour);
   drawHelpAndBoxes(game, console);

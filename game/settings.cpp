@@ -23,17 +23,17 @@ void writeMenuLine(console::Console& console, std::string_view line) {
 }
 
 // The black box starts on the last grey column, so the grey run is 10 * speed - 2 pixels.
-void drawSpeedBar(const GameState& game, console::Console& console) {
+void drawSpeedBar(const Settings& settings, console::Console& console) {
   const int top = kSpeedBar.top + 1;
   const int bottom = kSpeedBar.bottom - 1;
-  console.fillBox(kBarLeft + 1, top, 10 * game.speed + 219, bottom, kSpeedBarColour);
-  console.fillBox(10 * game.speed + 219, top, kBarRight - 1, bottom, kBarBlank);
+  console.fillBox(kBarLeft + 1, top, 10 * settings.speed + 219, bottom, kSpeedBarColour);
+  console.fillBox(10 * settings.speed + 219, top, kBarRight - 1, bottom, kBarBlank);
 }
 
 struct ChannelMenu {
   FlowState state;
   std::string_view menuLine;
-  float GameState::*level;
+  float Settings::*level;
   char lowerKey;
   char raiseKey;
   const BarOutline* bar;
@@ -49,9 +49,9 @@ constexpr int kSwatchRight = 390;
 
 // clang-format off
 constexpr ChannelMenu kChannelMenus[] = {
-    {FlowState::RedAdjust,   kRedAdjustLine,   &GameState::red,   '7', '8', &kRedBar,   console::kRed,   12, 256, 212, 222},
-    {FlowState::GreenAdjust, kGreenAdjustLine, &GameState::green, '4', '5', &kGreenBar, console::kGreen, 13, 16,  242, 252},
-    {FlowState::BlueAdjust,  kBlueAdjustLine,  &GameState::blue,  '1', '2', &kBlueBar,  console::kBlue,  14, 1,   273, 283},
+    {FlowState::RedAdjust,   kRedAdjustLine,   &Settings::red,   '7', '8', &kRedBar,   console::kRed,   12, 256, 212, 222},
+    {FlowState::GreenAdjust, kGreenAdjustLine, &Settings::green, '4', '5', &kGreenBar, console::kGreen, 13, 16,  242, 252},
+    {FlowState::BlueAdjust,  kBlueAdjustLine,  &Settings::blue,  '1', '2', &kBlueBar,  console::kBlue,  14, 1,   273, 283},
 };
 // clang-format on
 
@@ -67,8 +67,8 @@ const ChannelMenu& menuOf(Channel channel) {
 // A sub-menu looks for the other channels' keys in this order: blue, then green, then red.
 constexpr Channel kOtherChannelOrder[] = {Channel::Blue, Channel::Green, Channel::Red};
 
-int colourMix(const GameState& game) {
-  return static_cast<int>(game.red * 256 + game.green * 16 + game.blue);
+int colourMix(const Settings& settings) {
+  return static_cast<int>(settings.red * 256 + settings.green * 16 + settings.blue);
 }
 
 }  // namespace
@@ -91,11 +91,11 @@ FlowState runSpeedAdjust(GameState& game, console::Console& console) {
     if (isKey(game.lastKey, '4')) return FlowState::Settings;
     if (isKey(game.lastKey, '3')) return FlowState::ColourAdjust;
     // "1:高速" makes the game faster, that is a smaller speed number.
-    if (isKey(game.lastKey, '1')) game.speed = game.speed - 1;
-    if (game.speed <= kSpeedMin) game.speed = kSpeedMin;
-    if (isKey(game.lastKey, '2')) game.speed = game.speed + 1;
-    if (game.speed >= kSpeedMax) game.speed = kSpeedMax;
-    drawSpeedBar(game, console);
+    if (isKey(game.lastKey, '1')) game.settings.speed = game.settings.speed - 1;
+    if (game.settings.speed <= kSpeedMin) game.settings.speed = kSpeedMin;
+    if (isKey(game.lastKey, '2')) game.settings.speed = game.settings.speed + 1;
+    if (game.settings.speed >= kSpeedMax) game.settings.speed = kSpeedMax;
+    drawSpeedBar(game.settings, console);
     stepDemoSlime(game, console);
   }
 }
@@ -115,7 +115,7 @@ FlowState runColourMenu(GameState& game, console::Console& console) {
 
 FlowState runColourChannel(GameState& game, console::Console& console, Channel channel) {
   const ChannelMenu& menu = menuOf(channel);
-  float& level = game.*menu.level;
+  float& level = game.settings.*menu.level;
   const int top = menu.bar->top + 1;
   const int bottom = menu.bar->bottom - 1;
   for (;;) {
@@ -139,7 +139,7 @@ FlowState runColourChannel(GameState& game, console::Console& console, Channel c
     console.setPalette(menu.paletteEntry, static_cast<int>(level * menu.paletteScale));
     console.fillBox(kSwatchLeft, menu.swatchTop, kSwatchRight, menu.swatchBottom,
                     menu.paletteEntry);
-    console.setPalette(kBackgroundColour, colourMix(game));
+    console.setPalette(kBackgroundColour, colourMix(game.settings));
   }
 }
 

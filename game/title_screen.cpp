@@ -38,6 +38,11 @@ console::CapturedBlock plotAndCapture(console::Console& console, int frame) {
                               kDemoStartY + kDemoFrameEdge);
 }
 
+// The pause that paces the demo slime: longer the higher (slower) the speed setting.
+void demoDelay(const Settings& settings, console::Console& console) {
+  console.busyDelay(400 * settings.speed + 1000);
+}
+
 }  // namespace
 
 FlowState showTitle(GameState& game, console::Console& console) {
@@ -49,19 +54,19 @@ FlowState showTitle(GameState& game, console::Console& console) {
   console.printText(kNameLine, LineEnd::Yes);
 
   // Frame 15 is plotted over frame 14, so the two captures must be taken in this order.
-  game.demoFrameA = plotAndCapture(console, kDemoStandingFrame);
-  game.demoFrameB = plotAndCapture(console, kDemoSteppingFrame);
+  game.demo.demoFrameA = plotAndCapture(console, kDemoStandingFrame);
+  game.demo.demoFrameB = plotAndCapture(console, kDemoSteppingFrame);
   // The stepping frame blitted onto itself turns the square back into black panel.
-  console.xorBlit(kDemoStartX, kDemoStartY, game.demoFrameB);
-  console.xorBlit(kDemoStartX, kDemoStartY, game.demoFrameA);
+  console.xorBlit(kDemoStartX, kDemoStartY, game.demo.demoFrameB);
+  console.xorBlit(kDemoStartX, kDemoStartY, game.demo.demoFrameA);
 
-  game.demoStep = kDemoStepPixels;
-  game.demoX = kDemoStartX;
-  game.demoY = kDemoStartY;
-  game.speed = kSpeedMin;
-  game.red = kDefaultLevel;
-  game.green = kDefaultLevel;
-  game.blue = kDefaultLevel;
+  game.demo.demoStep = kDemoStepPixels;
+  game.demo.demoX = kDemoStartX;
+  game.demo.demoY = kDemoStartY;
+  game.settings.speed = kSpeedMin;
+  game.settings.red = kDefaultLevel;
+  game.settings.green = kDefaultLevel;
+  game.settings.blue = kDefaultLevel;
 
   // The title shows the four bars empty: outlines around black panel.
   printLabel(console, kSpeedBar, kSpeedLabel);
@@ -76,21 +81,17 @@ FlowState showTitle(GameState& game, console::Console& console) {
 }
 
 void stepDemoSlime(GameState& game, console::Console& console) {
-  console.xorBlit(game.demoX, game.demoY, game.demoFrameA);
+  console.xorBlit(game.demo.demoX, game.demo.demoY, game.demo.demoFrameA);
   // Both tests run on every step, the second after the first: the slime is drawn at 500 and at
   // 119 (the first place below 120) before it turns, and never leaves the black panel.
-  if (game.demoX >= kDemoTurnRight) game.demoStep = -kDemoStepPixels;
-  if (game.demoX < kDemoTurnLeft) game.demoStep = kDemoStepPixels;
-  game.demoX = game.demoX + game.demoStep;
-  console.xorBlit(game.demoX, game.demoY, game.demoFrameB);
-  demoDelay(game, console);
-  console.xorBlit(game.demoX, game.demoY, game.demoFrameB);
-  console.xorBlit(game.demoX, game.demoY, game.demoFrameA);
-  demoDelay(game, console);
-}
-
-void demoDelay(const GameState& game, console::Console& console) {
-  console.busyDelay(400 * game.speed + 1000);
+  if (game.demo.demoX >= kDemoTurnRight) game.demo.demoStep = -kDemoStepPixels;
+  if (game.demo.demoX < kDemoTurnLeft) game.demo.demoStep = kDemoStepPixels;
+  game.demo.demoX = game.demo.demoX + game.demo.demoStep;
+  console.xorBlit(game.demo.demoX, game.demo.demoY, game.demo.demoFrameB);
+  demoDelay(game.settings, console);
+  console.xorBlit(game.demo.demoX, game.demo.demoY, game.demo.demoFrameB);
+  console.xorBlit(game.demo.demoX, game.demo.demoY, game.demo.demoFrameA);
+  demoDelay(game.settings, console);
 }
 
 }  // namespace kw58::game

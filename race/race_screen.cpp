@@ -67,20 +67,20 @@ void drawLanes(game::GameState& game, Console& console) {
     console.printText(texts::kLaneLabels[static_cast<std::size_t>(b - 1)], LineEnd::Yes);
   }
   for (int b = 1; b <= kRunnerCount; ++b) {
-    Runner& runner = game.runners[b];
+    Runner& runner = game.race.runners[b];
     runner.x = kRunnerStartX;
     runner.y = kLaneSpacing * static_cast<float>(b);
     console.xorBlit(runner.x, runner.y, game.brackets[b].frameA);
   }
-  game.nextRank = kFirstRank;
-  for (Runner& runner : game.runners) runner.rank = 0;
+  game.race.nextRank = kFirstRank;
+  for (Runner& runner : game.race.runners) runner.rank = 0;
 }
 
-void drawBetSummary(const game::GameState& game, Console& console) {
+void drawBetSummary(const game::Betting& betting, Console& console) {
   console.setTextColor(kSummaryColour);
   for (const SummaryColumn& column : kSummaryColumns) {
     for (int i = 0; i < kPairsPerColumn; ++i) {
-      const betting::BetCombo& combo = game.combos[column.firstPair + i];
+      const betting::BetCombo& combo = betting.combos[column.firstPair + i];
       console.locate(kSummaryFirstRow + i, column.column);
       console.printText(combo.label, LineEnd::No);
       console.printUsing(texts::kStakeField, combo.stake, LineEnd::Yes);
@@ -103,7 +103,7 @@ void drawRaceScreen(game::GameState& game, Console& console) {
   drawFramedBox(console, kMenuBox);
   drawFramedBox(console, kPromptBox);
   drawFramedBox(console, kSummaryBox);
-  drawBetSummary(game, console);
+  drawBetSummary(game.betting, console);
 }
 
 }  // namespace kw58::race

@@ -54,19 +54,19 @@ void showResultLines(const game::GameState& game, const betting::BetCombo& winne
 
 }  // namespace
 
-int winningCombo(const game::GameState& game) {
+int winningCombo(const game::Race& race) {
   int first = 0;
   int second = 0;
   for (int b = 1; b <= kRunnerCount; ++b) {
-    if (game.runners[b].rank == 1) first = b;
-    if (game.runners[b].rank == 2) second = b;
+    if (race.runners[b].rank == 1) first = b;
+    if (race.runners[b].rank == 2) second = b;
   }
   // An unfinished race has no winning pair; comboIndex refuses the missing bracket.
   return betting::comboIndex(std::min(first, second), std::max(first, second));
 }
 
 game::FlowState showResult(game::GameState& game, Console& console) {
-  const int winner = winningCombo(game);
+  const int winner = winningCombo(game.race);
   waitForAnyKey(game, console);
   console.setTextColor(kTextWhite);
   for (int row = kFirstBlankRow; row <= kLastBlankRow; ++row) {
@@ -75,7 +75,7 @@ game::FlowState showResult(game::GameState& game, Console& console) {
   }
   // The odds multiply the whole stake, and that sum is all that comes back; the stakes on the
   // other pairs were taken at purchase.
-  const betting::BetCombo& combo = game.combos[winner];
+  const betting::BetCombo& combo = game.betting.combos[winner];
   const float payout = combo.odds * combo.stake;
   game.money = game.money + payout;
   showResultLines(game, combo, console);

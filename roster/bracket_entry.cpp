@@ -66,6 +66,21 @@ void drawPanel(console::Console& console) {
   console.drawBox(299, 39, 521, 291, kPanelEdgeColour);
 }
 
+void captureBracket(game::GameState& game, console::Console& console, int bracket, int slime) {
+  Bracket& record = game.brackets[bracket];
+  const Slime& entered = game.roster[slime];
+  record.halfName = entered.halfName;
+  // Taken from the roster squares on screen rather than copied from the slime's record; nothing
+  // covers them during bracket entry, so the two are the same pixels.
+  const int y = slimeTop(slime);
+  record.frameA = console.captureBlock(kFrameAX, y, kFrameAX + kFrameSize - 1, y + kFrameSize - 1);
+  record.frameB = console.captureBlock(kFrameBX, y, kFrameBX + kFrameSize - 1, y + kFrameSize - 1);
+  const PanelPlace& place = kPanelPlaces.at(static_cast<std::size_t>(bracket - 1));
+  console.xorBlit(place.previewX, place.previewY, record.frameA);
+  console.locate(place.commentRow, kCommentColumn);
+  console.printText(entered.comment, console::LineEnd::Yes);
+}
+
 }  // namespace
 
 game::FlowState enterBrackets(game::GameState& game, console::Console& console) {
@@ -90,21 +105,6 @@ game::FlowState enterBrackets(game::GameState& game, console::Console& console) 
     captureBracket(game, console, bracket, slime);
     ++bracket;
   }
-}
-
-void captureBracket(game::GameState& game, console::Console& console, int bracket, int slime) {
-  Bracket& record = game.brackets[bracket];
-  const Slime& entered = game.roster[slime];
-  record.halfName = entered.halfName;
-  // Taken from the roster squares on screen rather than copied from the slime's record; nothing
-  // covers them during bracket entry, so the two are the same pixels.
-  const int y = slimeTop(slime);
-  record.frameA = console.captureBlock(kFrameAX, y, kFrameAX + kFrameSize - 1, y + kFrameSize - 1);
-  record.frameB = console.captureBlock(kFrameBX, y, kFrameBX + kFrameSize - 1, y + kFrameSize - 1);
-  const PanelPlace& place = kPanelPlaces.at(static_cast<std::size_t>(bracket - 1));
-  console.xorBlit(place.previewX, place.previewY, record.frameA);
-  console.locate(place.commentRow, kCommentColumn);
-  console.printText(entered.comment, console::LineEnd::Yes);
 }
 
 game::FlowState waitForStart(game::GameState& game, console::Console& console) {

@@ -38,7 +38,7 @@ console::CapturedBlock captureSquare(console::Console& console, int x, int y) {
 void loadRoster(game::GameState& game, console::Console& console) {
   console.clearScreen();
   for (int index = 1; index <= betting::kComboCount; ++index) {
-    game.combos[index].label = std::string(betting::comboPair(index).label);
+    game.betting.combos[index].label = std::string(betting::comboPair(index).label);
   }
   game::drawScreenFrame(console);
   for (int slime = 1; slime <= kSlimeCount; ++slime) {
@@ -62,7 +62,7 @@ void loadRoster(game::GameState& game, console::Console& console) {
   }
 }
 
-void redrawRoster(game::GameState& game, console::Console& console) {
+void redrawRoster(const game::GameState& game, console::Console& console) {
   game::drawScreenFrame(console);
   for (int slime = 1; slime <= kSlimeCount; ++slime) {
     const int y = slimeTop(slime);

@@ -11,6 +11,9 @@
 namespace kw58::roster {
 namespace {
 
+static_assert(kLabels.size() == kSlimeCount && kFullNames.size() == kSlimeCount &&
+              kHalfNames.size() == kSlimeCount && kComments.size() == kSlimeCount);
+
 constexpr int kBoxColour = console::kBlack;
 
 // The boxes the redraw puts behind the blits reach one pixel further than the frames: one row

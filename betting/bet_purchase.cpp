@@ -63,8 +63,9 @@ void moveCursorUp(game::GameState& game, Console& console) {
   game.betting.cursor = game.betting.cursor - 1;
   if (game.betting.cursor == 0) game.betting.cursor = 1;
   const int top = cursorBoxTop(static_cast<int>(game.betting.cursor));
-  // On pair 1 this erases an outline at pair 2's place where none is drawn and redraws the
-  // box where it already is: nothing visible changes.
+  // Kept: Up on pair 1 and down on pair 15 redraw the cursor box where it already is
+  // On pair 1 this erases an outline at pair 2's place where none is drawn: nothing visible
+  // changes. Down on pair 15 does the same at pair 14's place.
   drawCursorBox(console, top + kCursorBoxHeight, kEraseColour);
   drawCursorBox(console, top, kCursorColour);
 }
@@ -82,14 +83,15 @@ game::FlowState runBetting(game::GameState& game, Console& console) {
     game.lastKey = console.pollKey();
     if (game::isEitherCase(game.lastKey, 'g')) return game::FlowState::RaceRun;
     if (game::isEitherCase(game.lastKey, 'q')) return game::FlowState::Quit;
-    // Only the second byte is looked at, so a double-width character from an input method whose
-    // second byte is "H" or "P" moves the cursor like the arrow keys. Kept on purpose.
+    // Kept: The cursor keys are told apart by their second byte only
+    // So a double-width character from an input method whose second byte is "H" or "P" moves the
+    // cursor like the arrow keys.
     const char code = game.lastKey.size() >= 2 ? game.lastKey[1] : '\0';
     if (code == kCursorUpCode) moveCursorUp(game, console);
     if (code == kCursorDownCode) moveCursorDown(game, console);
     if (game::isEitherCase(game.lastKey, 'p')) {
-      // One purchase per pair per race: a bought pair can be neither raised nor withdrawn, and
-      // the money box is not written on this pass.
+      // One purchase per pair per race: a bought pair can be neither raised nor withdrawn.
+      // Kept: P on a pair already bought skips writing the money box on that pass
       if (comboUnderCursor(game.betting).stake != 0) continue;
       purchaseStake(game, console);
     }

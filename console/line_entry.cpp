@@ -12,7 +12,6 @@ namespace kw58::console {
 
 namespace {
 
-
 constexpr char kEnter = '\r';
 constexpr char kBackspace = '\b';
 constexpr char kCtrlC = '\x03';
@@ -54,9 +53,9 @@ float Console::inputNumber(std::string_view prompt) {
     lineEnd();
     const ParsedEntry parsed = parseEntry(line);
     if (parsed.outcome == ParsedEntry::Outcome::Number) return parsed.value;
-    // Each message has a line end of its own before it, after the entry's line end: in a taller
-    // window that leaves a blank row above it. Kept on purpose; the purchase's one-row window
-    // blanks everything anyway.
+    // Kept: In a window taller than one row each entry message has a blank row above it
+    // Each message has a line end of its own before it, after the entry's line end; the
+    // purchase's one-row window blanks everything anyway.
     if (parsed.outcome == ParsedEntry::Outcome::Overflow) {
       lineEnd();
       printText(kOverflowMessage, LineEnd::Yes);

@@ -17,12 +17,14 @@ using console::LineEnd;
 constexpr int kSpeedBarColour = console::kGrey;
 constexpr int kBarBlank = console::kBlack;
 
+// Kept: Menu lines are written over one another at row 10, column 17 and never cleared
 void writeMenuLine(console::Console& console, std::string_view line) {
   console.locate(kMenuRow, kLabelColumn);
   console.printText(line, LineEnd::Yes);
 }
 
-// The black box starts on the last grey column, so the grey run is 10 * speed - 2 pixels.
+// Kept: In the speed bar the black box starts on the last grey column
+// So the grey run is 10 * speed - 2 pixels.
 void drawSpeedBar(const Settings& settings, console::Console& console) {
   const int top = kSpeedBar.top + 1;
   const int bottom = kSpeedBar.bottom - 1;
@@ -77,6 +79,7 @@ FlowState runSettings(GameState& game, console::Console& console) {
   for (;;) {
     writeMenuLine(console, kSettingsLine);
     game.lastKey = console.pollKey();
+    // Kept: "q" on the settings menu leads to the game-over screen
     if (isEitherCase(game.lastKey, 'q')) return FlowState::GameOver;
     if (isKey(game.lastKey, '1')) return FlowState::SpeedAdjust;
     if (isKey(game.lastKey, '2')) return FlowState::ColourAdjust;
@@ -87,6 +90,8 @@ FlowState runSettings(GameState& game, console::Console& console) {
 FlowState runSpeedAdjust(GameState& game, console::Console& console) {
   for (;;) {
     writeMenuLine(console, kSpeedAdjustLine);
+    // Kept: The speed adjuster reads one key per pass
+    // A pass ends with the demo slime's step and its two delays, so at speed 10 a key waits.
     game.lastKey = console.pollKey();
     if (isKey(game.lastKey, '4')) return FlowState::Settings;
     if (isKey(game.lastKey, '3')) return FlowState::ColourAdjust;
@@ -121,6 +126,8 @@ FlowState runColourChannel(GameState& game, console::Console& console, Channel c
   for (;;) {
     writeMenuLine(console, menu.menuLine);
     game.lastKey = console.pollKey();
+    // Kept: A channel sub-menu left on its first key sets no bar, swatch or palette entry
+    // The drawing below runs only on the passes that stay in the sub-menu.
     if (isKey(game.lastKey, '3')) return FlowState::Settings;
     for (const Channel other : kOtherChannelOrder) {
       if (other == channel) continue;
@@ -134,6 +141,7 @@ FlowState runColourChannel(GameState& game, console::Console& console, Channel c
 
     // The bar, the swatch and both palette entries are set on every pass, so merely entering
     // the sub-menu recolours the background from the current levels.
+    // Kept: In the level bars x = 319 always stays black
     console.fillBox(kBarLeft + 1, top, 6 * level + 228, bottom, menu.barColour);
     console.fillBox(6 * level + 229, top, kBarRight - 1, bottom, kBarBlank);
     console.setPalette(menu.paletteEntry, static_cast<int>(level * menu.paletteScale));

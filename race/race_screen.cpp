@@ -92,7 +92,8 @@ void drawBetSummary(const game::Betting& betting, Console& console) {
 }  // namespace
 
 void drawRaceScreen(game::GameState& game, Console& console) {
-  // No text colour is set here: white is still in force from the odds board.
+  // Kept: The race screen sets no text colour
+  // White is still in force from the odds board.
   console.clearScreen();
   game::drawScreenFrame(console);
   drawLanes(game, console);

@@ -30,6 +30,8 @@ inline constexpr int kPayoutRow = 22;
 inline constexpr int kMoneyRow = 23;
 inline constexpr float kDividendStake = 100;  // the dividend shows what 100 would pay
 
+// Kept: The key that ends "Push Any Key" is used up there
+// The menu that follows polls afresh, so a Q pressed to end the wait does not quit.
 void waitForAnyKey(game::GameState& game, Console& console) {
   do {
     console.setTextColor(kPromptColour);

@@ -12,7 +12,8 @@
 
 namespace kw58::game {
 
-// Every number is single precision, as the game's arithmetic is.
+// Kept: Money, stakes and payouts are single precision
+// Every number is, as the game's arithmetic is.
 
 // Set by the title and its menus; the race reads speed for its pace.
 struct Settings {

@@ -46,7 +46,7 @@ struct SlimeKey {
   int slime;
 };
 
-// "0" stands for the tenth slime, the one labelled "NO.0".
+// Kept: Slime 10 is labelled "NO.0" and chosen with the key "0"
 constexpr std::array<SlimeKey, kSlimeCount> kSlimeKeys = {{
     {'1', 1}, {'2', 2}, {'3', 3}, {'4', 4}, {'5', 5},
     {'6', 6}, {'7', 7}, {'8', 8}, {'9', 9}, {'0', 10},
@@ -91,8 +91,9 @@ game::FlowState enterBrackets(game::GameState& game, console::Console& console) 
   for (;;) {
     game.lastKey = console.pollKey();
     if (bracket > kBracketCount) {
-      // The key of this pass is lost: a G typed ahead while the sixth choice was being shown does
-      // not start the race, and the player presses G once more at the start wait. Kept on purpose.
+      // Kept: The first key after the sixth choice is dropped
+      // A G typed ahead while the sixth choice was being shown does not start the race; the
+      // player presses G once more at the start wait.
       console.setTextColor(kStartTextColour);
       return game::FlowState::StartWait;
     }

@@ -16,10 +16,10 @@ static_assert(kLabels.size() == kSlimeCount && kFullNames.size() == kSlimeCount 
 
 constexpr int kBoxColour = console::kBlack;
 
-// The boxes the redraw puts behind the blits reach one pixel further than the frames: one row
-// lower under both, and one column wider right of frame A. The first drawing leaves those margins
-// in the background colour, so the redraw shows a thin black edge the first one does not. Kept on
-// purpose: it is how the redrawn roster has always looked.
+// Kept: The redraw's black boxes are one pixel larger than the frames
+// They reach one row lower under both frames and one column wider right of frame A. The first
+// drawing leaves those margins in the background colour, so the redraw shows a thin black edge
+// the first one does not: it is how the redrawn roster has always looked.
 constexpr int kBoxAWidth = 25;
 constexpr int kBoxBWidth = 24;
 constexpr int kBoxHeight = 25;

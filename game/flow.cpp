@@ -84,7 +84,7 @@ FlowState newGame(GameState& game, console::Console& console) {
   return FlowState::BracketEntry;
 }
 
-FlowState nextRace(GameState& game, console::Console& console) {
+FlowState nextRace(const GameState& game, console::Console& console) {
   console.setTextColor(console::kWhite);
   console.clearScreen();
   // Any money at all, a fraction included, buys another race.

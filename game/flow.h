@@ -15,7 +15,7 @@ int runFlow(console::Console& console);
 FlowState advanceFlow(FlowState state, GameState& game, console::Console& console);
 
 FlowState newGame(GameState& game, console::Console& console);
-FlowState nextRace(GameState& game, console::Console& console);
+FlowState nextRace(const GameState& game, console::Console& console);
 FlowState showGameOver(GameState& game, console::Console& console);
 void quitProgram(const GameState& game, console::Console& console);
 

@@ -23,6 +23,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/generated_file.h"
+
 namespace {
 
 class Converter {
@@ -284,10 +286,7 @@ int main(int argc, char** argv) {
     std::ifstream in(argv[1]);
     if (!in) throw std::runtime_error(std::string("cannot read ") + argv[1]);
     const Table table = Baker(argv[3]).read(in);
-    const std::string text = header(table, argv[3]);
-    std::ofstream out(argv[2], std::ios::binary);
-    out << text;
-    if (!out) throw std::runtime_error(std::string("cannot write ") + argv[2]);
+    kw58::tools::writeGeneratedFile(argv[2], header(table, argv[3]));
   } catch (const std::exception& e) {
     std::cerr << "kw58_text_baker: " << e.what() << "\n";
     return 1;

@@ -81,16 +81,17 @@ FlowState showTitle(GameState& game, console::Console& console) {
 }
 
 void stepDemoSlime(GameState& game, console::Console& console) {
-  console.xorBlit(game.demo.demoX, game.demo.demoY, game.demo.demoFrameA);
+  Demo& demo = game.demo;
+  console.xorBlit(demo.demoX, demo.demoY, demo.demoFrameA);
   // Both tests run on every step, the second after the first: the slime is drawn at 500 and at
   // 119 (the first place below 120) before it turns, and never leaves the black panel.
-  if (game.demo.demoX >= kDemoTurnRight) game.demo.demoStep = -kDemoStepPixels;
-  if (game.demo.demoX < kDemoTurnLeft) game.demo.demoStep = kDemoStepPixels;
-  game.demo.demoX = game.demo.demoX + game.demo.demoStep;
-  console.xorBlit(game.demo.demoX, game.demo.demoY, game.demo.demoFrameB);
+  if (demo.demoX >= kDemoTurnRight) demo.demoStep = -kDemoStepPixels;
+  if (demo.demoX < kDemoTurnLeft) demo.demoStep = kDemoStepPixels;
+  demo.demoX = demo.demoX + demo.demoStep;
+  console.xorBlit(demo.demoX, demo.demoY, demo.demoFrameB);
   demoDelay(game.settings, console);
-  console.xorBlit(game.demo.demoX, game.demo.demoY, game.demo.demoFrameB);
-  console.xorBlit(game.demo.demoX, game.demo.demoY, game.demo.demoFrameA);
+  console.xorBlit(demo.demoX, demo.demoY, demo.demoFrameB);
+  console.xorBlit(demo.demoX, demo.demoY, demo.demoFrameA);
   demoDelay(game.settings, console);
 }
 

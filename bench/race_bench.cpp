@@ -19,7 +19,7 @@ void fillBrackets(kw58::game::GameState& game) {
     game.brackets[b].frameA = blockOfFrame(kw58::roster::frameAOf(b));
     game.brackets[b].frameB = blockOfFrame(kw58::roster::frameBOf(b));
   }
-  game.speed = 1;
+  game.settings.speed = 1;
 }
 
 void BM_WholeRaceAtSpeed1(benchmark::State& state) {
@@ -43,7 +43,7 @@ void BM_LostTurn(benchmark::State& state) {
   kw58::game::GameState game;
   fillBrackets(game);
   kw58::race::drawRaceScreen(game, console);
-  game.runners[3].rank = 1;  // finished: every turn it gets is lost
+  game.race.runners[3].rank = 1;  // finished: every turn it gets is lost
   for (auto _ : state) {
     benchmark::DoNotOptimize(console.pollKey());
     benchmark::DoNotOptimize(console.randomUnit());

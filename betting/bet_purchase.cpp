@@ -3,6 +3,7 @@
 #include "betting/betting.h"
 #include "betting/betting_texts.h"
 #include "betting/board_layout.h"
+#include "record/keys.h"
 
 namespace kw58::betting {
 namespace {
@@ -19,45 +20,21 @@ inline constexpr int kBelowEntryRow = 24;
 inline constexpr char kCursorUpCode = 'H';
 inline constexpr char kCursorDownCode = 'P';
 
-bool isKey(const KeyText& key, const char* lower, const char* upper) {
-  return key == lower || key == upper;
-}
-
 void drawCursorBox(Console& console, int top, int colour) {
   console.drawBox(kCursorLeft, top, kCursorRight, top + kCursorBoxHeight - 1, colour);
 }
 
-void showMoney(const game::GameState& game, Console& console) {
+void showMoney(float money, Console& console) {
   console.locate(kMoneyRow, kMoneyColumn);
-  console.printUsing(texts::kMoneyBox, game.money, LineEnd::Yes);
+  console.printUsing(texts::kMoneyBox, money, LineEnd::Yes);
 }
 
-BetCombo& comboUnderCursor(game::GameState& game) {
-  return game.combos[static_cast<int>(game.cursor)];
-}
-
-}  // namespace
-
-void moveCursorUp(game::GameState& game, Console& console) {
-  game.cursor = game.cursor - 1;
-  if (game.cursor == 0) game.cursor = 1;
-  const int top = cursorBoxTop(static_cast<int>(game.cursor));
-  // On pair 1 this erases an outline at pair 2's place where none is drawn and redraws the
-  // box where it already is: nothing visible changes.
-  drawCursorBox(console, top + kCursorBoxHeight, kEraseColour);
-  drawCursorBox(console, top, kCursorColour);
-}
-
-void moveCursorDown(game::GameState& game, Console& console) {
-  game.cursor = game.cursor + 1;
-  if (game.cursor == kComboCount + 1) game.cursor = kComboCount;
-  const int top = cursorBoxTop(static_cast<int>(game.cursor));
-  drawCursorBox(console, top - kCursorBoxHeight, kEraseColour);
-  drawCursorBox(console, top, kCursorColour);
+BetCombo& comboUnderCursor(game::Betting& betting) {
+  return betting.combos[static_cast<int>(betting.cursor)];
 }
 
 void purchaseStake(game::GameState& game, Console& console) {
-  const int pair = static_cast<int>(game.cursor);
+  const int pair = static_cast<int>(game.betting.cursor);
   float amount = 0;
   for (;;) {
     // A one-row window: every line end on row 23, the prompt's and the console's own messages
@@ -71,7 +48,7 @@ void purchaseStake(game::GameState& game, Console& console) {
     const bool acceptable = amount >= 0 && game.money - amount >= 0;
     if (acceptable) break;
   }
-  comboUnderCursor(game).stake = amount;
+  comboUnderCursor(game.betting).stake = amount;
   game.money = game.money - amount;
   console.setScrollWindow();
   console.locate(pair + kPairRowOffset, kStakeColumn);
@@ -80,23 +57,45 @@ void purchaseStake(game::GameState& game, Console& console) {
   console.printText(texts::kRow24Clear, LineEnd::Yes);
 }
 
+}  // namespace
+
+void moveCursorUp(game::GameState& game, Console& console) {
+  game.betting.cursor = game.betting.cursor - 1;
+  if (game.betting.cursor == 0) game.betting.cursor = 1;
+  const int top = cursorBoxTop(static_cast<int>(game.betting.cursor));
+  // Kept: Up on pair 1 and down on pair 15 redraw the cursor box where it already is
+  // On pair 1 this erases an outline at pair 2's place where none is drawn: nothing visible
+  // changes. Down on pair 15 does the same at pair 14's place.
+  drawCursorBox(console, top + kCursorBoxHeight, kEraseColour);
+  drawCursorBox(console, top, kCursorColour);
+}
+
+void moveCursorDown(game::GameState& game, Console& console) {
+  game.betting.cursor = game.betting.cursor + 1;
+  if (game.betting.cursor == kComboCount + 1) game.betting.cursor = kComboCount;
+  const int top = cursorBoxTop(static_cast<int>(game.betting.cursor));
+  drawCursorBox(console, top - kCursorBoxHeight, kEraseColour);
+  drawCursorBox(console, top, kCursorColour);
+}
+
 game::FlowState runBetting(game::GameState& game, Console& console) {
   for (;;) {
     game.lastKey = console.pollKey();
-    if (isKey(game.lastKey, "g", "G")) return game::FlowState::RaceRun;
-    if (isKey(game.lastKey, "q", "Q")) return game::FlowState::Quit;
-    // Only the second byte is looked at, so a double-width character from an input method whose
-    // second byte is "H" or "P" moves the cursor like the arrow keys. Kept on purpose.
+    if (game::isEitherCase(game.lastKey, 'g')) return game::FlowState::RaceRun;
+    if (game::isEitherCase(game.lastKey, 'q')) return game::FlowState::Quit;
+    // Kept: The cursor keys are told apart by their second byte only
+    // So a double-width character from an input method whose second byte is "H" or "P" moves the
+    // cursor like the arrow keys.
     const char code = game.lastKey.size() >= 2 ? game.lastKey[1] : '\0';
     if (code == kCursorUpCode) moveCursorUp(game, console);
     if (code == kCursorDownCode) moveCursorDown(game, console);
-    if (isKey(game.lastKey, "p", "P")) {
-      // One purchase per pair per race: a bought pair can be neither raised nor withdrawn, and
-      // the money box is not written on this pass.
-      if (comboUnderCursor(game).stake != 0) continue;
+    if (game::isEitherCase(game.lastKey, 'p')) {
+      // One purchase per pair per race: a bought pair can be neither raised nor withdrawn.
+      // Kept: P on a pair already bought skips writing the money box on that pass
+      if (comboUnderCursor(game.betting).stake != 0) continue;
       purchaseStake(game, console);
     }
-    showMoney(game, console);
+    showMoney(game.money, console);
   }
 }
 

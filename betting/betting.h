@@ -11,6 +11,5 @@ game::FlowState showOddsBoard(game::GameState& game, console::Console& console);
 game::FlowState runBetting(game::GameState& game, console::Console& console);
 void moveCursorUp(game::GameState& game, console::Console& console);
 void moveCursorDown(game::GameState& game, console::Console& console);
-void purchaseStake(game::GameState& game, console::Console& console);
 
 }  // namespace kw58::betting

@@ -2,6 +2,8 @@
 // writes stakes into it and moves the cursor over it.
 #pragma once
 
+#include "console/colours.h"
+
 namespace kw58::betting {
 
 // Pair c uses text row c + kPairRowOffset, rows 5..19.
@@ -19,13 +21,13 @@ constexpr int cursorBoxTop(int pair) {
   return 16 * pair + 49;
 }
 
-inline constexpr int kCursorColour = 4;  // red
-inline constexpr int kEraseColour = 0;   // the black of the pair panel
+inline constexpr int kCursorColour = console::kRed;
+inline constexpr int kEraseColour = console::kBlack;  // the pair panel's
 
 // The money box line, written by the board and again on every pass of the betting loop.
 inline constexpr int kMoneyRow = 3;
 inline constexpr int kMoneyColumn = 55;
 
-inline constexpr int kTextWhite = 7;
+inline constexpr int kTextWhite = console::kWhite;
 
 }  // namespace kw58::betting

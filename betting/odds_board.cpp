@@ -5,7 +5,9 @@
 #include "betting/betting.h"
 #include "betting/betting_texts.h"
 #include "betting/board_layout.h"
+#include "console/colours.h"
 #include "record/combo_table.h"
+#include "record/screen_frame.h"
 
 namespace kw58::betting {
 namespace {
@@ -35,16 +37,10 @@ inline constexpr int kHelpColumn = 35;
 inline constexpr int kCursorHelpRow = 21;
 inline constexpr int kKeyHelpRow = 22;
 
-inline constexpr int kFrameColour = 6;        // yellow
-inline constexpr int kBackgroundColour = 15;  // the player's background setting
-inline constexpr int kPanelColour = 0;        // black
-inline constexpr int kMoneyBoxColour = 2;     // green
-inline constexpr int kEntryFrameColour = 4;   // red
-
-void drawScreenFrame(Console& console) {
-  console.drawBox(1, 1, 639, 399, kFrameColour);
-  console.fillBox(2, 2, 638, 398, kBackgroundColour);
-}
+inline constexpr int kFrameColour = console::kYellow;
+inline constexpr int kPanelColour = console::kBlack;
+inline constexpr int kMoneyBoxColour = console::kGreen;
+inline constexpr int kEntryFrameColour = console::kRed;
 
 void drawEntrants(const game::GameState& game, Console& console) {
   console.fillBox(10, 10, 200, 310, kPanelColour);
@@ -71,7 +67,7 @@ void drawPairs(game::GameState& game, Console& console) {
   console.printText(texts::kOddsHeading, LineEnd::Yes);
   for (int c = 1; c <= kComboCount; ++c) {
     const float odds = console::floor(console.randomUnit() * kOddsSpan + kOddsBase);
-    BetCombo& combo = game.combos[c];
+    BetCombo& combo = game.betting.combos[c];
     console.locate(c + kPairRowOffset, kLabelColumn);
     console.printText(combo.label, LineEnd::Yes);
     console.locate(c + kPairRowOffset, kOddsColumn);
@@ -99,14 +95,14 @@ game::FlowState showOddsBoard(game::GameState& game, Console& console) {
   console.setTextColor(kTextWhite);
   console.clearScreen();
   console.reseedFromClock();
-  for (BetCombo& combo : game.combos) {
+  for (BetCombo& combo : game.betting.combos) {
     combo.odds = 0;
     combo.stake = 0;
   }
-  drawScreenFrame(console);
+  game::drawScreenFrame(console);
   drawEntrants(game, console);
   drawPairs(game, console);
-  game.cursor = 1;
+  game.betting.cursor = 1;
   const int top = cursorBoxTop(1);
   console.drawBox(kCursorLeft, top, kCursorRight, top + kCursorBoxHeight - 1, kCursorColour);
   drawHelpAndBoxes(game, console);

@@ -15,6 +15,7 @@ namespace kw58::console {
 using SingleGlyph = std::span<const std::uint8_t, font_data::kSingleGlyphBytes>;
 using DoubleGlyph = std::span<const std::uint8_t, font_data::kDoubleGlyphBytes>;
 
+// Kept: Bytes 0x5C and 0x7E show as ¥ and ‾ in the picture
 bool hasSingleGlyph(std::uint8_t byte);
 // `jis` is row * 256 + cell, both 0x21..0x7E; anything else has no glyph.
 bool hasDoubleGlyph(std::uint16_t jis);

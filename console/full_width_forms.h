@@ -13,8 +13,8 @@ struct FullWidthForm {
 };
 
 // Digits and letters lie in runs and are computed (see fullWidthToAscii); these are the rest.
-// The full-width comma and the closing double quote are left out on purpose: the reader keeps
-// them as double-width characters, so "1，2" is text after a number just as "1,2" is.
+// Kept: The full-width comma and the full-width closing quote stay double-width
+// They are left out here, so "1，2" is text after a number just as "1,2" is.
 // The yen sign and the overline stand for 0x5C and 0x7E, as the single-width font shows them.
 // clang-format off
 inline constexpr std::array<FullWidthForm, 33> kFullWidthSymbols = {{

@@ -5,19 +5,12 @@
 #include "console/console.h"
 #include "console/entry_line.h"
 #include "console/entry_parser.h"
+#include "console/line_entry_texts.h"
 #include "console/shift_jis.h"
 
 namespace kw58::console {
 
 namespace {
-
-// clang-format off
-constexpr std::string_view kRetryMessage =
-    "\x8d\xc4\x93\xfc\x97\xcd\x82\xb5\x82\xc4\x82\xad\x82\xbe\x82\xb3\x82\xa2";  // 再入力してください
-constexpr std::string_view kOverflowMessage =
-    "\x8c\x76\x8e\x5a\x8c\x8b\x89\xca\x82\xaa\x83\x49\x81\x5b\x83\x6f\x81\x5b\x83\x74\x83\x8d\x81\x5b\x82\xb5\x82\xdc\x82\xb5\x82\xbd(ERR=6)";  // 計算結果がオーバーフローしました(ERR=6)
-constexpr std::string_view kBreakMessage = "*Break*";  // *Break*
-// clang-format on
 
 constexpr char kEnter = '\r';
 constexpr char kBackspace = '\b';
@@ -60,9 +53,9 @@ float Console::inputNumber(std::string_view prompt) {
     lineEnd();
     const ParsedEntry parsed = parseEntry(line);
     if (parsed.outcome == ParsedEntry::Outcome::Number) return parsed.value;
-    // Each message has a line end of its own before it, after the entry's line end: in a taller
-    // window that leaves a blank row above it. Kept on purpose; the purchase's one-row window
-    // blanks everything anyway.
+    // Kept: In a window taller than one row each entry message has a blank row above it
+    // Each message has a line end of its own before it, after the entry's line end; the
+    // purchase's one-row window blanks everything anyway.
     if (parsed.outcome == ParsedEntry::Outcome::Overflow) {
       lineEnd();
       printText(kOverflowMessage, LineEnd::Yes);

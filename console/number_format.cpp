@@ -106,8 +106,9 @@ std::string field(float value, int width) {
   if (std::isnan(value)) return "%NaN";
   if (std::isinf(value)) return negative ? "%-Inf" : "%Inf";
   const double magnitude = std::fabs(static_cast<double>(value));
-  // Halves go away from zero. A negative value that rounds to zero keeps its "-" ("-0"), as the
-  // rule reads: the sign comes from the value, not from the rounded whole number.
+  // Halves go away from zero.
+  // Kept: The field form gives "-0" for a negative value that rounds to zero
+  // The sign comes from the value, not from the rounded whole number.
   const std::string digits = wholeDigits(std::round(magnitude));
   const std::string sign = negative ? "-" : "";
   const int needed = static_cast<int>(digits.size() + sign.size());

@@ -10,6 +10,7 @@ namespace kw58::console {
 
 namespace {
 
+// Kept: printSpaces(80) writes nothing
 // printSpaces writes at most one row's worth: the count is taken modulo the row width.
 constexpr int kSpacesModulus = kTextColumns;
 

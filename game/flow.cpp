@@ -2,6 +2,7 @@
 #include "game/flow.h"
 
 #include "betting/betting.h"
+#include "console/colours.h"
 #include "game/game_over_texts.h"
 #include "game/title.h"
 #include "race/race.h"
@@ -17,24 +18,7 @@ constexpr float kGameOverPictureX = 160;
 constexpr float kGameOverPictureY = 90;
 constexpr int kGameOverColumn = 30;
 
-}  // namespace
-
-int runFlow(console::Console& console) {
-  console.initScreen();
-  GameState game;
-  FlowState state = FlowState::Title;
-  while (state != FlowState::Quit) state = advanceFlow(state, game, console);
-  quitProgram(game, console);
-  return 0;
-}
-
-FlowState advanceFlow(FlowState state, GameState& game, console::Console& console) {
-  // A return to the title starts everything afresh; what the console holds (palette, scroll
-  // window, random seed) is not part of the record and stays.
-  if (state == FlowState::Title) game = GameState{};
-  return runState(state, game, console);
-}
-
+// Runs the operation of one state and returns the next state (Quit has none: use quitProgram).
 FlowState runState(FlowState state, GameState& game, console::Console& console) {
   switch (state) {
     case FlowState::Title:
@@ -75,6 +59,24 @@ FlowState runState(FlowState state, GameState& game, console::Console& console) 
   return FlowState::Quit;
 }
 
+}  // namespace
+
+int runFlow(console::Console& console) {
+  console.initScreen();
+  GameState game;
+  FlowState state = FlowState::Title;
+  while (state != FlowState::Quit) state = advanceFlow(state, game, console);
+  quitProgram(game, console);
+  return 0;
+}
+
+FlowState advanceFlow(FlowState state, GameState& game, console::Console& console) {
+  // A return to the title starts everything afresh; what the console holds (palette, scroll
+  // window, random seed) is not part of the record and stays.
+  if (state == FlowState::Title) game = GameState{};
+  return runState(state, game, console);
+}
+
 FlowState newGame(GameState& game, console::Console& console) {
   // The text colour is left alone: the title set-up's 7 is still in force.
   game.money = kStartMoney;
@@ -82,8 +84,8 @@ FlowState newGame(GameState& game, console::Console& console) {
   return FlowState::BracketEntry;
 }
 
-FlowState nextRace(GameState& game, console::Console& console) {
-  console.setTextColor(7);
+FlowState nextRace(const GameState& game, console::Console& console) {
+  console.setTextColor(console::kWhite);
   console.clearScreen();
   // Any money at all, a fraction included, buys another race.
   if (game.money > 0) {
@@ -99,7 +101,8 @@ FlowState showGameOver(GameState& game, console::Console& console) {
   // frame is still empty. The title's own capture of the same artwork stands in for it, so the
   // screen looks as it does after a lost game.
   const console::CapturedBlock& rosterPicture = game.roster[kGameOverSlime].frameB;
-  const console::CapturedBlock& picture = rosterPicture.empty() ? game.demoFrameB : rosterPicture;
+  const console::CapturedBlock& picture =
+      rosterPicture.empty() ? game.demo.demoFrameB : rosterPicture;
   console.xorBlit(kGameOverPictureX, kGameOverPictureY, picture);
   console.locate(10, kGameOverColumn);
   console.printText(kGameOverMessage, LineEnd::Yes);
@@ -113,7 +116,7 @@ FlowState showGameOver(GameState& game, console::Console& console) {
   return FlowState::Quit;
 }
 
-void quitProgram(GameState&, console::Console& console) {
+void quitProgram(const GameState&, console::Console& console) {
   console.clearScreen();
   console.closeConsole();
 }

@@ -14,12 +14,9 @@ int runFlow(console::Console& console);
 // One pass of runFlow's loop: empties the record when `state` is Title, then runs the state.
 FlowState advanceFlow(FlowState state, GameState& game, console::Console& console);
 
-// Runs the operation of one state and returns the next state (Quit has none: use quitProgram).
-FlowState runState(FlowState state, GameState& game, console::Console& console);
-
 FlowState newGame(GameState& game, console::Console& console);
-FlowState nextRace(GameState& game, console::Console& console);
+FlowState nextRace(const GameState& game, console::Console& console);
 FlowState showGameOver(GameState& game, console::Console& console);
-void quitProgram(GameState& game, console::Console& console);
+void quitProgram(const GameState& game, console::Console& console);
 
 }  // namespace kw58::game

@@ -20,9 +20,6 @@ FlowState runColourChannel(GameState& game, console::Console& console, Channel c
 // then the standing frame for another. It turns at the ends of the black panel.
 void stepDemoSlime(GameState& game, console::Console& console);
 
-// The pause that paces the demo slime: longer the higher (slower) the speed setting.
-void demoDelay(const GameState& game, console::Console& console);
-
 inline constexpr float kSpeedMin = 1;
 inline constexpr float kSpeedMax = 10;
 inline constexpr float kLevelMax = 15;

@@ -2,6 +2,8 @@
 // draws the bar outlines, and the settings menus, which fill them.
 #pragma once
 
+#include "console/colours.h"
+
 namespace kw58::game {
 
 inline constexpr int kMenuRow = 10;
@@ -16,7 +18,7 @@ struct BarOutline {
 
 inline constexpr int kBarLeft = 220;
 inline constexpr int kBarRight = 320;
-inline constexpr int kBarOutlineColour = 6;
+inline constexpr int kBarOutlineColour = console::kYellow;
 
 // clang-format off
 inline constexpr BarOutline kSpeedBar = {12, 182, 187};

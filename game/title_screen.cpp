@@ -1,7 +1,9 @@
 // The title screen and its walking demo slime.
+#include "console/colours.h"
 #include "game/title.h"
 #include "game/title_layout.h"
 #include "game/title_texts.h"
+#include "record/screen_frame.h"
 #include "roster/sprites.h"
 
 namespace kw58::game {
@@ -9,9 +11,7 @@ namespace {
 
 using console::LineEnd;
 
-constexpr int kBorderColour = 6;
-constexpr int kBackgroundColour = 15;
-constexpr int kPanelColour = 0;
+constexpr int kPanelColour = console::kBlack;
 
 // Slime NO.8's two frames stand in as the demo slime.
 constexpr int kDemoStandingFrame = 14;
@@ -38,31 +38,35 @@ console::CapturedBlock plotAndCapture(console::Console& console, int frame) {
                               kDemoStartY + kDemoFrameEdge);
 }
 
+// The pause that paces the demo slime: longer the higher (slower) the speed setting.
+void demoDelay(const Settings& settings, console::Console& console) {
+  console.busyDelay(400 * settings.speed + 1000);
+}
+
 }  // namespace
 
 FlowState showTitle(GameState& game, console::Console& console) {
-  console.setTextColor(7);
+  console.setTextColor(console::kWhite);
   console.clearScreen();
-  console.drawBox(1, 1, 639, 399, kBorderColour);
-  console.fillBox(2, 2, 638, 398, kBackgroundColour);
+  drawScreenFrame(console);
   console.fillBox(100, 100, 540, 300, kPanelColour);
   console.locate(23, 65);
   console.printText(kNameLine, LineEnd::Yes);
 
   // Frame 15 is plotted over frame 14, so the two captures must be taken in this order.
-  game.demoFrameA = plotAndCapture(console, kDemoStandingFrame);
-  game.demoFrameB = plotAndCapture(console, kDemoSteppingFrame);
+  game.demo.demoFrameA = plotAndCapture(console, kDemoStandingFrame);
+  game.demo.demoFrameB = plotAndCapture(console, kDemoSteppingFrame);
   // The stepping frame blitted onto itself turns the square back into black panel.
-  console.xorBlit(kDemoStartX, kDemoStartY, game.demoFrameB);
-  console.xorBlit(kDemoStartX, kDemoStartY, game.demoFrameA);
+  console.xorBlit(kDemoStartX, kDemoStartY, game.demo.demoFrameB);
+  console.xorBlit(kDemoStartX, kDemoStartY, game.demo.demoFrameA);
 
-  game.demoStep = kDemoStepPixels;
-  game.demoX = kDemoStartX;
-  game.demoY = kDemoStartY;
-  game.speed = kSpeedMin;
-  game.red = kDefaultLevel;
-  game.green = kDefaultLevel;
-  game.blue = kDefaultLevel;
+  game.demo.demoStep = kDemoStepPixels;
+  game.demo.demoX = kDemoStartX;
+  game.demo.demoY = kDemoStartY;
+  game.settings.speed = kSpeedMin;
+  game.settings.red = kDefaultLevel;
+  game.settings.green = kDefaultLevel;
+  game.settings.blue = kDefaultLevel;
 
   // The title shows the four bars empty: outlines around black panel.
   printLabel(console, kSpeedBar, kSpeedLabel);
@@ -77,21 +81,18 @@ FlowState showTitle(GameState& game, console::Console& console) {
 }
 
 void stepDemoSlime(GameState& game, console::Console& console) {
-  console.xorBlit(game.demoX, game.demoY, game.demoFrameA);
+  Demo& demo = game.demo;
+  console.xorBlit(demo.demoX, demo.demoY, demo.demoFrameA);
   // Both tests run on every step, the second after the first: the slime is drawn at 500 and at
   // 119 (the first place below 120) before it turns, and never leaves the black panel.
-  if (game.demoX >= kDemoTurnRight) game.demoStep = -kDemoStepPixels;
-  if (game.demoX < kDemoTurnLeft) game.demoStep = kDemoStepPixels;
-  game.demoX = game.demoX + game.demoStep;
-  console.xorBlit(game.demoX, game.demoY, game.demoFrameB);
-  demoDelay(game, console);
-  console.xorBlit(game.demoX, game.demoY, game.demoFrameB);
-  console.xorBlit(game.demoX, game.demoY, game.demoFrameA);
-  demoDelay(game, console);
-}
-
-void demoDelay(const GameState& game, console::Console& console) {
-  console.busyDelay(400 * game.speed + 1000);
+  if (demo.demoX >= kDemoTurnRight) demo.demoStep = -kDemoStepPixels;
+  if (demo.demoX < kDemoTurnLeft) demo.demoStep = kDemoStepPixels;
+  demo.demoX = demo.demoX + demo.demoStep;
+  console.xorBlit(demo.demoX, demo.demoY, demo.demoFrameB);
+  demoDelay(game.settings, console);
+  console.xorBlit(demo.demoX, demo.demoY, demo.demoFrameB);
+  console.xorBlit(demo.demoX, demo.demoY, demo.demoFrameA);
+  demoDelay(game.settings, console);
 }
 
 }  // namespace kw58::game

@@ -10,9 +10,9 @@ namespace kw58::race {
 void drawRaceScreen(game::GameState& game, console::Console& console);
 game::FlowState runRace(game::GameState& game, console::Console& console);
 void stepRunner(game::GameState& game, console::Console& console, int bracket);
-void raceDelay(game::GameState& game, console::Console& console);
 
-int winningCombo(const game::GameState& game);
+// The combos index of the pair ranked first and second.
+int winningCombo(const game::Race& race);
 game::FlowState showResult(game::GameState& game, console::Console& console);
 
 }  // namespace kw58::race

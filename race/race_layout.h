@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include "console/colours.h"
+
 namespace kw58::race {
 
 // Text row of each bracket's lane label and rank, brackets 1..6.
@@ -27,6 +29,6 @@ inline constexpr float kLaneSpacing = 40;  // runner b stands at y = 40 * b
 inline constexpr float kFirstRank = 1;
 inline constexpr float kAllFinished = kFirstRank + kRunnerCount;  // nextRank once all are in
 
-inline constexpr int kTextWhite = 7;
+inline constexpr int kTextWhite = console::kWhite;
 
 }  // namespace kw58::race

@@ -2,6 +2,7 @@
 #include "race/race.h"
 #include "race/race_layout.h"
 #include "race/race_texts.h"
+#include "record/keys.h"
 
 namespace kw58::race {
 namespace {
@@ -14,37 +15,33 @@ inline constexpr float kFinishX = 510;
 inline constexpr float kRaceDelayUnit = 1000;
 inline constexpr int kRankColumn = 72;
 
-bool isQuitKey(const console::KeyText& key) {
-  return key == "q" || key == "Q";
-}
-
 int pickBracket(Console& console) {
   // Finished brackets stay in the draw; their turns are simply lost.
   return static_cast<int>(console::floor(console.randomUnit() * kRunnerCount + 1));
 }
 
-}  // namespace
-
-void raceDelay(game::GameState& game, Console& console) {
-  console.busyDelay(kRaceDelayUnit * game.speed);
+void raceDelay(const game::Settings& settings, Console& console) {
+  console.busyDelay(kRaceDelayUnit * settings.speed);
 }
 
+}  // namespace
+
 void stepRunner(game::GameState& game, Console& console, int bracket) {
-  Runner& runner = game.runners[bracket];
+  Runner& runner = game.race.runners[bracket];
   // A lost turn draws nothing and spends no delay.
   if (runner.rank != 0) return;
   const roster::Bracket& pictures = game.brackets[bracket];
   console.xorBlit(runner.x, runner.y, pictures.frameA);
   runner.x = runner.x + kHalfStep;
   console.xorBlit(runner.x, runner.y, pictures.frameB);
-  raceDelay(game, console);
+  raceDelay(game.settings, console);
   console.xorBlit(runner.x, runner.y, pictures.frameB);
   runner.x = runner.x + kHalfStep;
   console.xorBlit(runner.x, runner.y, pictures.frameA);
   // 100 + 6n first passes 510 at n = 69: every runner finishes standing at x = 514.
   if (runner.x > kFinishX) {
-    runner.rank = game.nextRank;
-    game.nextRank = game.nextRank + 1;
+    runner.rank = game.race.nextRank;
+    game.race.nextRank = game.race.nextRank + 1;
     console.locate(laneTextRow(bracket), kRankColumn);
     console.printNumber(runner.rank, LineEnd::No);
     console.printText(texts::kRankSuffix, LineEnd::Yes);
@@ -56,9 +53,9 @@ game::FlowState runRace(game::GameState& game, Console& console) {
   for (;;) {
     // Any other key is read and dropped, one per tick.
     game.lastKey = console.pollKey();
-    if (isQuitKey(game.lastKey)) return game::FlowState::Quit;
+    if (game::isEitherCase(game.lastKey, 'q')) return game::FlowState::Quit;
     stepRunner(game, console, pickBracket(console));
-    if (game.nextRank == kAllFinished) return game::FlowState::Result;
+    if (game.race.nextRank == kAllFinished) return game::FlowState::Result;
   }
 }
 

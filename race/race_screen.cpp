@@ -4,6 +4,7 @@
 #include "race/race_layout.h"
 #include "race/race_texts.h"
 #include "record/bet_combo.h"
+#include "record/screen_frame.h"
 
 namespace kw58::race {
 namespace {
@@ -11,12 +12,10 @@ namespace {
 using console::Console;
 using console::LineEnd;
 
-inline constexpr int kFrameColour = 6;        // yellow
-inline constexpr int kBackgroundColour = 15;  // the player's background setting
-inline constexpr int kLaneColour = 0;         // black, so XOR shows the pictures unchanged
-inline constexpr int kBoxEdgeColour = 6;
-inline constexpr int kBoxColour = 0;
-inline constexpr int kSummaryColour = 2;  // green
+inline constexpr int kLaneColour = console::kBlack;  // so XOR shows the pictures unchanged
+inline constexpr int kBoxEdgeColour = console::kYellow;
+inline constexpr int kBoxColour = console::kBlack;
+inline constexpr int kSummaryColour = console::kGreen;
 
 inline constexpr int kLaneLeft = 80;
 inline constexpr int kLaneRight = 550;
@@ -68,20 +67,20 @@ void drawLanes(game::GameState& game, Console& console) {
     console.printText(texts::kLaneLabels[static_cast<std::size_t>(b - 1)], LineEnd::Yes);
   }
   for (int b = 1; b <= kRunnerCount; ++b) {
-    Runner& runner = game.runners[b];
+    Runner& runner = game.race.runners[b];
     runner.x = kRunnerStartX;
     runner.y = kLaneSpacing * static_cast<float>(b);
     console.xorBlit(runner.x, runner.y, game.brackets[b].frameA);
   }
-  game.nextRank = kFirstRank;
-  for (Runner& runner : game.runners) runner.rank = 0;
+  game.race.nextRank = kFirstRank;
+  for (Runner& runner : game.race.runners) runner.rank = 0;
 }
 
-void drawBetSummary(const game::GameState& game, Console& console) {
+void drawBetSummary(const game::Betting& betting, Console& console) {
   console.setTextColor(kSummaryColour);
   for (const SummaryColumn& column : kSummaryColumns) {
     for (int i = 0; i < kPairsPerColumn; ++i) {
-      const betting::BetCombo& combo = game.combos[column.firstPair + i];
+      const betting::BetCombo& combo = betting.combos[column.firstPair + i];
       console.locate(kSummaryFirstRow + i, column.column);
       console.printText(combo.label, LineEnd::No);
       console.printUsing(texts::kStakeField, combo.stake, LineEnd::Yes);
@@ -93,10 +92,10 @@ void drawBetSummary(const game::GameState& game, Console& console) {
 }  // namespace
 
 void drawRaceScreen(game::GameState& game, Console& console) {
-  // No text colour is set here: white is still in force from the odds board.
+  // Kept: The race screen sets no text colour
+  // White is still in force from the odds board.
   console.clearScreen();
-  console.drawBox(1, 1, 639, 399, kFrameColour);
-  console.fillBox(2, 2, 638, 398, kBackgroundColour);
+  game::drawScreenFrame(console);
   drawLanes(game, console);
   // The money line goes in before its box is filled; the text layer lies over the graphics, so
   // it stays visible.
@@ -105,7 +104,7 @@ void drawRaceScreen(game::GameState& game, Console& console) {
   drawFramedBox(console, kMenuBox);
   drawFramedBox(console, kPromptBox);
   drawFramedBox(console, kSummaryBox);
-  drawBetSummary(game, console);
+  drawBetSummary(game.betting, console);
 }
 
 }  // namespace kw58::race

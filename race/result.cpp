@@ -5,6 +5,7 @@
 #include "race/race_layout.h"
 #include "race/race_texts.h"
 #include "record/bet_combo.h"
+#include "record/keys.h"
 
 namespace kw58::race {
 namespace {
@@ -12,7 +13,7 @@ namespace {
 using console::Console;
 using console::LineEnd;
 
-inline constexpr int kPromptColour = 4;  // red
+inline constexpr int kPromptColour = console::kRed;
 inline constexpr int kPromptRow = 23;
 inline constexpr int kMenuRow = 21;
 inline constexpr int kMenuColumn = 5;
@@ -29,10 +30,8 @@ inline constexpr int kPayoutRow = 22;
 inline constexpr int kMoneyRow = 23;
 inline constexpr float kDividendStake = 100;  // the dividend shows what 100 would pay
 
-bool isKey(const console::KeyText& key, const char* lower, const char* upper) {
-  return key == lower || key == upper;
-}
-
+// Kept: The key that ends "Push Any Key" is used up there
+// The menu that follows polls afresh, so a Q pressed to end the wait does not quit.
 void waitForAnyKey(game::GameState& game, Console& console) {
   do {
     console.setTextColor(kPromptColour);
@@ -57,19 +56,19 @@ void showResultLines(const game::GameState& game, const betting::BetCombo& winne
 
 }  // namespace
 
-int winningCombo(const game::GameState& game) {
+int winningCombo(const game::Race& race) {
   int first = 0;
   int second = 0;
   for (int b = 1; b <= kRunnerCount; ++b) {
-    if (game.runners[b].rank == 1) first = b;
-    if (game.runners[b].rank == 2) second = b;
+    if (race.runners[b].rank == 1) first = b;
+    if (race.runners[b].rank == 2) second = b;
   }
   // An unfinished race has no winning pair; comboIndex refuses the missing bracket.
   return betting::comboIndex(std::min(first, second), std::max(first, second));
 }
 
 game::FlowState showResult(game::GameState& game, Console& console) {
-  const int winner = winningCombo(game);
+  const int winner = winningCombo(game.race);
   waitForAnyKey(game, console);
   console.setTextColor(kTextWhite);
   for (int row = kFirstBlankRow; row <= kLastBlankRow; ++row) {
@@ -78,7 +77,7 @@ game::FlowState showResult(game::GameState& game, Console& console) {
   }
   // The odds multiply the whole stake, and that sum is all that comes back; the stakes on the
   // other pairs were taken at purchase.
-  const betting::BetCombo& combo = game.combos[winner];
+  const betting::BetCombo& combo = game.betting.combos[winner];
   const float payout = combo.odds * combo.stake;
   game.money = game.money + payout;
   showResultLines(game, combo, console);
@@ -90,9 +89,9 @@ game::FlowState showResult(game::GameState& game, Console& console) {
     console.locate(kPromptRow, kMenuColumn);
     console.printText(texts::kMenuQuit, LineEnd::Yes);
     // Tested in this order: G, then Q, then R.
-    if (isKey(game.lastKey, "g", "G")) return game::FlowState::NextRace;
-    if (isKey(game.lastKey, "q", "Q")) return game::FlowState::Quit;
-    if (isKey(game.lastKey, "r", "R")) return game::FlowState::Title;
+    if (game::isEitherCase(game.lastKey, 'g')) return game::FlowState::NextRace;
+    if (game::isEitherCase(game.lastKey, 'q')) return game::FlowState::Quit;
+    if (game::isEitherCase(game.lastKey, 'r')) return game::FlowState::Title;
   }
 }
 

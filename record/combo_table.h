@@ -1,4 +1,4 @@
-// The fifteen bracket pairs behind the indices of GameState::combos, the same in every game.
+// The fifteen bracket pairs behind the indices of Betting::combos, the same in every game.
 #pragma once
 
 #include <array>

@@ -1,8 +1,9 @@
 // Bracket entry: the player fills brackets 1 to 6 in turn with a slime chosen by its number key,
 // and the panel beside the roster shows each choice; then the start wait for G.
 #include <array>
-#include <string_view>
 
+#include "console/colours.h"
+#include "record/keys.h"
 #include "roster/roster.h"
 #include "roster/roster_layout.h"
 #include "roster/roster_texts.h"
@@ -12,9 +13,9 @@ namespace kw58::roster {
 namespace {
 
 constexpr int kBracketCount = 6;
-constexpr int kPanelColour = 0;
-constexpr int kPanelEdgeColour = 6;
-constexpr int kStartTextColour = 6;
+constexpr int kPanelColour = console::kBlack;
+constexpr int kPanelEdgeColour = console::kYellow;
+constexpr int kStartTextColour = console::kYellow;
 constexpr int kPromptRow = 21;
 constexpr int kPromptColumn = 38;
 constexpr int kBracketLineRow = 23;
@@ -41,21 +42,21 @@ constexpr std::array<PanelPlace, kBracketCount> kPanelPlaces = {{
 }};
 
 struct SlimeKey {
-  std::string_view key;
+  char key;
   int slime;
 };
 
-// "0" stands for the tenth slime, the one labelled "NO.0".
+// Kept: Slime 10 is labelled "NO.0" and chosen with the key "0"
 constexpr std::array<SlimeKey, kSlimeCount> kSlimeKeys = {{
-    {"1", 1}, {"2", 2}, {"3", 3}, {"4", 4}, {"5", 5},
-    {"6", 6}, {"7", 7}, {"8", 8}, {"9", 9}, {"0", 10},
+    {'1', 1}, {'2', 2}, {'3', 3}, {'4', 4}, {'5', 5},
+    {'6', 6}, {'7', 7}, {'8', 8}, {'9', 9}, {'0', 10},
 }};
 // clang-format on
 
 // The slime a key chooses, or 0 for a key that chooses none.
 int slimeOfKey(const console::KeyText& key) {
   for (const SlimeKey& entry : kSlimeKeys) {
-    if (key == entry.key) return entry.slime;
+    if (game::isKey(key, entry.key)) return entry.slime;
   }
   return 0;
 }
@@ -63,32 +64,6 @@ int slimeOfKey(const console::KeyText& key) {
 void drawPanel(console::Console& console) {
   console.fillBox(300, 40, 520, 290, kPanelColour);
   console.drawBox(299, 39, 521, 291, kPanelEdgeColour);
-}
-
-}  // namespace
-
-game::FlowState enterBrackets(game::GameState& game, console::Console& console) {
-  drawPanel(console);
-  console.locate(kPromptRow, kPromptColumn);
-  console.printText(kBracketPrompt, console::LineEnd::Yes);
-  int bracket = 1;
-  for (;;) {
-    game.lastKey = console.pollKey();
-    if (bracket > kBracketCount) {
-      // The key of this pass is lost: a G typed ahead while the sixth choice was being shown does
-      // not start the race, and the player presses G once more at the start wait. Kept on purpose.
-      console.setTextColor(kStartTextColour);
-      return game::FlowState::StartWait;
-    }
-    console.locate(kBracketLineRow, kBracketNumberColumn);
-    console.printNumber(static_cast<float>(bracket), console::LineEnd::Yes);
-    console.locate(kBracketLineRow, kBracketTextColumn);
-    console.printText(kBracketLine, console::LineEnd::Yes);
-    const int slime = slimeOfKey(game.lastKey);
-    if (slime == 0) continue;
-    captureBracket(game, console, bracket, slime);
-    ++bracket;
-  }
 }
 
 void captureBracket(game::GameState& game, console::Console& console, int bracket, int slime) {
@@ -106,12 +81,39 @@ void captureBracket(game::GameState& game, console::Console& console, int bracke
   console.printText(entered.comment, console::LineEnd::Yes);
 }
 
+}  // namespace
+
+game::FlowState enterBrackets(game::GameState& game, console::Console& console) {
+  drawPanel(console);
+  console.locate(kPromptRow, kPromptColumn);
+  console.printText(kBracketPrompt, console::LineEnd::Yes);
+  int bracket = 1;
+  for (;;) {
+    game.lastKey = console.pollKey();
+    if (bracket > kBracketCount) {
+      // Kept: The first key after the sixth choice is dropped
+      // A G typed ahead while the sixth choice was being shown does not start the race; the
+      // player presses G once more at the start wait.
+      console.setTextColor(kStartTextColour);
+      return game::FlowState::StartWait;
+    }
+    console.locate(kBracketLineRow, kBracketNumberColumn);
+    console.printNumber(static_cast<float>(bracket), console::LineEnd::Yes);
+    console.locate(kBracketLineRow, kBracketTextColumn);
+    console.printText(kBracketLine, console::LineEnd::Yes);
+    const int slime = slimeOfKey(game.lastKey);
+    if (slime == 0) continue;
+    captureBracket(game, console, bracket, slime);
+    ++bracket;
+  }
+}
+
 game::FlowState waitForStart(game::GameState& game, console::Console& console) {
   for (;;) {
     game.lastKey = console.pollKey();
     console.locate(kStartPromptRow, kStartPromptColumn);
     console.printText(kStartPrompt, console::LineEnd::Yes);
-    if (game.lastKey == "g" || game.lastKey == "G") return game::FlowState::OddsBoard;
+    if (game::isEitherCase(game.lastKey, 'g')) return game::FlowState::OddsBoard;
   }
 }
 

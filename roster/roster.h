@@ -8,10 +8,9 @@
 namespace kw58::roster {
 
 void loadRoster(game::GameState& game, console::Console& console);
-void redrawRoster(game::GameState& game, console::Console& console);
+void redrawRoster(const game::GameState& game, console::Console& console);
 
 game::FlowState enterBrackets(game::GameState& game, console::Console& console);
-void captureBracket(game::GameState& game, console::Console& console, int bracket, int slime);
 game::FlowState waitForStart(game::GameState& game, console::Console& console);
 
 }  // namespace kw58::roster

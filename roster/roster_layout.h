@@ -4,6 +4,8 @@
 
 namespace kw58::roster {
 
+inline constexpr int kSlimeCount = 10;
+
 inline constexpr int kFrameAX = 50;
 inline constexpr int kFrameBX = 82;
 inline constexpr int kLabelColumn = 2;

@@ -1,6 +1,8 @@
 // The roster screen: the first drawing at a new game, plotted from the artwork and captured, and
 // the redraw before every further race, blitted from those captures.
+#include "console/colours.h"
 #include "record/combo_table.h"
+#include "record/screen_frame.h"
 #include "roster/roster.h"
 #include "roster/roster_layout.h"
 #include "roster/roster_texts.h"
@@ -9,22 +11,18 @@
 namespace kw58::roster {
 namespace {
 
-constexpr int kBorderColour = 6;
-constexpr int kBackgroundColour = 15;
-constexpr int kBlack = 0;
+static_assert(kLabels.size() == kSlimeCount && kFullNames.size() == kSlimeCount &&
+              kHalfNames.size() == kSlimeCount && kComments.size() == kSlimeCount);
 
-// The boxes the redraw puts behind the blits reach one pixel further than the frames: one row
-// lower under both, and one column wider right of frame A. The first drawing leaves those margins
-// in the background colour, so the redraw shows a thin black edge the first one does not. Kept on
-// purpose: it is how the redrawn roster has always looked.
+constexpr int kBoxColour = console::kBlack;
+
+// Kept: The redraw's black boxes are one pixel larger than the frames
+// They reach one row lower under both frames and one column wider right of frame A. The first
+// drawing leaves those margins in the background colour, so the redraw shows a thin black edge
+// the first one does not: it is how the redrawn roster has always looked.
 constexpr int kBoxAWidth = 25;
 constexpr int kBoxBWidth = 24;
 constexpr int kBoxHeight = 25;
-
-void drawBorder(console::Console& console) {
-  console.drawBox(1, 1, 639, 399, kBorderColour);
-  console.fillBox(2, 2, 638, 398, kBackgroundColour);
-}
 
 void writeSlimeLine(console::Console& console, int slime) {
   const auto at = static_cast<std::size_t>(slime - 1);
@@ -43,9 +41,9 @@ console::CapturedBlock captureSquare(console::Console& console, int x, int y) {
 void loadRoster(game::GameState& game, console::Console& console) {
   console.clearScreen();
   for (int index = 1; index <= betting::kComboCount; ++index) {
-    game.combos[index].label = std::string(betting::comboPair(index).label);
+    game.betting.combos[index].label = std::string(betting::comboPair(index).label);
   }
-  drawBorder(console);
+  game::drawScreenFrame(console);
   for (int slime = 1; slime <= kSlimeCount; ++slime) {
     game.roster[slime].comment = std::string(kComments[static_cast<std::size_t>(slime - 1)]);
   }
@@ -67,12 +65,12 @@ void loadRoster(game::GameState& game, console::Console& console) {
   }
 }
 
-void redrawRoster(game::GameState& game, console::Console& console) {
-  drawBorder(console);
+void redrawRoster(const game::GameState& game, console::Console& console) {
+  game::drawScreenFrame(console);
   for (int slime = 1; slime <= kSlimeCount; ++slime) {
     const int y = slimeTop(slime);
-    console.fillBox(kFrameAX, y, kFrameAX + kBoxAWidth - 1, y + kBoxHeight - 1, kBlack);
-    console.fillBox(kFrameBX, y, kFrameBX + kBoxBWidth - 1, y + kBoxHeight - 1, kBlack);
+    console.fillBox(kFrameAX, y, kFrameAX + kBoxAWidth - 1, y + kBoxHeight - 1, kBoxColour);
+    console.fillBox(kFrameBX, y, kFrameBX + kBoxBWidth - 1, y + kBoxHeight - 1, kBoxColour);
   }
   for (int slime = 1; slime <= kSlimeCount; ++slime) {
     const int y = slimeTop(slime);

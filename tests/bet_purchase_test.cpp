@@ -97,7 +97,7 @@ TEST(BetPurchaseTest, TypedAmounts) {
     for (const std::string& entry : c.entries) groups.push_back(line(entry));
     groups.push_back({"g"});
     EXPECT_EQ(player.play(groups), game::FlowState::RaceRun);
-    EXPECT_EQ(bench.game.combos[1].stake, c.stake);
+    EXPECT_EQ(bench.game.betting.combos[1].stake, c.stake);
     EXPECT_EQ(bench.game.money, c.moneyAfter);
     EXPECT_EQ(bench.cells(5, 55, 8), c.stakeShown);
     EXPECT_EQ(bench.cells(3, 55, 17), c.moneyShown);
@@ -106,7 +106,8 @@ TEST(BetPurchaseTest, TypedAmounts) {
     for (const std::string& row : player.promptRows) EXPECT_EQ(row, kPromptRow);
     EXPECT_EQ(bench.textRow(23), std::string(80, ' '));
     EXPECT_EQ(bench.textRow(24), std::string(80, ' '));
-    for (int pair = 2; pair <= kComboCount; ++pair) EXPECT_EQ(bench.game.combos[pair].stake, 0);
+    for (int pair = 2; pair <= kComboCount; ++pair)
+      EXPECT_EQ(bench.game.betting.combos[pair].stake, 0);
   }
 }
 
@@ -127,7 +128,7 @@ TEST(BetPurchaseTest, PromptLeavesTheTypedAmountAtColumn46) {
   EXPECT_EQ(bench.run([&] { return runBetting(bench.game, bench.console); }, {"p"}),
             game::FlowState::RaceRun);
   EXPECT_EQ(cursorColumn, 46);
-  EXPECT_EQ(bench.game.combos[1].stake, 42);
+  EXPECT_EQ(bench.game.betting.combos[1].stake, 42);
 }
 
 TEST(BetPurchaseTest, OnePurchasePerPairPerRace) {
@@ -137,7 +138,7 @@ TEST(BetPurchaseTest, OnePurchasePerPairPerRace) {
   // the game would then sit waiting in it.
   EXPECT_EQ(player.play({{"p"}, line("100"), {"p", "g"}}), game::FlowState::RaceRun);
   EXPECT_EQ(player.promptRows.size(), 1u);
-  EXPECT_EQ(bench.game.combos[1].stake, 100);
+  EXPECT_EQ(bench.game.betting.combos[1].stake, 100);
   EXPECT_EQ(bench.game.money, 4900);
 }
 
@@ -146,7 +147,7 @@ TEST(BetPurchaseTest, ZeroStakeCanBeBoughtAgain) {
   Player player(bench);
   EXPECT_EQ(player.play({{"p"}, line("0"), {"P"}, line("250"), {"g"}}), game::FlowState::RaceRun);
   EXPECT_EQ(player.promptRows.size(), 2u);
-  EXPECT_EQ(bench.game.combos[1].stake, 250);
+  EXPECT_EQ(bench.game.betting.combos[1].stake, 250);
   EXPECT_EQ(bench.game.money, 4750);
 }
 
@@ -163,9 +164,9 @@ TEST(BetPurchaseTest, StakesOnSeveralPairsShowOnTheirRows) {
                          line("887.5"),
                          {"G"}}),
             game::FlowState::RaceRun);
-  EXPECT_EQ(bench.game.combos[1].stake, 100);
-  EXPECT_EQ(bench.game.combos[3].stake, 12.5);
-  EXPECT_EQ(bench.game.combos[15].stake, 887.5);
+  EXPECT_EQ(bench.game.betting.combos[1].stake, 100);
+  EXPECT_EQ(bench.game.betting.combos[3].stake, 12.5);
+  EXPECT_EQ(bench.game.betting.combos[15].stake, 887.5);
   EXPECT_EQ(bench.game.money, 4000);
   EXPECT_EQ(bench.cells(5, 55, 8), "     100");
   EXPECT_EQ(bench.cells(7, 55, 8), "      13");
@@ -219,7 +220,7 @@ TEST(BetCursorTest, MovesAndStopsAtTheEnds) {
     std::vector<KeyText> typed = c.keys;
     typed.push_back("g");
     EXPECT_EQ(player.play({typed}), game::FlowState::RaceRun);
-    EXPECT_EQ(bench.game.cursor, c.cursor);
+    EXPECT_EQ(bench.game.betting.cursor, c.cursor);
     EXPECT_EQ(redBoxes(bench), std::vector<int>{c.cursor});
     EXPECT_TRUE(player.promptRows.empty()) << "no key here buys";
   }
@@ -235,7 +236,7 @@ TEST(BetCursorTest, EndsOfTheListChangeNothingOnScreen) {
   for (int i = 0; i < 14; ++i) moveCursorDown(bench.game, bench.console);
   const console::ScreenModel atBottom = bench.screen();
   moveCursorDown(bench.game, bench.console);
-  EXPECT_EQ(bench.game.cursor, 15);
+  EXPECT_EQ(bench.game.betting.cursor, 15);
   EXPECT_EQ(bench.screen().pixels, atBottom.pixels);
 }
 
@@ -243,8 +244,8 @@ TEST(BetCursorTest, PlainPBuysAndDownArrowDoesNot) {
   RaceBench bench;
   Player player(bench);
   EXPECT_EQ(player.play({{keys::kDown, "P"}, line("5"), {"g"}}), game::FlowState::RaceRun);
-  EXPECT_EQ(bench.game.cursor, 2) << "\"P\" did not move the cursor";
-  EXPECT_EQ(bench.game.combos[2].stake, 5);
+  EXPECT_EQ(bench.game.betting.cursor, 2) << "\"P\" did not move the cursor";
+  EXPECT_EQ(bench.game.betting.combos[2].stake, 5);
   EXPECT_EQ(player.promptRows.size(), 1u) << "the arrow did not buy";
 }
 
@@ -254,7 +255,7 @@ TEST(BetCursorTest, DoubleWidthKeyEndingInPMovesDown) {
   RaceBench bench;
   Player player(bench);
   EXPECT_EQ(player.play({{"\x82\x50", "g"}}), game::FlowState::RaceRun);
-  EXPECT_EQ(bench.game.cursor, 2);
+  EXPECT_EQ(bench.game.betting.cursor, 2);
 }
 
 TEST(BettingKeysTest, StartOrQuit) {

@@ -36,3 +36,9 @@ set_tests_properties(docs.man_page PROPERTIES LABELS docs SKIP_RETURN_CODE 77)
 # tests/docs_icon_test.cpp reads the icons the build drew.
 target_compile_definitions(kw58_tests PRIVATE KW58_ICON_DIR="${KW58_ICON_DIR}")
 add_dependencies(kw58_tests kw58_icons)
+
+# Every kept quirk of docs/behaviour-notes.md has its one "// Kept:" marker in the code, and
+# every marker its entry.
+add_test(NAME docs.kept_markers
+  COMMAND sh "${CMAKE_CURRENT_SOURCE_DIR}/docs_kept_markers_test.sh" "${CMAKE_SOURCE_DIR}")
+set_tests_properties(docs.kept_markers PROPERTIES LABELS docs)

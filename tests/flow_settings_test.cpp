@@ -129,11 +129,11 @@ TEST_F(SettingsTest, EveryMenuKeyLeadsWhereTheTableSays) {
 
 TEST_F(SettingsTest, KeyThatOpensAChannelLeavesItsLevelAlone) {
   EXPECT_EQ(colourMenu({"7"}), FlowState::RedAdjust);
-  EXPECT_EQ(bench.game.red, 7);
+  EXPECT_EQ(bench.game.settings.red, 7);
   // A second "7", now inside the red sub-menu, lowers it.
   EXPECT_EQ(channel(Channel::Red, {"7", "1"}), FlowState::BlueAdjust);
-  EXPECT_EQ(bench.game.red, 6);
-  EXPECT_EQ(bench.game.blue, 7);
+  EXPECT_EQ(bench.game.settings.red, 6);
+  EXPECT_EQ(bench.game.settings.blue, 7);
 }
 
 TEST_F(SettingsTest, LastKeyHoldsTheKeyThatLeftTheMenu) {
@@ -241,7 +241,7 @@ TEST_F(SettingsTest, SpeedStaysWithinOneToTenAndTheBarFollowsIt) {
     ScreenBench fresh;
     showTitle(fresh.game, fresh.console);
     fresh.run([&] { return runSpeedAdjust(fresh.game, fresh.console); }, c.keys);
-    EXPECT_EQ(fresh.game.speed, c.speed);
+    EXPECT_EQ(fresh.game.settings.speed, c.speed);
     // The grey run is 10 * speed - 2 pixels from x = 221, the rest black up to the outline.
     const int grey = static_cast<int>(10 * c.speed - 2);
     for (int y = 183; y <= 186; ++y) {
@@ -304,9 +304,9 @@ TEST_F(SettingsTest, ChannelLevelsStayWithinZeroToFifteenAndSetTheirPaletteEntri
     const auto next =
         fresh.run([&] { return runColourChannel(fresh.game, fresh.console, c.channel); }, c.keys);
     EXPECT_FALSE(next.has_value());
-    const float level = c.channel == Channel::Red     ? fresh.game.red
-                        : c.channel == Channel::Green ? fresh.game.green
-                                                      : fresh.game.blue;
+    const float level = c.channel == Channel::Red     ? fresh.game.settings.red
+                        : c.channel == Channel::Green ? fresh.game.settings.green
+                                                      : fresh.game.settings.blue;
     EXPECT_EQ(level, c.level);
     EXPECT_EQ(fresh.palette(c.entry), c.entryValue);
     EXPECT_EQ(fresh.palette(15), c.backgroundValue);
@@ -328,7 +328,7 @@ TEST_F(SettingsTest, EnteringRedWithNoKeyRecoloursTheBackgroundToLevelSeven) {
   EXPECT_EQ(bench.palette(15), 0xAAA);
   EXPECT_EQ(bench.seen(10, 10), 0xAAAAAAu);
   channel(Channel::Red, {}, 1);
-  EXPECT_EQ(bench.game.red, 7);
+  EXPECT_EQ(bench.game.settings.red, 7);
   EXPECT_EQ(bench.palette(12), 1792);
   EXPECT_EQ(bench.palette(15), 0x777);
   EXPECT_EQ(bench.seen(10, 10), 0x777777u);
@@ -375,24 +375,24 @@ TEST_F(SettingsTest, DemoSlimeWalksToFiveHundredAndBackToOneNineteen) {
     ScreenBench fresh;
     showTitle(fresh.game, fresh.console);
     fresh.run([&] { return runSpeedAdjust(fresh.game, fresh.console); }, {}, c.passes);
-    EXPECT_EQ(fresh.game.demoX, c.x);
-    EXPECT_EQ(fresh.game.demoStep, c.step);
-    EXPECT_EQ(fresh.game.demoY, 110);
+    EXPECT_EQ(fresh.game.demo.demoX, c.x);
+    EXPECT_EQ(fresh.game.demo.demoStep, c.step);
+    EXPECT_EQ(fresh.game.demo.demoY, 110);
   }
 }
 
 TEST_F(SettingsTest, DemoSlimeStandsAtItsNewPlaceOnAnOtherwiseBlackPanel) {
   speed({}, 5);  // five passes: 110 -> 125
-  ASSERT_EQ(bench.game.demoX, 125);
+  ASSERT_EQ(bench.game.demo.demoX, 125);
   const console::CapturedBlock shown = bench.console.captureBlock(125, 110, 148, 133);
-  EXPECT_EQ(shown, bench.game.demoFrameA);
+  EXPECT_EQ(shown, bench.game.demo.demoFrameA);
   for (int x = 101; x < 125; ++x) {
     for (int y = 101; y < 160; ++y) ASSERT_EQ(bench.pixel(x, y), 0) << x << "," << y;
   }
   // Leaving and coming back carries on from where it stood.
   EXPECT_EQ(speed({"4"}), FlowState::Settings);
   speed({}, 1);
-  EXPECT_EQ(bench.game.demoX, 128);
+  EXPECT_EQ(bench.game.demo.demoX, 128);
 }
 
 TEST_F(SettingsTest, EachPassPausesTwiceForTheDemoDelay) {
@@ -410,7 +410,7 @@ TEST_F(SettingsTest, MenusWithoutTheDemoDoNotPause) {
   colourMenu({"x", "y"});
   channel(Channel::Green, {"x", "4"});
   EXPECT_EQ(bench.host.delays(), 0u);
-  EXPECT_EQ(bench.game.demoX, 110);
+  EXPECT_EQ(bench.game.demo.demoX, 110);
 }
 
 }  // namespace

@@ -113,25 +113,25 @@ TEST(FlowRun, SettingsDetoursBeforeQuitting) {
 GameState dirtyGame() {
   GameState game;
   game.money = 123.5f;
-  game.speed = 5;
-  game.red = 2;
-  game.green = 3;
-  game.blue = 4;
-  game.demoX = 300;
-  game.demoStep = -3;
+  game.settings.speed = 5;
+  game.settings.red = 2;
+  game.settings.green = 3;
+  game.settings.blue = 4;
+  game.demo.demoX = 300;
+  game.demo.demoStep = -3;
   game.lastKey = "r";
-  game.cursor = 9;
-  game.nextRank = 7;
-  game.combos[1].label = "1 - 2";
-  game.combos[15].odds = 22;
-  game.combos[15].stake = 100;
+  game.betting.cursor = 9;
+  game.race.nextRank = 7;
+  game.betting.combos[1].label = "1 - 2";
+  game.betting.combos[15].odds = 22;
+  game.betting.combos[15].stake = 100;
   game.roster[8].label = "NO.8";
   game.roster[8].frameB = solidBlock(5);
   game.roster[10].halfName = "x";
   game.brackets[6].halfName = "y";
   game.brackets[1].frameA = solidBlock(3);
-  game.runners[6].rank = 2;
-  game.runners[1].x = 400;
+  game.race.runners[6].rank = 2;
+  game.race.runners[1].x = 400;
   return game;
 }
 
@@ -141,10 +141,10 @@ TEST(FlowTitle, EntryToTitleEmptiesTheWholeRecord) {
   EXPECT_EQ(advanceFlow(FlowState::Title, bench.game, bench.console), FlowState::Settings);
   const GameState& game = bench.game;
   EXPECT_EQ(game.money, 0);
-  EXPECT_EQ(game.cursor, 0);
-  EXPECT_EQ(game.nextRank, 0);
+  EXPECT_EQ(game.betting.cursor, 0);
+  EXPECT_EQ(game.race.nextRank, 0);
   EXPECT_EQ(game.lastKey, "");
-  for (const auto& combo : game.combos) {
+  for (const auto& combo : game.betting.combos) {
     EXPECT_EQ(combo.label, "");
     EXPECT_EQ(combo.odds, 0);
     EXPECT_EQ(combo.stake, 0);
@@ -159,18 +159,18 @@ TEST(FlowTitle, EntryToTitleEmptiesTheWholeRecord) {
     EXPECT_EQ(bracket.halfName, "");
     EXPECT_TRUE(bracket.frameA.empty());
   }
-  for (const auto& runner : game.runners) {
+  for (const auto& runner : game.race.runners) {
     EXPECT_EQ(runner.x, 0);
     EXPECT_EQ(runner.rank, 0);
   }
   // ... and the title then sets its own fields.
-  EXPECT_EQ(game.speed, 1);
-  EXPECT_EQ(game.red, 7);
-  EXPECT_EQ(game.green, 7);
-  EXPECT_EQ(game.blue, 7);
-  EXPECT_EQ(game.demoX, 110);
-  EXPECT_EQ(game.demoStep, 3);
-  EXPECT_EQ(game.demoFrameB, blockOfFrame(15));
+  EXPECT_EQ(game.settings.speed, 1);
+  EXPECT_EQ(game.settings.red, 7);
+  EXPECT_EQ(game.settings.green, 7);
+  EXPECT_EQ(game.settings.blue, 7);
+  EXPECT_EQ(game.demo.demoX, 110);
+  EXPECT_EQ(game.demo.demoStep, 3);
+  EXPECT_EQ(game.demo.demoFrameB, blockOfFrame(15));
 }
 
 TEST(FlowTitle, OtherStatesKeepTheRecord) {
@@ -179,7 +179,7 @@ TEST(FlowTitle, OtherStatesKeepTheRecord) {
   bench.host.typeKeys({"x"});
   EXPECT_EQ(advanceFlow(FlowState::GameOver, bench.game, bench.console), FlowState::Quit);
   EXPECT_EQ(bench.game.money, 123.5f);
-  EXPECT_EQ(bench.game.speed, 5);
+  EXPECT_EQ(bench.game.settings.speed, 5);
   EXPECT_EQ(bench.game.roster[8].label, "NO.8");
 }
 
@@ -195,16 +195,16 @@ TEST(FlowTitle, ReturnToTitleResetsSettingsAndMoneyButKeepsTheBackground) {
   ASSERT_EQ(step(FlowState::ColourAdjust, {"4"}), FlowState::GreenAdjust);
   ASSERT_EQ(step(FlowState::GreenAdjust, {"5", "5", "3"}), FlowState::Settings);
   ASSERT_EQ(step(FlowState::Settings, {"g"}), FlowState::NewGame);
-  ASSERT_EQ(bench.game.speed, 3);
-  ASSERT_EQ(bench.game.green, 9);
+  ASSERT_EQ(bench.game.settings.speed, 3);
+  ASSERT_EQ(bench.game.settings.green, 9);
   ASSERT_EQ(step(FlowState::NewGame, {}), FlowState::BracketEntry);
   ASSERT_EQ(bench.game.money, 5000);
   // As if races had been run and the result menu's "r" chosen.
   bench.game.money = 42;
 
   ASSERT_EQ(step(FlowState::Title, {}), FlowState::Settings);
-  EXPECT_EQ(bench.game.speed, 1);
-  EXPECT_EQ(bench.game.green, 7);
+  EXPECT_EQ(bench.game.settings.speed, 1);
+  EXPECT_EQ(bench.game.settings.green, 7);
   EXPECT_EQ(bench.game.money, 0);
   EXPECT_EQ(bench.palette(15), 0x797);
   EXPECT_EQ(bench.palette(13), 0x090);

@@ -82,8 +82,8 @@ TEST_F(TitleTest, NameLineAndLabels) {
 
 TEST_F(TitleTest, DemoSlimeStandsOnThePanelAndBothFramesAreCaptured) {
   showTitle(bench.game, bench.console);
-  EXPECT_EQ(bench.game.demoFrameA, blockOfFrame(14));
-  EXPECT_EQ(bench.game.demoFrameB, blockOfFrame(15));
+  EXPECT_EQ(bench.game.demo.demoFrameA, blockOfFrame(14));
+  EXPECT_EQ(bench.game.demo.demoFrameB, blockOfFrame(15));
   EXPECT_EQ(bench.console.captureBlock(110, 110, 133, 133), blockOfFrame(14));
   // Nothing of the stepping frame is left around the standing one.
   for (int y = 100; y <= 150; ++y) {
@@ -95,17 +95,17 @@ TEST_F(TitleTest, DemoSlimeStandsOnThePanelAndBothFramesAreCaptured) {
 }
 
 TEST_F(TitleTest, SetsTheSettingsAndTheDemoStart) {
-  bench.game.speed = 9;
-  bench.game.red = 1;
-  bench.game.demoStep = -3;
+  bench.game.settings.speed = 9;
+  bench.game.settings.red = 1;
+  bench.game.demo.demoStep = -3;
   showTitle(bench.game, bench.console);
-  EXPECT_EQ(bench.game.speed, 1);
-  EXPECT_EQ(bench.game.red, 7);
-  EXPECT_EQ(bench.game.green, 7);
-  EXPECT_EQ(bench.game.blue, 7);
-  EXPECT_EQ(bench.game.demoX, 110);
-  EXPECT_EQ(bench.game.demoY, 110);
-  EXPECT_EQ(bench.game.demoStep, 3);
+  EXPECT_EQ(bench.game.settings.speed, 1);
+  EXPECT_EQ(bench.game.settings.red, 7);
+  EXPECT_EQ(bench.game.settings.green, 7);
+  EXPECT_EQ(bench.game.settings.blue, 7);
+  EXPECT_EQ(bench.game.demo.demoX, 110);
+  EXPECT_EQ(bench.game.demo.demoY, 110);
+  EXPECT_EQ(bench.game.demo.demoStep, 3);
 }
 
 TEST_F(TitleTest, LeavesThePaletteAsTheLastColourMenuSetIt) {

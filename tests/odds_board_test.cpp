@@ -36,7 +36,7 @@ TEST(OddsBoardTest, LayoutAtNoonMatchesTranscript) {
   EXPECT_EQ(showBoard(bench), game::FlowState::Betting);
   expectTranscript(bench.screen(), "odds_board/noon.txt");
   // At 12:00:00.50 with the seed's low byte still 0 the first draw gives 18.
-  EXPECT_EQ(bench.game.combos[1].odds, 18);
+  EXPECT_EQ(bench.game.betting.combos[1].odds, 18);
   EXPECT_EQ(bench.cells(5, 47, 4), " 18 ");
 }
 
@@ -63,7 +63,7 @@ TEST(OddsBoardTest, OddsAreTheFifteenDrawsAfterTheReseed) {
     const auto expected = oddsDrawnAt(c.time, c.seed);
     for (int pair = 1; pair <= kComboCount; ++pair) {
       SCOPED_TRACE("pair " + std::to_string(pair));
-      const float odds = bench.game.combos[pair].odds;
+      const float odds = bench.game.betting.combos[pair].odds;
       EXPECT_EQ(odds, expected[static_cast<std::size_t>(pair - 1)]);
       EXPECT_GE(odds, 3);
       EXPECT_LE(odds, 22);
@@ -83,25 +83,26 @@ TEST(OddsBoardTest, SameClockAndSeedDrawSameOddsAndAnotherClockOthers) {
   showBoard(later);
   int differing = 0;
   for (int pair = 1; pair <= kComboCount; ++pair) {
-    EXPECT_EQ(first.game.combos[pair].odds, second.game.combos[pair].odds) << "pair " << pair;
-    if (first.game.combos[pair].odds != later.game.combos[pair].odds) ++differing;
+    EXPECT_EQ(first.game.betting.combos[pair].odds, second.game.betting.combos[pair].odds)
+        << "pair " << pair;
+    if (first.game.betting.combos[pair].odds != later.game.betting.combos[pair].odds) ++differing;
   }
   EXPECT_GT(differing, 0) << "a second later the clock must give other odds";
 }
 
 TEST(OddsBoardTest, ClearsStakesOfThePreviousRace) {
   RaceBench bench;
-  for (BetCombo& combo : bench.game.combos) {
+  for (BetCombo& combo : bench.game.betting.combos) {
     combo.stake = 250;
     combo.odds = 99;
   }
-  bench.game.cursor = 9;
+  bench.game.betting.cursor = 9;
   showBoard(bench);
-  EXPECT_EQ(bench.game.cursor, 1);
+  EXPECT_EQ(bench.game.betting.cursor, 1);
   for (int pair = 1; pair <= kComboCount; ++pair) {
     SCOPED_TRACE("pair " + std::to_string(pair));
-    EXPECT_EQ(bench.game.combos[pair].stake, 0);
-    EXPECT_NE(bench.game.combos[pair].odds, 99);
+    EXPECT_EQ(bench.game.betting.combos[pair].stake, 0);
+    EXPECT_NE(bench.game.betting.combos[pair].odds, 99);
     EXPECT_EQ(bench.cells(pair + 4, 55, 8), "        ") << "the stake column is empty";
   }
 }

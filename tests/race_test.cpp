@@ -55,10 +55,10 @@ TEST(RaceTest, EveryRaceGivesRanksOneToSixIn414Steps) {
     EXPECT_EQ(raceToTheEnd(bench), game::FlowState::Result);
     const console::ConsoleStats& after = bench.console.stats();
 
-    EXPECT_EQ(bench.game.nextRank, 7);
+    EXPECT_EQ(bench.game.race.nextRank, 7);
     std::vector<int> finished(6);
     for (int b = 1; b <= 6; ++b) {
-      const Runner& runner = bench.game.runners[b];
+      const Runner& runner = bench.game.race.runners[b];
       EXPECT_EQ(runner.x, 514) << "bracket " << b;
       EXPECT_EQ(runner.y, 40 * b) << "bracket " << b;
       ASSERT_GE(runner.rank, 1);
@@ -110,7 +110,7 @@ TEST(RaceTest, RanksPrintedInWhiteAtColumn72) {
   const int laneRow[] = {4, 6, 9, 11, 14, 16};
   for (int b = 1; b <= 6; ++b) {
     SCOPED_TRACE("bracket " + std::to_string(b));
-    const int rank = static_cast<int>(bench.game.runners[b].rank);
+    const int rank = static_cast<int>(bench.game.race.runners[b].rank);
     const int row = laneRow[b - 1];
     EXPECT_EQ(bench.cells(row, 72, 6), " " + std::to_string(rank) + "  着");
     EXPECT_EQ(bench.screen().cell(row, 73).colour, 7);
@@ -137,10 +137,10 @@ TEST(RaceTest, StepShowsTheSteppingPictureDuringItsDelay) {
   };
   stepRunner(bench.game, bench.console, 3);
   EXPECT_EQ(seen, std::vector<bool>{true}) << "one delay, with frame B at x = 103";
-  EXPECT_EQ(bench.game.runners[3].x, 106);
+  EXPECT_EQ(bench.game.race.runners[3].x, 106);
   EXPECT_TRUE(bench.showsBlock(106, 120, bench.game.brackets[3].frameA));
   EXPECT_TRUE(bench.showsBlock(100, 40, bench.game.brackets[1].frameA)) << "others stay";
-  EXPECT_EQ(bench.game.runners[3].rank, 0);
+  EXPECT_EQ(bench.game.race.runners[3].rank, 0);
 }
 
 TEST(RaceTest, SixtyNinthStepFinishes) {
@@ -150,12 +150,12 @@ TEST(RaceTest, SixtyNinthStepFinishes) {
     return game::FlowState::RaceRun;
   });
   for (int step = 1; step <= 68; ++step) stepRunner(bench.game, bench.console, 5);
-  EXPECT_EQ(bench.game.runners[5].x, 508);
-  EXPECT_EQ(bench.game.runners[5].rank, 0) << "508 has not passed 510";
+  EXPECT_EQ(bench.game.race.runners[5].x, 508);
+  EXPECT_EQ(bench.game.race.runners[5].rank, 0) << "508 has not passed 510";
   stepRunner(bench.game, bench.console, 5);
-  EXPECT_EQ(bench.game.runners[5].x, 514);
-  EXPECT_EQ(bench.game.runners[5].rank, 1);
-  EXPECT_EQ(bench.game.nextRank, 2);
+  EXPECT_EQ(bench.game.race.runners[5].x, 514);
+  EXPECT_EQ(bench.game.race.runners[5].rank, 1);
+  EXPECT_EQ(bench.game.race.nextRank, 2);
   EXPECT_EQ(bench.cells(14, 72, 6), " 1  着");
 }
 
@@ -172,9 +172,9 @@ TEST(RaceTest, LostTurnCostsNoDrawingAndNoDelay) {
   EXPECT_EQ(bench.screen().revision, before.revision) << "nothing drawn";
   EXPECT_EQ(bench.screen().pixels, before.pixels);
   EXPECT_EQ(bench.host.delays(), delays);
-  EXPECT_EQ(bench.game.runners[2].x, 514);
-  EXPECT_EQ(bench.game.runners[2].rank, 1);
-  EXPECT_EQ(bench.game.nextRank, 2);
+  EXPECT_EQ(bench.game.race.runners[2].x, 514);
+  EXPECT_EQ(bench.game.race.runners[2].rank, 1);
+  EXPECT_EQ(bench.game.race.nextRank, 2);
 }
 
 TEST(RaceTest, TheLowestAndHighestDrawPickBrackets1And6) {
@@ -202,7 +202,7 @@ TEST(RaceTest, TheLowestAndHighestDrawPickBrackets1And6) {
     };
     EXPECT_EQ(bench.run([&] { return runRace(bench.game, bench.console); }), game::FlowState::Quit);
     for (int b = 1; b <= 6; ++b) {
-      EXPECT_EQ(bench.game.runners[b].x, b == c.bracket ? 106 : 100) << "bracket " << b;
+      EXPECT_EQ(bench.game.race.runners[b].x, b == c.bracket ? 106 : 100) << "bracket " << b;
     }
   }
 }
@@ -250,21 +250,21 @@ TEST(RaceTest, QuitOnAnyTickOtherKeysDropped) {
 
 TEST(RaceScreenTest, LayoutWithStakesMatchesTranscript) {
   RaceBench bench(3914.5);
-  for (int c = 1; c <= 15; ++c) bench.game.combos[c].odds = static_cast<float>(c + 2);
-  bench.game.combos[1].stake = 100;
-  bench.game.combos[7].stake = 12.5;
-  bench.game.combos[10].stake = 973;
-  bench.game.combos[15].stake = 12345678;
+  for (int c = 1; c <= 15; ++c) bench.game.betting.combos[c].odds = static_cast<float>(c + 2);
+  bench.game.betting.combos[1].stake = 100;
+  bench.game.betting.combos[7].stake = 12.5;
+  bench.game.betting.combos[10].stake = 973;
+  bench.game.betting.combos[15].stake = 12345678;
   bench.run([&] {
     drawRaceScreen(bench.game, bench.console);
     return game::FlowState::RaceRun;
   });
   expectTranscript(bench.screen(), "race/start.txt");
-  EXPECT_EQ(bench.game.nextRank, 1);
+  EXPECT_EQ(bench.game.race.nextRank, 1);
   for (int b = 1; b <= 6; ++b) {
     SCOPED_TRACE("bracket " + std::to_string(b));
-    EXPECT_EQ(bench.game.runners[b].x, 100);
-    EXPECT_EQ(bench.game.runners[b].rank, 0);
+    EXPECT_EQ(bench.game.race.runners[b].x, 100);
+    EXPECT_EQ(bench.game.race.runners[b].rank, 0);
     EXPECT_TRUE(bench.showsBlock(100, 40 * b, bench.game.brackets[b].frameA));
   }
   // The summary in green, the rest in white.
@@ -292,10 +292,10 @@ TEST(RaceScreenTest, ResetsAPreviousRace) {
     drawRaceScreen(bench.game, bench.console);
     return game::FlowState::RaceRun;
   });
-  EXPECT_EQ(bench.game.nextRank, 1);
+  EXPECT_EQ(bench.game.race.nextRank, 1);
   for (int b = 1; b <= 6; ++b) {
-    EXPECT_EQ(bench.game.runners[b].x, 100);
-    EXPECT_EQ(bench.game.runners[b].rank, 0);
+    EXPECT_EQ(bench.game.race.runners[b].x, 100);
+    EXPECT_EQ(bench.game.race.runners[b].rank, 0);
     EXPECT_EQ(bench.cells(std::array{4, 6, 9, 11, 14, 16}[b - 1], 72, 6), "      ");
   }
 }

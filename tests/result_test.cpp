@@ -16,7 +16,7 @@ using testing::expectTranscript;
 using testing::RaceBench;
 
 void setRanks(game::GameState& game, const std::array<int, 6>& ranks) {
-  for (int b = 1; b <= 6; ++b) game.runners[b].rank = static_cast<float>(ranks[b - 1]);
+  for (int b = 1; b <= 6; ++b) game.race.runners[b].rank = static_cast<float>(ranks[b - 1]);
 }
 
 TEST(WinningComboTest, PairOfTheFirstTwoInEitherOrder) {
@@ -36,21 +36,21 @@ TEST(WinningComboTest, PairOfTheFirstTwoInEitherOrder) {
     SCOPED_TRACE(c.name);
     game::GameState game;
     setRanks(game, c.ranks);
-    EXPECT_EQ(winningCombo(game), c.combo);
+    EXPECT_EQ(winningCombo(game.race), c.combo);
   }
 }
 
 TEST(WinningComboTest, UnfinishedRaceHasNoWinner) {
   game::GameState game;
-  EXPECT_THROW(winningCombo(game), std::out_of_range);
+  EXPECT_THROW(winningCombo(game.race), std::out_of_range);
   setRanks(game, {1, 0, 0, 0, 0, 0});
-  EXPECT_THROW(winningCombo(game), std::out_of_range);
+  EXPECT_THROW(winningCombo(game.race), std::out_of_range);
 }
 
 // A finished race on screen: runners at 514 with their ranks, odds c + 2 on pair c.
 struct FinishedRace {
   explicit FinishedRace(float money, const std::array<int, 6>& ranks) : bench(money), ranks(ranks) {
-    for (int c = 1; c <= 15; ++c) bench.game.combos[c].odds = static_cast<float>(c + 2);
+    for (int c = 1; c <= 15; ++c) bench.game.betting.combos[c].odds = static_cast<float>(c + 2);
   }
 
   void drawScreen() {
@@ -59,8 +59,8 @@ struct FinishedRace {
       return game::FlowState::RaceRun;
     });
     setRanks(bench.game, ranks);
-    bench.game.nextRank = 7;
-    for (int b = 1; b <= 6; ++b) bench.game.runners[b].x = 514;
+    bench.game.race.nextRank = 7;
+    for (int b = 1; b <= 6; ++b) bench.game.race.runners[b].x = 514;
   }
 
   std::optional<game::FlowState> show(const std::vector<console::KeyText>& keys) {
@@ -142,7 +142,7 @@ TEST(ShowResultTest, PaysOddsTimesStake) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     FinishedRace race(c.moneyBefore, c.ranks);
-    race.bench.game.combos[c.stakedPair].stake = c.stake;
+    race.bench.game.betting.combos[c.stakedPair].stake = c.stake;
     race.drawScreen();
     EXPECT_EQ(race.show({" ", "g"}), game::FlowState::NextRace);
     EXPECT_EQ(race.bench.game.money, c.moneyAfter);
@@ -150,19 +150,19 @@ TEST(ShowResultTest, PaysOddsTimesStake) {
     EXPECT_EQ(race.bench.textRow(20).substr(34, pairLine.size()), pairLine);
     EXPECT_EQ(race.bench.textRow(22).substr(34, std::string(c.payout).size()), c.payout);
     EXPECT_EQ(race.bench.textRow(23).substr(34, std::string(c.money).size()), c.money);
-    EXPECT_EQ(race.bench.game.combos[c.stakedPair].stake, c.stake) << "stakes stay booked";
+    EXPECT_EQ(race.bench.game.betting.combos[c.stakedPair].stake, c.stake) << "stakes stay booked";
   }
 }
 
 TEST(ShowResultTest, ScreenAfterThePayoutMatchesTranscript) {
   FinishedRace race(3900, {3, 2, 4, 1, 5, 6});
-  race.bench.game.combos[7].stake = 100;
-  race.bench.game.combos[1].stake = 1000;
+  race.bench.game.betting.combos[7].stake = 100;
+  race.bench.game.betting.combos[1].stake = 1000;
   race.drawScreen();
   for (int b = 1; b <= 6; ++b) {
     const int row = std::array{4, 6, 9, 11, 14, 16}[b - 1];
     race.bench.console.locate(row, 72);
-    race.bench.console.printNumber(race.bench.game.runners[b].rank, console::LineEnd::No);
+    race.bench.console.printNumber(race.bench.game.race.runners[b].rank, console::LineEnd::No);
     race.bench.console.printText(" \x92\x85", console::LineEnd::Yes);
   }
   const std::uint8_t laneBefore = race.bench.pixel(520, 50);
@@ -183,7 +183,7 @@ TEST(ShowResultTest, ScreenAfterThePayoutMatchesTranscript) {
 
 TEST(ShowResultTest, WaitsForAKeyBeforePaying) {
   FinishedRace race(4900, {3, 2, 4, 1, 5, 6});
-  race.bench.game.combos[7].stake = 100;
+  race.bench.game.betting.combos[7].stake = 100;
   race.drawScreen();
   EXPECT_EQ(race.bench.run([&] { return showResult(race.bench.game, race.bench.console); }, {}, 2),
             std::nullopt);

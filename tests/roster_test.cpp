@@ -110,7 +110,7 @@ TEST(RosterTest, NewGameSetsTheFifteenPairLabelsInOrder) {
   RosterBench bench;
   bench.newGame();
   for (int index = 1; index <= 15; ++index) {
-    EXPECT_EQ(bench.game.combos[index].label, labels[index - 1]) << "pair index " << index;
+    EXPECT_EQ(bench.game.betting.combos[index].label, labels[index - 1]) << "pair index " << index;
   }
 }
 

@@ -136,7 +136,7 @@ inline bool playRace(game::GameState& state, console::Console& console, RandomPl
     error = "betting did not lead to the race";
     return false;
   }
-  for (const betting::BetCombo& combo : state.combos) {
+  for (const betting::BetCombo& combo : state.betting.combos) {
     books.stakes += combo.stake;
     books.lowestStake = std::min(books.lowestStake, combo.stake);
     if (combo.stake > 0) ++books.bookings;
@@ -147,9 +147,9 @@ inline bool playRace(game::GameState& state, console::Console& console, RandomPl
     error = "the race did not lead to the result";
     return false;
   }
-  for (const race::Runner& runner : state.runners) books.ranks.push_back(runner.rank);
+  for (const race::Runner& runner : state.race.runners) books.ranks.push_back(runner.rank);
   std::sort(books.ranks.begin(), books.ranks.end());
-  const betting::BetCombo& winner = state.combos[race::winningCombo(state)];
+  const betting::BetCombo& winner = state.betting.combos[race::winningCombo(state.race)];
   books.payout = static_cast<double>(winner.odds) * winner.stake;
   player.setMode(Mode::Result);
   if (race::showResult(state, console) != game::FlowState::NextRace) {

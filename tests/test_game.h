@@ -37,10 +37,10 @@ inline void fillGame(game::GameState& game, float money = 5000, float speed = 1)
     game.brackets[b].frameB = blockOfFrame(roster::frameBOf(b));
   }
   for (int c = 1; c <= betting::kComboCount; ++c) {
-    game.combos[c].label = std::string(betting::comboPair(c).label);
+    game.betting.combos[c].label = std::string(betting::comboPair(c).label);
   }
   game.money = money;
-  game.speed = speed;
+  game.settings.speed = speed;
 }
 
 }  // namespace kw58::testing

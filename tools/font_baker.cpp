@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/generated_file.h"
+
 namespace {
 
 constexpr int kRows = 16;
@@ -170,19 +172,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
-    const std::string text = generate(argv[1], argv[2]);
-    // Write to a temporary name first so an interrupted build never leaves half a file that
-    // looks up to date.
-    const std::string path = argv[3];
-    const std::string temporary = path + ".tmp";
-    {
-      std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-      file << text;
-      if (!file.flush()) throw std::runtime_error("cannot write " + temporary);
-    }
-    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-      throw std::runtime_error("cannot rename " + temporary + " to " + path);
-    }
+    kw58::tools::writeGeneratedFile(argv[3], generate(argv[1], argv[2]));
   } catch (const std::exception& e) {
     std::cerr << "kw58_font_baker: " << e.what() << '\n';
     return 1;

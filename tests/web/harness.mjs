@@ -104,6 +104,19 @@ export async function keys(page, ...names) {
   await settle(page);
 }
 
+// Keys typed ahead: all of them are on the page before the game takes the first, as a script's
+// `key` line queues them. (Key events made in the page: one call, so the game cannot run
+// between them.)
+export async function burst(page, names) {
+  await page.evaluate((list) => {
+    for (const key of list) {
+      const code = /^[a-z]$/i.test(key) ? 'Key' + key.toUpperCase() : /^[0-9]$/.test(key) ? 'Digit' + key : key;
+      window.dispatchEvent(new KeyboardEvent('keydown', {key, code, bubbles: true}));
+    }
+  }, names);
+  await settle(page);
+}
+
 // ---- PNG ----
 
 function paeth(a, b, c) {

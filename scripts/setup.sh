@@ -7,9 +7,18 @@ packages=(
   libsdl2-dev libfreetype-dev libpng-dev xfonts-shinonome
   libgtest-dev libbenchmark-dev
 )
+# The web page: Debian's emscripten (offline, no ports) and Node.js for its tools and the
+# page's server; the browser tests add Chromium (driven by playwright-core from npm).
+web_packages=(emscripten nodejs)
+if [[ "${1:-}" == "--web" ]]; then
+  packages+=("${web_packages[@]}")
+fi
 if [[ "${1:-}" == "--test" ]]; then
   packages+=(xvfb xdotool x11-apps imagemagick libx11-dev clang libclang-rt-14-dev clang-tidy cppcheck
-             desktop-file-utils)
+             desktop-file-utils "${web_packages[@]}" chromium)
+  # A Node.js that brings its own npm (as the machine images' does) needs no Debian npm, which
+  # would conflict with it.
+  command -v npm >/dev/null 2>&1 || packages+=(npm)
 fi
 
 missing=()

@@ -20,6 +20,8 @@ try {
   const wall = pacing.lastEnd - pacing.firstStart;
   console.log(`race delays ${pacing.delays}, nominal ${pacing.nominalMs.toFixed(0)} ms, ` +
               `wall ${wall.toFixed(0)} ms, wall / nominal ${(wall / pacing.nominalMs).toFixed(4)}`);
+  const all = pacing.lateMs.map((v, i) => [v, i]).sort((a, b) => b[0] - a[0]);
+  if (process.env.KW58_BENCH_DETAIL) console.log("latest", JSON.stringify(all.slice(0, 12).map(([v, i]) => [i, +v.toFixed(1)])), "sum late", pacing.lateMs.reduce((a, b) => a + b, 0).toFixed(1));
   console.log(`200 delays of 25 ms: mean error ${mean.toFixed(3)} ms, worst ${worst.toFixed(3)} ms`);
 } finally {
   await browser.close();

@@ -20,8 +20,8 @@ EM_JS(void, kw58_page_ended, (int status), { Module.kw58Page.ended(status); });
 EM_ASYNC_JS(void, kw58_page_wait_for_input, (double timeoutMs), {
   await Module.kw58Page.waitForInput(timeoutMs);
 });
-EM_ASYNC_JS(void, kw58_page_wait_until, (double start, double deadline, int yieldFirst), {
-  await Module.kw58Page.waitUntil(start, deadline, yieldFirst !== 0);
+EM_ASYNC_JS(void, kw58_page_wait_until, (double start, double length, double deadline, int yieldFirst), {
+  await Module.kw58Page.waitUntil(start, length, deadline, yieldFirst !== 0);
 });
 EM_ASYNC_JS(void, kw58_page_yield, (), { await Module.kw58Page.yieldToBrowser(); });
 // clang-format on
@@ -52,8 +52,8 @@ void ended(int status) {
 void waitForInput(double timeoutMs) {
   kw58_page_wait_for_input(timeoutMs);
 }
-void waitUntil(double start, double deadline, bool yieldFirst) {
-  kw58_page_wait_until(start, deadline, yieldFirst ? 1 : 0);
+void waitUntil(double start, double length, double deadline, bool yieldFirst) {
+  kw58_page_wait_until(start, length, deadline, yieldFirst ? 1 : 0);
 }
 void yieldToBrowser() {
   kw58_page_yield();

@@ -37,9 +37,10 @@ void ended(int status);
 // Returns when a key arrives or `timeoutMs` has passed.
 void waitForInput(double timeoutMs);
 // Returns at `deadline` (a now() value), not before and as little after as the browser lets it;
-// `start` is when the delay began (the page keeps pacing figures). `yieldFirst` lets the
+// `start` is when the delay began and `length` its own length (the page keeps pacing figures;
+// the deadline may be nearer when the delay makes up for late ones). `yieldFirst` lets the
 // browser run once even when the deadline is already near.
-void waitUntil(double start, double deadline, bool yieldFirst);
+void waitUntil(double start, double length, double deadline, bool yieldFirst);
 // Lets the browser run its waiting tasks (events, painting) once, then returns.
 void yieldToBrowser();
 

@@ -93,12 +93,21 @@ void WebHost::delay(std::int64_t iterations, const console::ScreenModel& screen,
   const double start = page::now();
   const double length =
       static_cast<double>(std::max<std::int64_t>(iterations, 1)) * kWebDelayIterationMs;
-  const double deadline = start + length;
+  // Time a delay lost to the browser (the page held up, the machine busy) is made up by the
+  // delays straight after it, up to half of each, so a race keeps its pace; a delay after a
+  // pause of its own starts afresh.
+  if (start - lastDelayEnd_ > kFrameMs) lateBy_ = 0.0;
+  const double madeUp = std::min(lateBy_, length * kMakeUpShare);
+  lateBy_ -= madeUp;
+  const double deadline = start + length - madeUp;
   // A delay of a frame or more shows what was drawn before it; a run of short ones shows it
   // once a frame. Either way the picture goes up before the wait, inside the delay's time.
   present(screen, start, length >= kFrameMs);
-  page::waitUntil(start, deadline, start - lastYield_ >= kBusyYieldMs);
-  lastYield_ = page::now();
+  page::waitUntil(start, length, deadline, start - lastYield_ >= kBusyYieldMs);
+  const double end = page::now();
+  lateBy_ += std::max(0.0, end - deadline);
+  lastDelayEnd_ = end;
+  lastYield_ = end;
   takeKeys(keys);
 }
 

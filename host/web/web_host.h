@@ -23,6 +23,9 @@ inline constexpr double kBusyYieldMs = 8.0;
 // game that waits or sleeps a frame or longer gets its picture at once.
 inline constexpr double kFrameMs = 16.0;
 
+// The most of a delay that may go to making up for earlier delays that ended late.
+inline constexpr double kMakeUpShare = 0.5;
+
 // How long one wait for a key lasts before the host looks again.
 inline constexpr double kIdleWaitMs = 1000.0;
 
@@ -54,6 +57,8 @@ class WebHost : public console::Host {
   double lastPresent_ = 0.0;
   double lastYield_ = 0.0;
   bool lineEntry_ = false;
+  double lastDelayEnd_ = -1e9;
+  double lateBy_ = 0.0;  // how late earlier delays ended, not yet made up
 };
 
 // Plays `game` on the page and returns its exit status (0 when the game ends, the status of

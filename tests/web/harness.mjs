@@ -5,54 +5,21 @@
 //   KW58_CHROMIUM  the browser (default: chromium on PATH)
 import {execFileSync} from 'node:child_process';
 import fs from 'node:fs';
-import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 import zlib from 'node:zlib';
 import {fileURLToPath} from 'node:url';
 import {chromium} from 'playwright-core';
+import {serve as serveDir} from '../../scripts/serve_page.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 export const sourceDir = path.resolve(here, '..', '..');
 export const pageDir = process.env.KW58_WEB_PAGE || path.join(sourceDir, 'build/web/page');
 export const nativeKw58 = process.env.KW58_NATIVE || path.join(sourceDir, 'build/release/kw58');
 
-export const kTypes = {
-  '.html': 'text/html; charset=utf-8',
-  '.js': 'text/javascript; charset=utf-8',
-  '.wasm': 'application/wasm',
-  '.png': 'image/png',
-};
-
-// Serves `dir` on 127.0.0.1 (port 0: any free one); gzip when the browser asks, as a static
-// web host would. Resolves to {url, server, close}.
+// Serves `dir` on 127.0.0.1 as scripts/web.sh does; resolves to {url, server, close}.
 export function serve(dir = pageDir, port = 0) {
-  const server = http.createServer((request, response) => {
-    const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
-    const file = path.join(dir, name === '/' ? 'index.html' : name);
-    if (!file.startsWith(dir) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
-      response.writeHead(404);
-      response.end();
-      return;
-    }
-    const body = fs.readFileSync(file);
-    const headers = {'Content-Type': kTypes[path.extname(file)] || 'application/octet-stream',
-                     'Cache-Control': 'no-store'};
-    if (/\bgzip\b/.test(request.headers['accept-encoding'] || '')) {
-      headers['Content-Encoding'] = 'gzip';
-      response.writeHead(200, headers);
-      response.end(zlib.gzipSync(body, {level: 9}));
-    } else {
-      response.writeHead(200, headers);
-      response.end(body);
-    }
-  });
-  return new Promise((resolve) => {
-    server.listen(port, '127.0.0.1', () => {
-      const url = `http://127.0.0.1:${server.address().port}/`;
-      resolve({url, server, close: () => new Promise((done) => server.close(done))});
-    });
-  });
+  return serveDir(dir, port);
 }
 
 export function chromiumPath() {
@@ -71,7 +38,9 @@ export function launch() {
     executablePath: chromiumPath(),
     headless: true,
     args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-           '--disable-component-update', '--disable-sync', '--autoplay-policy=no-user-gesture-required'],
+           '--disable-component-update', '--disable-sync', '--autoplay-policy=no-user-gesture-required',
+           '--disable-background-timer-throttling', '--disable-renderer-backgrounding',
+           '--disable-backgrounding-occluded-windows'],
   });
 }
 

@@ -17,10 +17,10 @@
   const kBlinkHalfPeriodMs = 300;
   // Far more keys than anyone types ahead; a flood beyond this is dropped.
   const kTypedLimit = 4096;
-  // A timer may fire this late on a busy page; the rest of a delay is waited out by yielding.
-  const kTimerMarginMs = 4;
-  // The last stretch before a deadline is spun: a yield could come back too late.
-  const kSpinMs = 1;
+  // A delay sleeps on a timer until this long before its deadline and spins the rest. A timer
+  // fires late while the page paints (a few ms for a large canvas drawn without a GPU); a
+  // spin holds painting back until the deadline, where yielding would let it in just before.
+  const kSpinMs = 6;
   const kBeepHz = 2000;
   const kBeepSeconds = 0.1;
   const kLateSamples = 2000;
@@ -408,17 +408,16 @@
     return new Promise((resolve) => setTimeout(resolve, ms));
   }
 
-  async function waitUntil(start, deadline, yieldFirst) {
+  async function waitUntil(start, length, deadline, yieldFirst) {
     if (yieldFirst) await yieldToBrowser();
     const left = deadline - performance.now();
-    if (left > kTimerMarginMs + kSpinMs) await sleep(left - kTimerMarginMs);
-    while (deadline - performance.now() > kSpinMs) await yieldToBrowser();
+    if (left > kSpinMs) await sleep(left - kSpinMs);
     let now = performance.now();
     while (now < deadline) now = performance.now();
     if (pacing.firstStart < 0) pacing.firstStart = start;
     pacing.lastEnd = now;
     ++pacing.delays;
-    pacing.nominalMs += deadline - start;
+    pacing.nominalMs += length;
     if (pacing.lateMs.length < kLateSamples) pacing.lateMs.push(now - deadline);
   }
 

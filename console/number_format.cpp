@@ -1,8 +1,12 @@
 // The two number forms: the standard form of printNumber and the "#"-field form of printUsing.
 // Both work on single-precision values: the value is widened to double and its decimal
 // expansion, cut to 16 significant digits, is rounded half up to the digits shown.
-#include <charconv>
+// The digits come from snprintf's "%.*e" and "%.0f", which are exact in the C libraries of both
+// builds (the browser build's C++ library has no floating-point std::to_chars), so the native
+// and the browser program print the same text for every value.
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "console/console.h"
@@ -33,17 +37,14 @@ Decimal roundedDigits(double magnitude, int keep) {
   if (magnitude == 0.0) return {std::string(static_cast<std::size_t>(keep), '0'), 1};
   char buffer[40];
   // d.ddddddddddddddde+XX
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
-                                    std::chars_format::scientific, kExpansionDigits - 1);
-  const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
+  const int length = std::snprintf(buffer, sizeof buffer, "%.*e", kExpansionDigits - 1, magnitude);
+  const std::string_view text(buffer, static_cast<std::size_t>(length));
   const std::size_t e = text.find('e');
   Decimal decimal;
   decimal.digits.assign(1, text[0]);
   decimal.digits.append(text.substr(2, e - 2));
-  int exponent = 0;
-  std::from_chars(text.data() + e + 2, text.data() + text.size(), exponent);
-  if (text[e + 1] == '-') exponent = -exponent;
-  decimal.point = exponent + 1;
+  // "e+XX" / "e-XX": strtol takes the sign itself.
+  decimal.point = static_cast<int>(std::strtol(buffer + e + 1, nullptr, 10)) + 1;
 
   const auto kept = static_cast<std::size_t>(keep);
   if (kept < decimal.digits.size()) {
@@ -77,10 +78,10 @@ std::string exponentText(int exponent) {
 
 // The exact digits of a whole, finite, non-negative double.
 std::string wholeDigits(double whole) {
-  char buffer[400];
-  const auto result =
-      std::to_chars(buffer, buffer + sizeof buffer, whole, std::chars_format::fixed, 0);
-  return std::string(buffer, result.ptr);
+  // The largest float, 3.4e38, has 39 digits; a double up to 1.8e308 would need 309.
+  char buffer[320];
+  const int length = std::snprintf(buffer, sizeof buffer, "%.0f", whole);
+  return std::string(buffer, static_cast<std::size_t>(length));
 }
 
 std::string standardMagnitude(double magnitude) {

@@ -13,14 +13,23 @@ packages=(
 # CPack's DEB generator finds the package's library dependencies with dpkg-shlibdeps, which
 # reads the program with file, readelf and objdump.
 package_tools=(dpkg-dev file binutils)
+# The web page: Debian's emscripten (offline, no ports) and Node.js for its tools and the
+# page's server; the browser tests add Chromium (driven by playwright-core from npm).
+web_packages=(emscripten nodejs)
 case "${1:-}" in
   --package)
     packages+=("${package_tools[@]}")
     ;;
+  --web)
+    packages+=("${web_packages[@]}")
+    ;;
   --test)
     packages+=(xvfb xdotool x11-apps imagemagick libx11-dev clang libclang-rt-14-dev clang-tidy cppcheck
                desktop-file-utils "${package_tools[@]}" lintian appstream man-db
-               ibus ibus-mozc dbus-x11)
+               ibus ibus-mozc dbus-x11 "${web_packages[@]}" chromium)
+    # A Node.js that brings its own npm (as the machine images' does) needs no Debian npm, which
+    # would conflict with it.
+    command -v npm >/dev/null 2>&1 || packages+=(npm)
     ;;
 esac
 

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: the release build with its tests, static analysis
+# Sets up, builds and runs every test: the release build with its tests, the web page in
+# Chromium, static analysis
 # (clang-tidy and cppcheck), the whole suite again under AddressSanitizer and
 # UndefinedBehaviorSanitizer, and a short run of every fuzz target.
 set -euo pipefail
@@ -20,6 +21,13 @@ cmake --preset release
 cmake --build --preset release -j "$jobs"
 ctest --preset release -j "$jobs" -LE window
 window_tests release
+
+echo "== web page: build and browser tests"
+export NODE_PATH=/usr/share/nodejs
+cmake --preset web
+cmake --build --preset web -j "$jobs"
+ctest --preset web
+tests/web/run.sh
 
 echo "== static analysis"
 scripts/static-analysis.sh build/release

@@ -1,12 +1,9 @@
 #include "host/common/sjis.h"
 
-#include <iconv.h>
-
-#include <cerrno>
 #include <cstdint>
-#include <stdexcept>
 
 #include "console/shift_jis.h"
+#include "host/common/sjis_code.h"
 
 namespace kw58::host {
 namespace {
@@ -16,47 +13,13 @@ constexpr char32_t kLastHalfWidthKana = 0xFF9F;
 constexpr std::uint8_t kFirstKanaByte = 0xA1;
 constexpr std::uint8_t kLastKanaByte = 0xDF;
 
-class Converter {
- public:
-  Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {
-    // iconv_open reports failure as (iconv_t)-1, so the comparison needs that very cast.
-    if (cd_ == reinterpret_cast<iconv_t>(-1)) {  // NOLINT(performance-no-int-to-ptr)
-      throw std::runtime_error(std::string("iconv cannot convert from ") + from + " to " + to);
-    }
-  }
-  Converter(const Converter&) = delete;
-  Converter& operator=(const Converter&) = delete;
-  ~Converter() { iconv_close(cd_); }
-
-  // The whole of `in` converted, or nullopt if iconv rejects any of it.
-  std::optional<std::string> convert(std::string_view in) {
-    iconv(cd_, nullptr, nullptr, nullptr, nullptr);
-    std::string out(in.size() * 4 + 8, '\0');
-    char* src = const_cast<char*>(in.data());
-    std::size_t srcLeft = in.size();
-    char* dst = out.data();
-    std::size_t dstLeft = out.size();
-    if (iconv(cd_, &src, &srcLeft, &dst, &dstLeft) == static_cast<std::size_t>(-1) ||
-        srcLeft != 0) {
-      return std::nullopt;
-    }
-    out.resize(out.size() - dstLeft);
-    return out;
-  }
-
- private:
-  iconv_t cd_;
-};
-
-Converter& toShiftJis() {
-  thread_local Converter converter("CP932", "UTF-8");
-  return converter;
-}
-
-Converter& fromShiftJis() {
-  thread_local Converter converter("UTF-8", "CP932");
-  return converter;
-}
+// Emscripten's C library has no CP932: the browser build looks the characters up in the table
+// made from the native iconv.
+#if defined(__EMSCRIPTEN__)
+namespace characters = sjis_table;
+#else
+namespace characters = sjis_iconv;
+#endif
 
 void appendUtf8(std::string& out, char32_t c) {
   if (c < 0x80) {
@@ -117,16 +80,12 @@ std::optional<std::string> utf8ToShiftJis(std::string_view utf8) {
     } else if (c >= kFirstHalfWidthKana && c <= kLastHalfWidthKana) {
       out += static_cast<char>(kFirstKanaByte + (c - kFirstHalfWidthKana));
     } else {
-      const auto converted = toShiftJis().convert(utf8.substr(i, decoded.length));
-      if (!converted) return std::nullopt;
-      const std::string& bytes = *converted;
       // Only a double-width pair, or an ASCII byte for a sign such as the yen sign, is a
       // character the game can take; anything else CP932 has is outside the game's set.
-      const bool pair =
-          bytes.size() == 2 && console::isLeadByte(static_cast<std::uint8_t>(bytes[0]));
-      const bool ascii = bytes.size() == 1 && static_cast<std::uint8_t>(bytes[0]) < 0x80;
-      if (!pair && !ascii) return std::nullopt;
-      out += bytes;
+      const std::optional<ShiftJisCode> code = characters::codeOf(c);
+      if (!code) return std::nullopt;
+      if (*code >= 0x100) out += static_cast<char>(*code >> 8);
+      out += static_cast<char>(*code & 0xFF);
     }
     i += decoded.length;
   }
@@ -144,9 +103,10 @@ std::optional<std::string> shiftJisToUtf8(std::string_view shiftJis) {
       appendUtf8(out, kFirstHalfWidthKana + (byte - kFirstKanaByte));
       ++i;
     } else if (console::isLeadByte(byte) && i + 1 < shiftJis.size()) {
-      const auto converted = fromShiftJis().convert(shiftJis.substr(i, 2));
-      if (!converted) return std::nullopt;
-      out += *converted;
+      const char32_t character =
+          characters::characterOf(byte, static_cast<std::uint8_t>(shiftJis[i + 1]));
+      if (character == 0) return std::nullopt;
+      appendUtf8(out, character);
       i += 2;
     } else {
       return std::nullopt;

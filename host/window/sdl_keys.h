@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "console/key_queue.h"
+#include "host/common/typed_text.h"
 
 namespace kw58::host {
 
@@ -27,9 +28,5 @@ struct KeyPress {
 };
 
 KeyPress translateKeyDown(const SDL_Keysym& keysym);
-
-// One key per character, in order: ASCII and half-width katakana as their byte, a character
-// with a double-width Shift-JIS code as its two bytes; characters without a code are dropped.
-std::vector<console::KeyText> translateTextInput(std::string_view utf8);
 
 }  // namespace kw58::host

@@ -1,0 +1,47 @@
+// The page's figures in headless Chromium: bytes transferred (gzip, as served), load to the
+// first frame, and the page's CPU while the game waits for a key (CDP Performance.getMetrics
+// TaskDuration over 10 s).
+//   node bench/web/page_figures.mjs          (after scripts/web.sh --build-only)
+import fs from 'node:fs';
+import path from 'node:path';
+import zlib from 'node:zlib';
+import * as h from '../../tests/web/harness.mjs';
+
+const kIdleSeconds = 10;
+const kLoads = 5;
+
+const files = ['index.html', 'kw58.js', 'kw58-game.js', 'kw58-game.wasm'];
+const gzipBytes = files.map((f) => zlib.gzipSync(fs.readFileSync(path.join(h.pageDir, f)), {level: 9}).length);
+console.log(`transfer size (gzip): ${(gzipBytes.reduce((a, b) => a + b, 0) / 1024).toFixed(1)} KB ` +
+            `(${files.map((f, i) => `${f} ${(gzipBytes[i] / 1024).toFixed(1)}`).join(', ')})`);
+
+const server = await h.serve();
+const browser = await h.launch();
+try {
+  // Load to first frame: navigation start to the first picture on the canvas, a fresh context
+  // (no cache) each time; the median of a few loads.
+  const loads = [];
+  for (let i = 0; i < kLoads; ++i) {
+    const {page, context} = await h.openGame(browser, server.url);
+    loads.push(await page.evaluate(() => window.kw58.debug().firstFrameMs));
+    await context.close();
+  }
+  loads.sort((a, b) => a - b);
+  console.log(`load to first frame: median ${loads[kLoads >> 1].toFixed(0)} ms ` +
+              `(${loads.map((v) => v.toFixed(0)).join(', ')})`);
+
+  const {page, context} = await h.openGame(browser, server.url);
+  await h.settle(page);
+  const cdp = await context.newCDPSession(page);
+  await cdp.send('Performance.enable');
+  const task = async () => (await cdp.send('Performance.getMetrics')).metrics
+      .find((m) => m.name === 'TaskDuration').value;
+  const before = await task();
+  await new Promise((resolve) => setTimeout(resolve, kIdleSeconds * 1000));
+  const busy = (await task()) - before;
+  console.log(`CPU while waiting for a key: ${(100 * busy / kIdleSeconds).toFixed(2)} % of a core ` +
+              `(${(busy * 1000).toFixed(0)} ms of tasks in ${kIdleSeconds} s)`);
+} finally {
+  await browser.close();
+  await server.close();
+}

@@ -1,0 +1,80 @@
+# The browser build (preset "web", Debian's emscripten): the game, the web host and the page in
+# ${CMAKE_BINARY_DIR}/page. No SDL, FreeType or libpng here: the fonts and the Shift-JIS table
+# come from the native tools of the build in KW58_NATIVE_BUILD (the release build; scripts/web.sh
+# builds just those two tools there first).
+set(KW58_NATIVE_BUILD "${CMAKE_SOURCE_DIR}/build/release" CACHE PATH
+    "A native build holding kw58_font_baker and kw58_sjis_table_maker")
+set(KW58_FONT_DIR "/usr/share/fonts/X11/misc" CACHE PATH "Where shnm8x16r and shnmk16 are installed")
+foreach(tool kw58_font_baker kw58_sjis_table_maker)
+  if(NOT EXISTS "${KW58_NATIVE_BUILD}/${tool}")
+    message(FATAL_ERROR "the web build needs the native ${tool} in ${KW58_NATIVE_BUILD}: run "
+                        "cmake --preset release && cmake --build --preset release --target ${tool}")
+  endif()
+endforeach()
+
+set(KW58_GENERATED_DIR "${CMAKE_BINARY_DIR}/generated")
+add_custom_command(
+  OUTPUT "${KW58_GENERATED_DIR}/font_data.cpp"
+  COMMAND ${CMAKE_COMMAND} -E make_directory "${KW58_GENERATED_DIR}"
+  COMMAND "${KW58_NATIVE_BUILD}/kw58_font_baker" "${KW58_FONT_DIR}/shnm8x16r.pcf.gz"
+          "${KW58_FONT_DIR}/shnmk16.pcf.gz" "${KW58_GENERATED_DIR}/font_data.cpp"
+  DEPENDS "${KW58_NATIVE_BUILD}/kw58_font_baker"
+  COMMENT "Baking the 16-dot fonts with the native baker"
+  VERBATIM)
+add_custom_command(
+  OUTPUT "${KW58_GENERATED_DIR}/sjis_table_data.cpp"
+  COMMAND ${CMAKE_COMMAND} -E make_directory "${KW58_GENERATED_DIR}"
+  COMMAND "${KW58_NATIVE_BUILD}/kw58_sjis_table_maker" "${KW58_GENERATED_DIR}/sjis_table_data.cpp"
+  DEPENDS "${KW58_NATIVE_BUILD}/kw58_sjis_table_maker"
+  COMMENT "Writing the Shift-JIS table with the native iconv"
+  VERBATIM)
+
+# JavaScript exceptions, not wasm ones: Asyncify can suspend through them.
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions)
+
+file(GLOB KW58_CORE_SOURCES CONFIGURE_DEPENDS
+  console/*.cpp record/*.cpp roster/*.cpp betting/*.cpp race/*.cpp game/*.cpp)
+add_library(kw58_core STATIC ${KW58_CORE_SOURCES} "${KW58_GENERATED_DIR}/font_data.cpp")
+target_include_directories(kw58_core PUBLIC "${CMAKE_SOURCE_DIR}")
+target_link_libraries(kw58_core PRIVATE kw58_warnings)
+
+# Of host/common only what needs no file and no libpng; CP932 from the table.
+add_library(kw58_host_common STATIC host/common/sjis.cpp host/common/sjis_table.cpp
+            host/common/typed_text.cpp "${KW58_GENERATED_DIR}/sjis_table_data.cpp")
+target_link_libraries(kw58_host_common PUBLIC kw58_core PRIVATE kw58_warnings)
+
+file(GLOB KW58_WEB_SOURCES CONFIGURE_DEPENDS host/web/*.cpp)
+add_library(kw58_web STATIC ${KW58_WEB_SOURCES})
+target_link_libraries(kw58_web PUBLIC kw58_host_common PRIVATE kw58_warnings)
+
+set(KW58_PAGE_DIR "${CMAKE_BINARY_DIR}/page")
+add_executable(kw58_web_game app/web_main.cpp)
+target_link_libraries(kw58_web_game PRIVATE kw58_web kw58_warnings)
+set_target_properties(kw58_web_game PROPERTIES
+  OUTPUT_NAME kw58-game SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY "${KW58_PAGE_DIR}")
+# The game blocks inside keyRequested and delay; Asyncify saves its stack there. The deepest
+# suspension (line entry inside the betting screen inside the flow) needs far more than the
+# default 4 KB.
+target_link_options(kw58_web_game PRIVATE
+  -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1
+  -sINITIAL_MEMORY=16777216 -sEXIT_RUNTIME=0 -sINCOMING_MODULE_JS_API=print,printErr,kw58Page)
+
+file(GLOB KW58_PAGE_FILES CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/host/web/page/*")
+foreach(page_file IN LISTS KW58_PAGE_FILES)
+  get_filename_component(page_name "${page_file}" NAME)
+  configure_file("${page_file}" "${KW58_PAGE_DIR}/${page_name}" COPYONLY)
+endforeach()
+
+# The number forms' table under Node: the same rows as the native tests, through this build's
+# C library.
+add_executable(kw58_web_number_format tests/web/number_format_web.cpp)
+target_include_directories(kw58_web_number_format PRIVATE "${CMAKE_SOURCE_DIR}")
+target_link_libraries(kw58_web_number_format PRIVATE kw58_core kw58_warnings)
+target_link_options(kw58_web_number_format PRIVATE -sENVIRONMENT=node)
+set_target_properties(kw58_web_number_format PROPERTIES SUFFIX ".js")
+
+enable_testing()
+# Node 20's fetch cannot read the .wasm beside the script by path; its file reader can.
+add_test(NAME web.number_format
+  COMMAND node --no-experimental-fetch "$<TARGET_FILE:kw58_web_number_format>")

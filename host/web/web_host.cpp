@@ -1,0 +1,144 @@
+#include "host/web/web_host.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "console/compose.h"
+#include "console/console.h"
+#include "host/common/typed_text.h"
+#include "host/web/page_bridge.h"
+
+namespace kw58::host {
+
+namespace {
+
+constexpr int kKeyBuffer = 16;
+constexpr std::size_t kPicturePixels =
+    static_cast<std::size_t>(console::kScreenWidth) * console::kScreenHeight;
+
+// 0xFFRRGGBB as a little-endian word is B, G, R, A in memory; the canvas wants R, G, B, A.
+constexpr std::uint32_t canvasOrder(std::uint32_t xrgb) {
+  return (xrgb & 0xFF00FF00u) | ((xrgb & 0xFFu) << 16) | ((xrgb >> 16) & 0xFFu);
+}
+
+}  // namespace
+
+WebHost::WebHost() : picture_(kPicturePixels, 0xFF000000u) {}
+
+void WebHost::open(const console::ScreenModel& screen) {
+  const double now = page::now();
+  lastYield_ = now;
+  present(screen, now, true);
+}
+
+void WebHost::close() {
+  followLineEntry(false, console::ScreenModel{});
+}
+
+void WebHost::takeKeys(console::KeyQueue& keys) {
+  char buffer[kKeyBuffer];
+  while (keys.size() < console::KeyQueue::kCapacity) {
+    const int taken = page::takeKey(buffer, kKeyBuffer);
+    if (taken == 0) return;
+    const int length = std::min(taken & ~page::kTypedText, kKeyBuffer);
+    const std::string_view bytes(buffer, static_cast<std::size_t>(length));
+    if ((taken & page::kTypedText) != 0) {
+      for (console::KeyText& key : translateTextInput(bytes)) keys.push(std::move(key));
+    } else {
+      keys.push(console::KeyText(bytes));
+    }
+  }
+}
+
+void WebHost::present(const console::ScreenModel& screen, double now, bool force) {
+  if (shownOnce_ && screen.revision == shownRevision_) return;
+  if (!force && now - lastPresent_ < kFrameMs) return;
+  console::composeXrgb(screen, picture_.data(), console::kScreenWidth);
+  for (std::uint32_t& pixel : picture_) pixel = canvasOrder(pixel);
+  page::present(reinterpret_cast<const std::uint8_t*>(picture_.data()), screen.textCursorVisible,
+                screen.cursorRow, screen.cursorColumn, screen.textColour & 7);
+  shownOnce_ = true;
+  shownRevision_ = screen.revision;
+  lastPresent_ = now;
+}
+
+void WebHost::followLineEntry(bool on, const console::ScreenModel& screen) {
+  if (on == lineEntry_) return;
+  lineEntry_ = on;
+  page::lineEntry(on, screen.cursorRow, std::clamp(screen.cursorColumn, 1, console::kTextColumns));
+}
+
+void WebHost::keyRequested(const console::KeyRequest& request, const console::ScreenModel& screen,
+                           console::KeyQueue& keys) {
+  takeKeys(keys);
+  followLineEntry(request.lineEntry, screen);
+  const bool waiting = idle_.observe(request, keys.empty());
+  const double now = page::now();
+  if (!waiting) {
+    if (now - lastYield_ < kBusyYieldMs) return;
+    present(screen, now, false);
+    page::yieldToBrowser();
+  } else {
+    // The game sits waiting for a key: everything it drew goes up, then the page sleeps until
+    // a key comes (the cursor blinks on the page's own timer meanwhile).
+    present(screen, now, true);
+    page::waitForInput(kIdleWaitMs);
+  }
+  lastYield_ = page::now();
+  takeKeys(keys);
+}
+
+void WebHost::delay(std::int64_t iterations, const console::ScreenModel& screen,
+                    console::KeyQueue& keys) {
+  const double start = page::now();
+  const double length =
+      static_cast<double>(std::max<std::int64_t>(iterations, 1)) * kWebDelayIterationMs;
+  // Time a delay lost to the browser (the page held up, the machine busy) is made up by the
+  // delays straight after it, up to half of each, so a race keeps its pace; a delay after a
+  // pause of its own starts afresh.
+  if (start - lastDelayEnd_ > kFrameMs) lateBy_ = 0.0;
+  const double madeUp = std::min(lateBy_, length * kMakeUpShare);
+  lateBy_ -= madeUp;
+  const double deadline = start + length - madeUp;
+  // A delay of a frame or more shows what was drawn before it; a run of short ones shows it
+  // once a frame. Either way the picture goes up before the wait, inside the delay's time.
+  present(screen, start, length >= kFrameMs);
+  page::waitUntil(start, length, deadline, start - lastYield_ >= kBusyYieldMs);
+  const double end = page::now();
+  lateBy_ += std::max(0.0, end - deadline);
+  lastDelayEnd_ = end;
+  lastYield_ = end;
+  takeKeys(keys);
+}
+
+console::TimeOfDay WebHost::timeOfDay() {
+  const int packed = page::timeOfDay();
+  return console::TimeOfDay{packed / 1000000, packed / 10000 % 100, packed / 100 % 100,
+                            packed % 100};
+}
+
+void WebHost::beep() {
+  page::beep();
+}
+
+int runInBrowser(const GameFunction& game) {
+  int status = 0;
+  {
+    WebHost host;
+    try {
+      console::Console console(host);
+      try {
+        status = game(console);
+      } catch (const console::ProgramExit& exit) {
+        status = exit.status;
+      }
+    } catch (const console::ConsoleFault& fault) {
+      std::fprintf(stderr, "kw58: %s\n", fault.what());
+      status = console::kConsoleFaultStatus;
+    }
+  }
+  page::ended(status);
+  return status;
+}
+
+}  // namespace kw58::host

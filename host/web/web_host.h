@@ -1,0 +1,68 @@
+// The console's host in a web page: the picture goes to the page's canvas, keys and the time
+// of day come from the page, delays sleep on the page's clock. The game is a blocking loop;
+// built with Asyncify, it is suspended inside keyRequested and delay while the browser runs.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "console/host.h"
+#include "host/common/game_function.h"
+
+namespace kw58::host {
+
+// One idle iteration of the game's delay loop, as in the window: speed 1 paces a race step at
+// 25 ms.
+inline constexpr double kWebDelayIterationMs = 0.025;
+
+// A game that polls without waiting lets the browser run at least this often, so the page
+// keeps painting and taking keys.
+inline constexpr double kBusyYieldMs = 8.0;
+
+// Pictures go up at most this often while the game is busy (about one display refresh); a
+// game that waits or sleeps a frame or longer gets its picture at once.
+inline constexpr double kFrameMs = 16.0;
+
+// The most of a delay that may go to making up for earlier delays that ended late.
+inline constexpr double kMakeUpShare = 0.5;
+
+// How long one wait for a key lasts before the host looks again.
+inline constexpr double kIdleWaitMs = 1000.0;
+
+class WebHost : public console::Host {
+ public:
+  WebHost();
+
+  // console::Host
+  void open(const console::ScreenModel& screen) override;
+  void close() override;
+  void keyRequested(const console::KeyRequest& request, const console::ScreenModel& screen,
+                    console::KeyQueue& keys) override;
+  void delay(std::int64_t iterations, const console::ScreenModel& screen,
+             console::KeyQueue& keys) override;
+  console::TimeOfDay timeOfDay() override;
+  void beep() override;
+
+ private:
+  // Moves the page's keys into the queue while it has room.
+  void takeKeys(console::KeyQueue& keys);
+  // Sends the picture to the page if it changed (or `force`).
+  void present(const console::ScreenModel& screen, double now, bool force);
+  void followLineEntry(bool on, const console::ScreenModel& screen);
+
+  std::vector<std::uint32_t> picture_;
+  console::IdleTracker idle_;
+  std::uint64_t shownRevision_ = 0;
+  bool shownOnce_ = false;
+  double lastPresent_ = 0.0;
+  double lastYield_ = 0.0;
+  bool lineEntry_ = false;
+  double lastDelayEnd_ = -1e9;
+  double lateBy_ = 0.0;  // how late earlier delays ended, not yet made up
+};
+
+// Plays `game` on the page and returns its exit status (0 when the game ends, the status of
+// a ProgramExit, 70 for a console fault). The page is told when it ended.
+int runInBrowser(const GameFunction& game);
+
+}  // namespace kw58::host

@@ -1,11 +1,11 @@
 # The browser build (preset "web", Debian's emscripten): the game, the web host and the page in
 # ${CMAKE_BINARY_DIR}/page. No SDL, FreeType or libpng here: the fonts and the Shift-JIS table
 # come from the native tools of the build in KW58_NATIVE_BUILD (the release build; scripts/web.sh
-# builds just those two tools there first).
+# builds just those tools there first).
 set(KW58_NATIVE_BUILD "${CMAKE_SOURCE_DIR}/build/release" CACHE PATH
-    "A native build holding kw58_font_baker and kw58_sjis_table_maker")
+    "A native build holding kw58_font_baker, kw58_text_baker and kw58_sjis_table_maker")
 set(KW58_FONT_DIR "/usr/share/fonts/X11/misc" CACHE PATH "Where shnm8x16r and shnmk16 are installed")
-foreach(tool kw58_font_baker kw58_sjis_table_maker)
+foreach(tool kw58_font_baker kw58_text_baker kw58_sjis_table_maker)
   if(NOT EXISTS "${KW58_NATIVE_BUILD}/${tool}")
     message(FATAL_ERROR "the web build needs the native ${tool} in ${KW58_NATIVE_BUILD}: run "
                         "cmake --preset release && cmake --build --preset release --target ${tool}")
@@ -29,14 +29,18 @@ add_custom_command(
   COMMENT "Writing the Shift-JIS table with the native iconv"
   VERBATIM)
 
+include(cmake/texts.cmake)
+kw58_bake_texts("${KW58_NATIVE_BUILD}/kw58_text_baker")
+
 # JavaScript exceptions, not wasm ones: Asyncify can suspend through them.
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
 
 file(GLOB KW58_CORE_SOURCES CONFIGURE_DEPENDS
   console/*.cpp record/*.cpp roster/*.cpp betting/*.cpp race/*.cpp game/*.cpp)
-add_library(kw58_core STATIC ${KW58_CORE_SOURCES} "${KW58_GENERATED_DIR}/font_data.cpp")
-target_include_directories(kw58_core PUBLIC "${CMAKE_SOURCE_DIR}")
+add_library(kw58_core STATIC ${KW58_CORE_SOURCES} "${KW58_GENERATED_DIR}/font_data.cpp"
+            ${KW58_TEXT_HEADERS})
+target_include_directories(kw58_core PUBLIC "${CMAKE_SOURCE_DIR}" "${KW58_GENERATED_DIR}")
 target_link_libraries(kw58_core PRIVATE kw58_warnings)
 
 # Of host/common only what needs no file and no libpng; CP932 from the table.

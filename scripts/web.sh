@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The game as a web page: sets up what is missing (emscripten, Node.js and the native tools the
-# build takes its fonts and Shift-JIS table from), builds the CMake preset "web" and serves the
+# build takes its fonts, texts and Shift-JIS table from), builds the CMake preset "web" and serves the
 # page on http://127.0.0.1:8058/.
 #   scripts/web.sh               build and serve (Ctrl+C stops)
 #   scripts/web.sh --dist DIR    build and write the static files to DIR instead
@@ -26,10 +26,10 @@ jobs=$(nproc)
 ((jobs > 6)) && jobs=6
 export NODE_PATH=/usr/share/nodejs
 
-# The browser build runs the native font baker and Shift-JIS table maker: only those two are
-# built natively here.
+# The browser build runs the native font baker, text baker and Shift-JIS table maker: only those
+# are built natively here.
 cmake --preset release >/dev/null
-cmake --build --preset release -j "$jobs" --target kw58_font_baker kw58_sjis_table_maker
+cmake --build --preset release -j "$jobs" --target kw58_font_baker kw58_text_baker kw58_sjis_table_maker
 cmake --preset web >/dev/null
 cmake --build --preset web -j "$jobs"
 

@@ -12,12 +12,14 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "console/compose.h"
 #include "console/console.h"
 #include "host/common/sjis.h"
 #include "host/common/snapshot.h"
+#include "host/common/utf8.h"
 #include "host/script/headless_host.h"
 #include "record/flow_state.h"
 #include "record/game_state.h"
@@ -42,11 +44,9 @@ inline std::string utf8(const std::string& shiftJis) {
 // bytes an input method delivers.
 inline std::vector<console::KeyText> keysOf(const std::string& utf8Text) {
   std::vector<console::KeyText> keys;
-  for (std::size_t i = 0; i < utf8Text.size();) {
-    const auto lead = static_cast<unsigned char>(utf8Text[i]);
-    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    keys.push_back(host::utf8ToShiftJis(utf8Text.substr(i, length)).value());
-    i += length;
+  const std::vector<std::string_view> characters = host::splitUtf8(utf8Text).value();
+  for (const std::string_view character : characters) {
+    keys.push_back(host::utf8ToShiftJis(character).value());
   }
   return keys;
 }

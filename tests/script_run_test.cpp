@@ -124,6 +124,13 @@ TEST_F(ScriptRun, SyntaxErrorStopsBeforeAnythingRuns) {
   EXPECT_FALSE(fs::exists(dir_ / "out" / "early.png"));
 }
 
+TEST_F(ScriptRun, OverlongUtf8IsRefusedBeforeAnythingRuns) {
+  // C0 80 would otherwise be typed as a NUL byte and E0 80 AF as a slash.
+  EXPECT_EQ(run("key a\ntype \xC0\x80\ntype \xE0\x80\xAF\n", dir_), kScriptErrorStatus);
+  EXPECT_EQ(err_.str(), (dir_ / "play.script").string() + ":2: the line is not valid UTF-8\n");
+  EXPECT_FALSE(started_);
+}
+
 TEST_F(ScriptRun, RuntimeErrorKeepsTheSnapshotsAlreadyWritten) {
   EXPECT_EQ(run("key x\nsnap before\nkey r\nwait\nsnap after\n", dir_), kScriptErrorStatus);
   EXPECT_EQ(err_.str(), (dir_ / "play.script").string() +

@@ -11,7 +11,9 @@
 #include <unistd.h>
 
 #include "console/console.h"
+#include "host/common/exit_status.h"
 #include "host/script/script.h"
+#include "record/one_based.h"
 #include "script_helpers.h"
 
 namespace kw58::host {
@@ -23,8 +25,9 @@ using console::KeyText;
 using console::LineEnd;
 
 // Echoes every key at the cursor; "q" ends the game, "d" takes a delay and a random number,
-// "r" starts drawing a random number on every poll (and stops writing), "!" is a programming
-// error. Like the game's menus it writes its prompt line again on every pass.
+// "r" starts drawing a random number on every poll (and stops writing), "!" is a console
+// fault and "#" a table number out of range, both programming errors. Like the game's menus it
+// writes its prompt line again on every pass.
 int echoGame(Console& console) {
   console.initScreen();
   bool restless = false;
@@ -41,6 +44,10 @@ int echoGame(Console& console) {
     if (key.empty()) continue;
     if (key == "q") return 0;
     if (key == "!") throw console::ConsoleFault("locate: row 99 is outside 1..25");
+    if (key == "#") {
+      const game::OneBased<int, 6> slimes;
+      echoed += std::to_string(slimes[7]);
+    }
     if (key == "r") restless = true;
     if (key == "d") {
       console.busyDelay(250);
@@ -145,6 +152,18 @@ TEST_F(ScriptRun, ConsoleFaultIsAnInternalError) {
   EXPECT_EQ(err_.str(), "kw58: internal error: locate: row 99 is outside 1..25\n");
 }
 
+TEST_F(ScriptRun, TableNumberOutOfRangeIsAnInternalError) {
+  // A logic_error that is no ConsoleFault once ended the process with an abort.
+  EXPECT_EQ(run("key a #\n", dir_, true), kInternalErrorStatus);
+  EXPECT_EQ(err_.str(),
+            "kw58: internal error: table number 7 outside 1..6\n"
+            "polls 2\n"
+            "keys 2\n"
+            "delays 0\n"
+            "delay-iterations 0\n"
+            "random-draws 0\n");
+}
+
 TEST_F(ScriptRun, MissingScriptFile) {
   ScriptOptions options;
   options.scriptPath = (dir_ / "none.script").string();
@@ -188,6 +207,15 @@ TEST(ScriptHelpers, PlayScriptKeepsSnapshotsInMemory) {
   EXPECT_EQ(run.textRow("hi", 1), "hi" + std::string(78, ' '));
   EXPECT_EQ(run.textRow("hi", 2), std::string(80, ' '));
   EXPECT_EQ(run.stats.keys, 3u);
+}
+
+TEST(ScriptHelpers, PlayScriptEndsAsTheProgramDoes) {
+  const testing::ScriptResult fault = testing::playScript("key !\n", echoGame);
+  EXPECT_EQ(fault.status, kInternalErrorStatus);
+  EXPECT_EQ(fault.error, "kw58: internal error: locate: row 99 is outside 1..25");
+  const testing::ScriptResult range = testing::playScript("key #\n", echoGame);
+  EXPECT_EQ(range.status, kInternalErrorStatus);
+  EXPECT_EQ(range.error, "kw58: internal error: table number 7 outside 1..6");
 }
 
 TEST(ScriptHelpers, PlayScriptReportsMistakes) {

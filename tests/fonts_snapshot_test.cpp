@@ -40,11 +40,7 @@ std::string padded(const std::string& text, int cells) {
 }
 
 TEST(FontsSnapshot, TextLayerOfTheDemoScreenMatchesItsTranscript) {
-  const auto screen = makeDemoScreen();
-  const std::string expected =
-      readFile(std::filesystem::path(KW58_SOURCE_DIR) / "tests/expected/fonts_demo_screen.txt");
-  ASSERT_FALSE(expected.empty()) << "transcript missing";
-  EXPECT_EQ(textLayer(*screen), expected);
+  kw58::testing::expectTranscript(*makeDemoScreen(), "fonts_demo_screen.txt");
 }
 
 TEST(FontsSnapshot, TextLayerIsTwentyFiveLinesOfEightyCellsWithTrailingSpacesKept) {

@@ -176,7 +176,8 @@ inline void expectTranscript(const console::ScreenModel& screen, const std::stri
   }
   std::ifstream file(path, std::ios::binary);
   ASSERT_TRUE(file) << "missing transcript " << path;
-  std::istringstream expectedLines(std::string(std::istreambuf_iterator<char>(file), {}));
+  const std::string whole(std::istreambuf_iterator<char>(file), {});
+  std::istringstream expectedLines(whole);
   std::istringstream actualLines(actual);
   std::string expected;
   std::string got;
@@ -185,6 +186,7 @@ inline void expectTranscript(const console::ScreenModel& screen, const std::stri
     std::getline(actualLines, got);
     EXPECT_EQ(got, expected) << name << ", text row " << row;
   }
+  EXPECT_EQ(actual.size(), whole.size()) << name << ": 25 lines, each ending in a newline";
 }
 
 }  // namespace kw58::testing

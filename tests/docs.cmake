@@ -25,6 +25,6 @@ add_test(NAME docs.help_matches_readme
           "${CMAKE_SOURCE_DIR}/README.md")
 set_tests_properties(docs.help_matches_readme PROPERTIES LABELS docs)
 
-# tests/docs_icon_test.cpp reads the icons the build drew.
+# tests/icon_maker_test.cpp reads the icons the build drew.
 target_compile_definitions(kw58_tests PRIVATE KW58_ICON_DIR="${KW58_ICON_DIR}")
 add_dependencies(kw58_tests kw58_icons)

@@ -14,7 +14,7 @@
 #include "host/common/exit_status.h"
 #include "host/script/script.h"
 #include "record/one_based.h"
-#include "script_helpers.h"
+#include "tests/support/script_helpers.h"
 
 namespace kw58::host {
 namespace {

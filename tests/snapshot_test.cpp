@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "console/compose.h"
-#include "fonts_test_screen.h"
 #include "host/common/snapshot.h"
-#include "screen_bench.h"
+#include "tests/support/fonts_test_screen.h"
+#include "tests/support/screen_bench.h"
 
 namespace kw58::host {
 namespace {

@@ -23,7 +23,7 @@
 #include "host/script/headless_host.h"
 #include "record/flow_state.h"
 #include "record/game_state.h"
-#include "test_game.h"
+#include "tests/support/test_game.h"
 
 namespace kw58::testing {
 
@@ -165,10 +165,11 @@ class ScreenBench {
   int idlePollsLeft_ = 0;
 };
 
-// Compares the whole text layer with tests/expected/<name>, row by row. With KW58_UPDATE_EXPECTED
-// set in the environment the file is written instead (read it through before committing it).
+// Compares the whole text layer with tests/expected/unit/<name>, row by row. With
+// KW58_UPDATE_EXPECTED set in the environment the file is written instead (read it through before
+// committing it).
 inline void expectTranscript(const console::ScreenModel& screen, const std::string& name) {
-  const std::string path = std::string(KW58_SOURCE_DIR) + "/tests/expected/" + name;
+  const std::string path = std::string(KW58_SOURCE_DIR) + "/tests/expected/unit/" + name;
   const std::string actual = host::textLayer(screen);
   if (std::getenv("KW58_UPDATE_EXPECTED") != nullptr) {
     std::ofstream(path, std::ios::binary) << actual;

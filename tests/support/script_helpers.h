@@ -17,7 +17,7 @@
 #include "host/common/snapshot.h"
 #include "host/script/headless_host.h"
 #include "host/script/script.h"
-#include "screen_bench.h"
+#include "tests/support/screen_bench.h"
 
 namespace kw58::testing {
 

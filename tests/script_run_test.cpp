@@ -154,14 +154,8 @@ TEST_F(ScriptRun, ConsoleFaultIsAnInternalError) {
 
 TEST_F(ScriptRun, TableNumberOutOfRangeIsAnInternalError) {
   // A logic_error that is no ConsoleFault once ended the process with an abort.
-  EXPECT_EQ(run("key a #\n", dir_, true), kInternalErrorStatus);
-  EXPECT_EQ(err_.str(),
-            "kw58: internal error: table number 7 outside 1..6\n"
-            "polls 2\n"
-            "keys 2\n"
-            "delays 0\n"
-            "delay-iterations 0\n"
-            "random-draws 0\n");
+  EXPECT_EQ(run("key a #\n", dir_), kInternalErrorStatus);
+  EXPECT_EQ(err_.str(), "kw58: internal error: table number 7 outside 1..6\n");
 }
 
 TEST_F(ScriptRun, MissingScriptFile) {

@@ -86,28 +86,28 @@ TEST_F(ConsoleText, PrintNumberPutsSignSlotDigitAndTrailingSpace) {
 TEST_F(ConsoleText, WrapCursorTable) {
   struct Case {
     const char* name;
-    int column;  // on row 10, whose column 80 holds a Z
     std::string text;
-    LineEnd end;
-    int row;  // where the cursor ends
+    int column;  // where the text starts on row 10, whose column 80 holds a Z
+    int row;     // where the cursor ends
     int endColumn;
+    LineEnd end;
     bool column80Kept;
   };
   const Case cases[] = {
-      {"single fills column 80", 80, "a", LineEnd::No, 10, 81, false},
-      {"two singles from column 80 wrap once", 80, "ab", LineEnd::No, 11, 2, false},
-      {"the pending wrap happens when the next character comes", 1, std::string(80, 'x') + "y",
-       LineEnd::No, 11, 2, false},
-      {"80 cells then a line end move down one row, not two", 1, std::string(80, 'x'), LineEnd::Yes,
-       11, 1, false},
-      {"double-width fits in 79..80", 79, kKanji, LineEnd::No, 10, 81, false},
-      {"double-width from column 80 moves down", 80, kKanji, LineEnd::No, 11, 3, true},
-      {"double-width after 79 cells moves whole to the next row", 1, std::string(79, 'x') + kKanji,
-       LineEnd::No, 11, 3, true},
-      {"double-width after the pending wrap", 80, std::string("a") + kKanji, LineEnd::No, 11, 3,
+      {"single fills column 80", "a", 80, 10, 81, LineEnd::No, false},
+      {"two singles from column 80 wrap once", "ab", 80, 11, 2, LineEnd::No, false},
+      {"the pending wrap happens when the next character comes", std::string(80, 'x') + "y", 1, 11,
+       2, LineEnd::No, false},
+      {"80 cells then a line end move down one row, not two", std::string(80, 'x'), 1, 11, 1,
+       LineEnd::Yes, false},
+      {"double-width fits in 79..80", kKanji, 79, 10, 81, LineEnd::No, false},
+      {"double-width from column 80 moves down", kKanji, 80, 11, 3, LineEnd::No, true},
+      {"double-width after 79 cells moves whole to the next row", std::string(79, 'x') + kKanji, 1,
+       11, 3, LineEnd::No, true},
+      {"double-width after the pending wrap", std::string("a") + kKanji, 80, 11, 3, LineEnd::No,
        false},
-      {"160 singles from column 1", 1, std::string(160, 'a'), LineEnd::No, 11, 81, false},
-      {"161 singles from column 1", 1, std::string(161, 'a'), LineEnd::No, 12, 2, false},
+      {"160 singles from column 1", std::string(160, 'a'), 1, 11, 81, LineEnd::No, false},
+      {"161 singles from column 1", std::string(161, 'a'), 1, 12, 2, LineEnd::No, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <optional>
 
+#include "app/version.h"
+
 namespace kw58::app {
 namespace {
 

@@ -10,9 +10,6 @@
 
 namespace kw58::app {
 
-// Keep in step with project(VERSION) in CMakeLists.txt (a test compares them).
-inline constexpr std::string_view kVersion = "0.1.0";
-
 inline constexpr int kUsageErrorStatus = 2;
 inline constexpr int kMinScale = 1;
 inline constexpr int kMaxScale = 4;

@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "console/console.h"
+#include "host/common/exit_status.h"
 
 namespace kw58::app {
 
@@ -24,15 +24,8 @@ int runProgram(const std::vector<std::string>& arguments, const host::GameFuncti
     case Mode::Window:
       break;
   }
-  // The window host ends the run itself in most cases; these catch what escapes it.
-  try {
-    return runWindow(options, game);
-  } catch (const console::ProgramExit& exit) {
-    return exit.status;
-  } catch (const console::ConsoleFault& fault) {
-    err << "kw58: internal error: " << fault.what() << '\n';
-    return console::kConsoleFaultStatus;
-  }
+  // The window host ends the run itself in most cases; this catches what escapes it.
+  return host::runToExitStatus([&] { return runWindow(options, game); }, err);
 }
 
 }  // namespace kw58::app

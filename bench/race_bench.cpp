@@ -8,7 +8,7 @@
 #include "race/race.h"
 #include "record/game_state.h"
 #include "roster/sprites.h"
-#include "tests/test_game.h"
+#include "tests/support/test_game.h"
 
 namespace {
 

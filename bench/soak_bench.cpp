@@ -20,8 +20,8 @@
 #include "console/console.h"
 #include "host/script/headless_host.h"
 #include "record/game_state.h"
-#include "tests/soak_player.h"
-#include "tests/test_game.h"
+#include "tests/support/soak_player.h"
+#include "tests/support/test_game.h"
 
 namespace {
 

@@ -18,16 +18,10 @@ for file in "$kw58" "$x11tool" "$bench"; do
 done
 command -v Xvfb >/dev/null || { echo "Xvfb is not installed"; exit 1; }
 
-work=$(mktemp -d)
-xvfb_pid=
-cleanup() {
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
 # shellcheck source=../tests/window/launch.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../tests/window/launch.sh"
+work=$(mktemp -d)
+trap stop_window_test EXIT
 start_xvfb "$work" 1920x1200x24 || exit 1
 ticks_per_second=$(getconf CLK_TCK)
 

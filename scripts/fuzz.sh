@@ -10,13 +10,15 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${KW58_FUZZ_RUNS:-20000}
 seed=${KW58_FUZZ_SEED:-1}
-targets=("$@")
-if ((${#targets[@]} == 0)); then
-  targets=(entry_parser_fuzz number_format_fuzz text_writer_fuzz script_reader_fuzz)
-fi
 
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "$(nproc)"
+
+# fuzz/CMakeLists.txt holds the list of targets and writes it beside them.
+targets=("$@")
+if ((${#targets[@]} == 0)); then
+  mapfile -t targets <build/fuzz/fuzz/fuzz_targets.txt
+fi
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

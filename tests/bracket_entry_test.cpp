@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "roster/roster.h"
-#include "roster_bench.h"
+#include "tests/support/roster_bench.h"
 
 namespace kw58::roster {
 namespace {

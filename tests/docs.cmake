@@ -33,7 +33,7 @@ add_test(NAME docs.man_page
           "${KW58_DATA_OUT}/kw58.6")
 set_tests_properties(docs.man_page PROPERTIES LABELS docs SKIP_RETURN_CODE 77)
 
-# tests/docs_icon_test.cpp reads the icons the build drew.
+# tests/icon_maker_test.cpp reads the icons the build drew.
 target_compile_definitions(kw58_tests PRIVATE KW58_ICON_DIR="${KW58_ICON_DIR}")
 add_dependencies(kw58_tests kw58_icons)
 

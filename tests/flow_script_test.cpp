@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "console/compose.h"
-#include "script_helpers.h"
-#include "test_game.h"
+#include "tests/support/script_helpers.h"
+#include "tests/support/test_game.h"
 
 namespace kw58::game {
 namespace {

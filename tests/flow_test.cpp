@@ -7,7 +7,7 @@
 
 #include "game/flow.h"
 #include "game/title.h"
-#include "screen_bench.h"
+#include "tests/support/screen_bench.h"
 
 namespace kw58::game {
 namespace {

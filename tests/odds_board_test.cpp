@@ -6,8 +6,8 @@
 #include <stdexcept>
 
 #include "betting/betting.h"
-#include "race_bench.h"
 #include "record/combo_table.h"
+#include "tests/support/race_bench.h"
 
 namespace kw58::betting {
 namespace {

@@ -2,15 +2,13 @@
 // exit statuses of the program as a whole.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/options.h"
 #include "app/program.h"
+#include "app/version.h"
 #include "console/console.h"
 
 namespace kw58::app {
@@ -122,17 +120,6 @@ TEST(Options, UsageNamesEveryOptionAndTheWindowKeys) {
   }
 }
 
-TEST(Options, VersionMatchesTheBuild) {
-  std::ifstream lists(std::string(KW58_SOURCE_DIR) + "/CMakeLists.txt");
-  std::stringstream text;
-  text << lists.rdbuf();
-  std::smatch match;
-  const std::string contents = text.str();
-  ASSERT_TRUE(std::regex_search(contents, match, std::regex(R"(project\(kw58 VERSION ([0-9.]+))")));
-  EXPECT_EQ(std::string(kVersion), match[1].str());
-  EXPECT_EQ(versionText(), "kw58 " + match[1].str() + "\n");
-}
-
 // runProgram with a window that records what it was asked for.
 struct ProgramRun {
   int status = -1;
@@ -168,6 +155,7 @@ TEST(Program, HelpGoesToStandardOutput) {
   EXPECT_FALSE(run.windowOpened);
 }
 
+// The version comes from project(VERSION) through the generated app/version.h.
 TEST(Program, VersionGoesToStandardOutput) {
   const ProgramRun run = runWith({"--version"});
   EXPECT_EQ(run.status, 0);

@@ -20,13 +20,7 @@ done
 rm -rf "$out"
 mkdir -p "$out"
 
-xvfb_pid=""
-game_pid=""
-cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-}
-trap cleanup EXIT
+trap stop_window_test EXIT
 
 # Xvfb picks a free display itself and writes its number to descriptor 3.
 start_xvfb "$out" 800x600x24 >&2 || exit 1
@@ -35,32 +29,15 @@ start_xvfb "$out" 800x600x24 >&2 || exit 1
 export SDL_AUDIODRIVER=dummy
 launch_kw58 "$out" "$out/kw58.log" "$out/kw58.err" "$kw58" --square --scale 1 ||
   { echo "no window" >&2; cat "$out/kw58.log" "$out/kw58.err" >&2; exit 1; }
-eval "$(xdotool getwindowgeometry --shell "$window")"  # X, Y, WIDTH, HEIGHT
 xdotool windowfocus --sync "$window" 2>/dev/null || true
 
-fail() {
+# shot NAME: the picture in the window as OUT_DIR/NAME.png.
+shot() { xwd -id "$window" -silent 2>/dev/null | convert xwd:- "$out/$1.png" 2>/dev/null; }
+# Each step needs the one before, so the first failure ends the run, with the picture kept.
+stop() {
   echo "$1" >&2
-  xwd -root -silent | convert xwd:- -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$out/failed.png"
+  shot failed
   exit 1
-}
-
-# How many pixels of the picture's rectangle (x, y, width, height) show the colour r,g,b.
-count_colour() {
-  xwd -root -silent |
-    convert xwd:- -crop "$3x$4+$((X + $1))+$((Y + $2))" +repage -format %c histogram:info: |
-    sed -n "s/^ *\([0-9]*\):.*($5,$6,$7).*/\1/p" | head -n 1
-}
-# Waits up to $1 tenths of a second until the rectangle holds the colour.
-wait_colour() {
-  limit=$1
-  shift
-  i=0
-  while [ "$(count_colour "$@")" = "" ]; do
-    i=$((i + 1))
-    [ $i -gt "$limit" ] && return 1
-    sleep 0.1
-  done
-  return 0
 }
 key() { xdotool key --window "$window" --delay 120 "$@"; }
 
@@ -75,34 +52,34 @@ for attempt in 1 2 3 4 5; do
   key g
   if wait_colour 10 420 40 1 1 0 255 0; then board=1; break; fi
 done
-[ $board = 1 ] || fail "the odds board did not come"
-xwd -root -silent | convert xwd:- -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$out/board.png"
+[ $board = 1 ] || stop "the odds board did not come"
+shot board
 
 # 100 on the first pair: its stake appears in the stake column of row 5 (white text).
 key p
 sleep 0.5
 xdotool type --window "$window" --delay 120 100
 key Return
-wait_colour 20 432 64 64 16 255 255 255 || fail "the stake was not shown"
+wait_colour 20 432 64 64 16 255 255 255 || stop "the stake was not shown"
 
 # The race: the background shows between lanes 1 and 2 where the board had its black panel;
 # the race ends with "Push Any Key" in red on row 23.
 key g
-wait_colour 20 300 68 4 4 170 170 170 || fail "the race screen did not come"
-wait_colour 1200 32 352 144 16 255 0 0 || fail "the race did not end"
-xwd -root -silent | convert xwd:- -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$out/finish.png"
+wait_colour 20 300 68 4 4 170 170 170 || stop "the race screen did not come"
+wait_colour 1200 32 352 144 16 255 0 0 || stop "the race did not end"
+shot finish
 
 # Any key: the result lines in white in the big box, and the menu in red on row 21.
 key space
-wait_colour 20 32 320 144 16 255 0 0 || fail "the next-action menu did not come"
-wait_colour 20 272 352 128 16 255 255 255 || fail "the result lines did not come"
-xwd -root -silent | convert xwd:- -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$out/result.png"
+wait_colour 20 32 320 144 16 255 0 0 || stop "the next-action menu did not come"
+wait_colour 20 272 352 128 16 255 255 255 || stop "the result lines did not come"
+shot result
 
 key Q 2>/dev/null
 i=0
 while kill -0 "$game_pid" 2>/dev/null; do
   i=$((i + 1))
-  [ $i -gt 50 ] && fail "Q did not end the program"
+  [ $i -gt 50 ] && stop "Q did not end the program"
   sleep 0.1
 done
 wait "$game_pid"

@@ -9,7 +9,7 @@
 
 #include "console/compose.h"
 #include "roster/sprites.h"
-#include "script_helpers.h"
+#include "tests/support/script_helpers.h"
 
 namespace kw58::roster {
 namespace {

@@ -11,8 +11,10 @@
 #include <unistd.h>
 
 #include "console/console.h"
+#include "host/common/exit_status.h"
 #include "host/script/script.h"
-#include "script_helpers.h"
+#include "record/one_based.h"
+#include "tests/support/script_helpers.h"
 
 namespace kw58::host {
 namespace {
@@ -23,8 +25,9 @@ using console::KeyText;
 using console::LineEnd;
 
 // Echoes every key at the cursor; "q" ends the game, "d" takes a delay and a random number,
-// "r" starts drawing a random number on every poll (and stops writing), "!" is a programming
-// error. Like the game's menus it writes its prompt line again on every pass.
+// "r" starts drawing a random number on every poll (and stops writing), "!" is a console
+// fault and "#" a table number out of range, both programming errors. Like the game's menus it
+// writes its prompt line again on every pass.
 int echoGame(Console& console) {
   console.initScreen();
   bool restless = false;
@@ -41,6 +44,10 @@ int echoGame(Console& console) {
     if (key.empty()) continue;
     if (key == "q") return 0;
     if (key == "!") throw console::ConsoleFault("locate: row 99 is outside 1..25");
+    if (key == "#") {
+      const game::OneBased<int, 6> slimes;
+      echoed += std::to_string(slimes[7]);
+    }
     if (key == "r") restless = true;
     if (key == "d") {
       console.busyDelay(250);
@@ -124,6 +131,13 @@ TEST_F(ScriptRun, SyntaxErrorStopsBeforeAnythingRuns) {
   EXPECT_FALSE(fs::exists(dir_ / "out" / "early.png"));
 }
 
+TEST_F(ScriptRun, OverlongUtf8IsRefusedBeforeAnythingRuns) {
+  // C0 80 would otherwise be typed as a NUL byte and E0 80 AF as a slash.
+  EXPECT_EQ(run("key a\ntype \xC0\x80\ntype \xE0\x80\xAF\n", dir_), kScriptErrorStatus);
+  EXPECT_EQ(err_.str(), (dir_ / "play.script").string() + ":2: the line is not valid UTF-8\n");
+  EXPECT_FALSE(started_);
+}
+
 TEST_F(ScriptRun, RuntimeErrorKeepsTheSnapshotsAlreadyWritten) {
   EXPECT_EQ(run("key x\nsnap before\nkey r\nwait\nsnap after\n", dir_), kScriptErrorStatus);
   EXPECT_EQ(err_.str(), (dir_ / "play.script").string() +
@@ -136,6 +150,12 @@ TEST_F(ScriptRun, RuntimeErrorKeepsTheSnapshotsAlreadyWritten) {
 TEST_F(ScriptRun, ConsoleFaultIsAnInternalError) {
   EXPECT_EQ(run("key a !\n", dir_), console::kConsoleFaultStatus);
   EXPECT_EQ(err_.str(), "kw58: internal error: locate: row 99 is outside 1..25\n");
+}
+
+TEST_F(ScriptRun, TableNumberOutOfRangeIsAnInternalError) {
+  // A logic_error that is no ConsoleFault once ended the process with an abort.
+  EXPECT_EQ(run("key a #\n", dir_), kInternalErrorStatus);
+  EXPECT_EQ(err_.str(), "kw58: internal error: table number 7 outside 1..6\n");
 }
 
 TEST_F(ScriptRun, MissingScriptFile) {
@@ -181,6 +201,15 @@ TEST(ScriptHelpers, PlayScriptKeepsSnapshotsInMemory) {
   EXPECT_EQ(run.textRow("hi", 1), "hi" + std::string(78, ' '));
   EXPECT_EQ(run.textRow("hi", 2), std::string(80, ' '));
   EXPECT_EQ(run.stats.keys, 3u);
+}
+
+TEST(ScriptHelpers, PlayScriptEndsAsTheProgramDoes) {
+  const testing::ScriptResult fault = testing::playScript("key !\n", echoGame);
+  EXPECT_EQ(fault.status, kInternalErrorStatus);
+  EXPECT_EQ(fault.error, "kw58: internal error: locate: row 99 is outside 1..25");
+  const testing::ScriptResult range = testing::playScript("key #\n", echoGame);
+  EXPECT_EQ(range.status, kInternalErrorStatus);
+  EXPECT_EQ(range.error, "kw58: internal error: table number 7 outside 1..6");
 }
 
 TEST(ScriptHelpers, PlayScriptReportsMistakes) {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "race_bench.h"
-#include "soak_player.h"
+#include "tests/support/race_bench.h"
+#include "tests/support/soak_player.h"
 
 namespace kw58::race {
 namespace {

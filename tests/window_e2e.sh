@@ -22,18 +22,7 @@ for tool in xdotool xwd convert; do
 done
 
 work=$(mktemp -d)
-xvfb_pid=
-game_pid=
-cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-pass() { echo "ok: $*"; }
+trap stop_window_test EXIT
 
 # A display number nobody uses, chosen by the server itself.
 start_xvfb "$work" 1920x1200x24 || { echo "FAIL: no X server"; exit 1; }
@@ -262,8 +251,4 @@ status=$?
 grep -q "kw58: " "$work/nodisplay.log" && pass "no display: says why" ||
   fail "no display: no message"
 
-if [ "$failures" -gt 0 ]; then
-  echo "$failures check(s) failed"
-  exit 1
-fi
-echo "all window checks passed"
+end_checks window

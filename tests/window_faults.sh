@@ -29,17 +29,7 @@ rm -rf "$out"
 mkdir -p "$out"
 out=$(realpath "$out")
 
-xvfb_pid=
-game_pid=
-cleanup() {
-  [ -n "$game_pid" ] && kill -9 "$game_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-}
-trap cleanup EXIT
-
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-pass() { echo "ok: $*"; }
+trap stop_window_test EXIT
 
 # A free display chosen by the server. The key repeat starts after 100 ms and then repeats every
 # 2 ms, 500 keys a second: far more than the game takes, so a held key floods the queue.
@@ -58,22 +48,6 @@ start() {
   wait_colour 50 0 0 4 4 255 255 0 || { fail "run $run: the title never appeared"; return 1; }
 }
 
-# How many pixels of the rectangle (x, y, width, height) show the colour r,g,b.
-count_colour() {
-  xwd -id "$window" -silent 2>/dev/null |
-    convert xwd:- -crop "$3x$4+$1+$2" +repage -format %c histogram:info: 2>/dev/null |
-    sed -n "s/^ *\([0-9]*\):.*($5,$6,$7).*/\1/p" | head -n 1
-}
-# wait_colour TENTHS X Y W H R G B: waits until the rectangle shows the colour.
-wait_colour() {
-  local limit=$1 i=0
-  shift
-  while [ -z "$(count_colour "$@")" ]; do
-    i=$((i + 1))
-    [ $i -gt "$limit" ] && return 1
-    sleep 0.1
-  done
-}
 shot() { xwd -id "$window" -silent 2>/dev/null | convert xwd:- "$out/$1.png" 2>/dev/null; }
 key() { xdotool key --window "$window" --delay 120 "$@"; }
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
@@ -263,8 +237,4 @@ if [ -n "$game_pid" ]; then
   [ "$status" = 0 ] && pass "Q after the held race: status 0" || fail "Q after the held race: status $status"
 fi
 
-if [ "$failures" -gt 0 ]; then
-  echo "$failures check(s) failed"
-  exit 1
-fi
-echo "all window fault checks passed"
+end_checks "window fault"

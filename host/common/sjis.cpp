@@ -4,6 +4,7 @@
 
 #include "console/shift_jis.h"
 #include "host/common/sjis_code.h"
+#include "host/common/utf8.h"
 
 namespace kw58::host {
 namespace {
@@ -34,47 +35,14 @@ void appendUtf8(std::string& out, char32_t c) {
   }
 }
 
-// The code point of the UTF-8 sequence at `text[i]` and its length, or a length of 0 when the
-// sequence is malformed.
-struct Decoded {
-  char32_t code = 0;
-  std::size_t length = 0;
-};
-
-Decoded decodeUtf8(std::string_view text, std::size_t i) {
-  const auto byte = [&](std::size_t k) { return static_cast<std::uint8_t>(text[k]); };
-  const std::uint8_t first = byte(i);
-  std::size_t length = 0;
-  char32_t code = 0;
-  if (first < 0x80) return {first, 1};
-  if ((first & 0xE0) == 0xC0) {
-    length = 2;
-    code = first & 0x1F;
-  } else if ((first & 0xF0) == 0xE0) {
-    length = 3;
-    code = first & 0x0F;
-  } else if ((first & 0xF8) == 0xF0) {
-    length = 4;
-    code = first & 0x07;
-  } else {
-    return {};
-  }
-  if (i + length > text.size()) return {};
-  for (std::size_t k = 1; k < length; ++k) {
-    if ((byte(i + k) & 0xC0) != 0x80) return {};
-    code = (code << 6) | (byte(i + k) & 0x3F);
-  }
-  return {code, length};
-}
-
 }  // namespace
 
 std::optional<std::string> utf8ToShiftJis(std::string_view utf8) {
   std::string out;
   for (std::size_t i = 0; i < utf8.size();) {
-    const Decoded decoded = decodeUtf8(utf8, i);
-    if (decoded.length == 0) return std::nullopt;
-    const char32_t c = decoded.code;
+    const Utf8Step step = readUtf8(utf8.substr(i));
+    if (!step.code) return std::nullopt;
+    const char32_t c = *step.code;
     if (c < 0x80) {
       out += static_cast<char>(c);
     } else if (c >= kFirstHalfWidthKana && c <= kLastHalfWidthKana) {
@@ -87,7 +55,7 @@ std::optional<std::string> utf8ToShiftJis(std::string_view utf8) {
       if (*code >= 0x100) out += static_cast<char>(*code >> 8);
       out += static_cast<char>(*code & 0xFF);
     }
-    i += decoded.length;
+    i += step.length;
   }
   return out;
 }

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <ostream>
 
+#include "host/common/exit_status.h"
 #include "host/common/snapshot.h"
 
 namespace kw58::host {
@@ -118,6 +119,19 @@ ScriptRunner::SnapFunction snapshotWriter(const std::filesystem::path& directory
 
 }  // namespace
 
+int playScripted(const GameFunction& game, console::Console& console, std::ostream& err) {
+  return runToExitStatus(
+      [&] {
+        try {
+          return game(console);
+        } catch (const ScriptError& error) {
+          err << error.what() << '\n';
+          return kScriptErrorStatus;
+        }
+      },
+      err);
+}
+
 int runScript(const ScriptOptions& options, const GameFunction& game, std::ostream& err) {
   Script script;
   try {
@@ -139,18 +153,7 @@ int runScript(const ScriptOptions& options, const GameFunction& game, std::ostre
   console::Console console(host);
   ScriptRunner runner(std::move(script), host, snapshotWriter(outDir));
   runner.attach();
-  int status = 0;
-  try {
-    status = game(console);
-  } catch (const console::ProgramExit& exit) {
-    status = exit.status;
-  } catch (const ScriptError& scriptError) {
-    err << scriptError.what() << '\n';
-    status = kScriptErrorStatus;
-  } catch (const console::ConsoleFault& fault) {
-    err << "kw58: internal error: " << fault.what() << '\n';
-    status = console::kConsoleFaultStatus;
-  }
+  const int status = playScripted(game, console, err);
   if (options.stats) printStats(console.stats(), err);
   return status;
 }

@@ -95,6 +95,11 @@ class ScriptRunner {
 // Writes the `--stats` counters, one "name value" a line.
 void printStats(const console::ConsoleStats& stats, std::ostream& out);
 
+// Plays `game` on `console`, whose host a ScriptRunner feeds, to its exit status: a ScriptError
+// ends with kScriptErrorStatus and its message, anything else as every host ends a run
+// (host/common/exit_status.h). Messages go to `err`.
+int playScripted(const GameFunction& game, console::Console& console, std::ostream& err);
+
 struct ScriptOptions {
   std::string scriptPath;
   std::string outDir = ".";

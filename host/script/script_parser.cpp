@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "host/common/sjis.h"
+#include "host/common/utf8.h"
 #include "host/script/script.h"
 
 namespace kw58::host {
@@ -68,44 +69,6 @@ std::vector<std::string_view> splitWords(std::string_view text) {
   return words;
 }
 
-// The characters of a UTF-8 text, each as its own bytes; nothing when the text is not UTF-8.
-std::optional<std::vector<std::string_view>> splitCharacters(std::string_view text) {
-  std::vector<std::string_view> characters;
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    std::size_t length = 0;
-    std::uint32_t code = 0;
-    if (lead < 0x80) {
-      length = 1;
-      code = lead;
-    } else if (lead >= 0xC2 && lead <= 0xDF) {
-      length = 2;
-      code = lead & 0x1Fu;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-      length = 3;
-      code = lead & 0x0Fu;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-      length = 4;
-      code = lead & 0x07u;
-    } else {
-      return std::nullopt;
-    }
-    if (i + length > text.size()) return std::nullopt;
-    for (std::size_t k = 1; k < length; ++k) {
-      const auto next = static_cast<unsigned char>(text[i + k]);
-      if ((next & 0xC0u) != 0x80u) return std::nullopt;
-      code = (code << 6) | (next & 0x3Fu);
-    }
-    const bool overlong = (length == 3 && code < 0x800) || (length == 4 && code < 0x10000);
-    const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
-    if (overlong || surrogate || code > 0x10FFFF) return std::nullopt;
-    characters.push_back(text.substr(i, length));
-    i += length;
-  }
-  return characters;
-}
-
 bool isShiftJisLead(unsigned char byte) {
   return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
 }
@@ -124,14 +87,9 @@ std::optional<KeyText> keyForCharacter(std::string_view character) {
   return std::nullopt;
 }
 
+// `character` is one character that splitUtf8 took.
 std::string codePointLabel(std::string_view character) {
-  std::uint32_t code = static_cast<unsigned char>(character[0]);
-  if (character.size() > 1) {
-    code &= 0x7Fu >> character.size();
-    for (std::size_t k = 1; k < character.size(); ++k) {
-      code = (code << 6) | (static_cast<unsigned char>(character[k]) & 0x3Fu);
-    }
-  }
+  const auto code = static_cast<std::uint32_t>(readUtf8(character).code.value());
   std::ostringstream label;
   label << "U+" << std::uppercase << std::hex;
   label.width(4);
@@ -208,7 +166,7 @@ class LineParser {
       command.kind = CommandKind::Keys;
       if (rest.empty()) fail("type needs the text to type");
       // The whole line was checked to be UTF-8 before it got here.
-      const std::vector<std::string_view> characters = splitCharacters(rest).value();
+      const std::vector<std::string_view> characters = splitUtf8(rest).value();
       for (const std::string_view character : characters) {
         // A key text starting with byte 0 is a special key, so NUL cannot be typed.
         if (character == std::string_view("\0", 1)) fail("type cannot deliver U+0000");
@@ -292,7 +250,7 @@ Script parseScript(std::string_view text, const std::string& fileName) {
     text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     const LineParser parser(fileName, lineNumber);
-    if (!splitCharacters(line)) parser.fail("the line is not valid UTF-8");
+    if (!splitUtf8(line)) parser.fail("the line is not valid UTF-8");
     if (isIgnored(line)) continue;
     script.commands.push_back(parser.parse(line));
   }

@@ -3,8 +3,10 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <iostream>
 
 #include "console/console.h"
+#include "host/common/exit_status.h"
 #include "host/window/sdl_host.h"
 
 namespace kw58::host {
@@ -46,14 +48,7 @@ int runInWindow(const WindowOptions& options, const GameFunction& game) {
   try {
     SdlHost host(options);
     console::Console console(host);
-    try {
-      return game(console);
-    } catch (const console::ProgramExit& exit) {
-      return exit.status;
-    } catch (const console::ConsoleFault& fault) {
-      std::fprintf(stderr, "kw58: %s\n", fault.what());
-      return console::kConsoleFaultStatus;
-    }
+    return runToExitStatus([&] { return game(console); }, std::cerr);
   } catch (const WindowUnavailable& error) {
     return noWindow(error.what());
   }

@@ -12,7 +12,8 @@ struct WindowOptions {
 };
 
 // Opens the window, plays `game` in it and returns the exit status: 0 when the game ends or
-// the window is closed (also SIGINT and SIGTERM), 1 when no window can be opened.
+// the window is closed (also SIGINT and SIGTERM), 1 when no window can be opened, 70 with a
+// message on standard error when the game fails (host/common/exit_status.h).
 int runInWindow(const WindowOptions& options, const GameFunction& game);
 
 }  // namespace kw58::host

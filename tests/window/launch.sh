@@ -1,4 +1,5 @@
-# Sourced by the window tests and the window benchmark.
+# Sourced by the window tests and the window benchmark: starting the X server and the program,
+# the checks, the clean-up at exit and waiting for a colour in the window.
 #
 # launch_kw58 DIR STDOUT STDERR KW58 ARGS...: starts KW58 with ARGS
 # in DIR, its output in the two files, and waits up to 10 s for its window. Sets $game_pid and
@@ -39,4 +40,49 @@ start_xvfb() {
   [ -s "$dir/display" ] || { echo "Xvfb did not start"; cat "$dir/xvfb.log"; return 1; }
   DISPLAY=":$(head -n 1 "$dir/display")"
   export DISPLAY
+}
+
+# The checks of a window test: one line each, failures counted in $failures; end_checks WHAT
+# reports them at the end and exits 1 when any failed.
+failures=${failures:-0}
+pass() { echo "ok: $*"; }
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+end_checks() {
+  if [ "$failures" -gt 0 ]; then
+    echo "$failures check(s) failed"
+    exit 1
+  fi
+  echo "all $1 checks passed"
+}
+
+# stop_window_test: the EXIT trap of every window test (trap stop_window_test EXIT); ends the game
+# (hard: it may be the very thing that hangs) and the X server this test started, and removes
+# $work when the test made one.
+game_pid=${game_pid:-}
+xvfb_pid=${xvfb_pid:-}
+work=${work:-}
+stop_window_test() {
+  [ -n "$game_pid" ] && kill -9 "$game_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  [ -n "$work" ] && rm -rf "$work"
+  return 0
+}
+
+# count_colour X Y W H R G B: how many pixels of that rectangle of $window's picture show the
+# colour r,g,b (empty for none).
+count_colour() {
+  xwd -id "$window" -silent 2>/dev/null |
+    convert xwd:- -crop "$3x$4+$1+$2" +repage -format %c histogram:info: 2>/dev/null |
+    sed -n "s/^ *\([0-9]*\):.*($5,$6,$7).*/\1/p" | head -n 1
+}
+# wait_colour TENTHS X Y W H R G B: waits up to TENTHS tenths of a second until the rectangle
+# shows the colour; returns 1 when it never did.
+wait_colour() {
+  local limit=$1 i=0
+  shift
+  while [ -z "$(count_colour "$@")" ]; do
+    i=$((i + 1))
+    [ $i -gt "$limit" ] && return 1
+    sleep 0.1
+  done
 }

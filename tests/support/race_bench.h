@@ -3,8 +3,8 @@
 // they ask for a key nobody gives.
 #pragma once
 
-#include "screen_bench.h"
-#include "test_game.h"
+#include "tests/support/screen_bench.h"
+#include "tests/support/test_game.h"
 
 namespace kw58::testing {
 

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "console/compose.h"
-#include "fonts_test_screen.h"
 #include "host/common/snapshot.h"
-#include "screen_bench.h"
+#include "tests/support/fonts_test_screen.h"
+#include "tests/support/screen_bench.h"
 
 namespace kw58::host {
 namespace {
@@ -40,11 +40,7 @@ std::string padded(const std::string& text, int cells) {
 }
 
 TEST(FontsSnapshot, TextLayerOfTheDemoScreenMatchesItsTranscript) {
-  const auto screen = makeDemoScreen();
-  const std::string expected =
-      readFile(std::filesystem::path(KW58_SOURCE_DIR) / "tests/expected/fonts_demo_screen.txt");
-  ASSERT_FALSE(expected.empty()) << "transcript missing";
-  EXPECT_EQ(textLayer(*screen), expected);
+  kw58::testing::expectTranscript(*makeDemoScreen(), "fonts_demo_screen.txt");
 }
 
 TEST(FontsSnapshot, TextLayerIsTwentyFiveLinesOfEightyCellsWithTrailingSpacesKept) {

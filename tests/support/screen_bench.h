@@ -12,16 +12,18 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "console/compose.h"
 #include "console/console.h"
 #include "host/common/sjis.h"
 #include "host/common/snapshot.h"
+#include "host/common/utf8.h"
 #include "host/script/headless_host.h"
 #include "record/flow_state.h"
 #include "record/game_state.h"
-#include "test_game.h"
+#include "tests/support/test_game.h"
 
 namespace kw58::testing {
 
@@ -42,11 +44,9 @@ inline std::string utf8(const std::string& shiftJis) {
 // bytes an input method delivers.
 inline std::vector<console::KeyText> keysOf(const std::string& utf8Text) {
   std::vector<console::KeyText> keys;
-  for (std::size_t i = 0; i < utf8Text.size();) {
-    const auto lead = static_cast<unsigned char>(utf8Text[i]);
-    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    keys.push_back(host::utf8ToShiftJis(utf8Text.substr(i, length)).value());
-    i += length;
+  const std::vector<std::string_view> characters = host::splitUtf8(utf8Text).value();
+  for (const std::string_view character : characters) {
+    keys.push_back(host::utf8ToShiftJis(character).value());
   }
   return keys;
 }
@@ -165,10 +165,11 @@ class ScreenBench {
   int idlePollsLeft_ = 0;
 };
 
-// Compares the whole text layer with tests/expected/<name>, row by row. With KW58_UPDATE_EXPECTED
-// set in the environment the file is written instead (read it through before committing it).
+// Compares the whole text layer with tests/expected/unit/<name>, row by row. With
+// KW58_UPDATE_EXPECTED set in the environment the file is written instead (read it through before
+// committing it).
 inline void expectTranscript(const console::ScreenModel& screen, const std::string& name) {
-  const std::string path = std::string(KW58_SOURCE_DIR) + "/tests/expected/" + name;
+  const std::string path = std::string(KW58_SOURCE_DIR) + "/tests/expected/unit/" + name;
   const std::string actual = host::textLayer(screen);
   if (std::getenv("KW58_UPDATE_EXPECTED") != nullptr) {
     std::ofstream(path, std::ios::binary) << actual;
@@ -176,7 +177,8 @@ inline void expectTranscript(const console::ScreenModel& screen, const std::stri
   }
   std::ifstream file(path, std::ios::binary);
   ASSERT_TRUE(file) << "missing transcript " << path;
-  std::istringstream expectedLines(std::string(std::istreambuf_iterator<char>(file), {}));
+  const std::string whole(std::istreambuf_iterator<char>(file), {});
+  std::istringstream expectedLines(whole);
   std::istringstream actualLines(actual);
   std::string expected;
   std::string got;
@@ -185,6 +187,7 @@ inline void expectTranscript(const console::ScreenModel& screen, const std::stri
     std::getline(actualLines, got);
     EXPECT_EQ(got, expected) << name << ", text row " << row;
   }
+  EXPECT_EQ(actual.size(), whole.size()) << name << ": 25 lines, each ending in a newline";
 }
 
 }  // namespace kw58::testing

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "race/race.h"
-#include "race_bench.h"
+#include "tests/support/race_bench.h"
 
 namespace kw58::race {
 namespace {

@@ -74,6 +74,15 @@ TEST(FontsSjis, CharactersWithoutAShiftJisCodeGiveNothing) {
       {"truncated sequence", "\xe6\x9e"},
       {"stray continuation byte", "\x80"},
       {"invalid lead byte", "\xff"},
+      {"overlong NUL", "\xc0\x80"},
+      {"overlong A", "\xc1\x81"},
+      {"overlong slash", "\xe0\x80\xaf"},
+      {"overlong four-byte A", "\xf0\x80\x81\x81"},
+      {"surrogate U+D800", "\xed\xa0\x80"},
+      {"surrogate U+DFFF", "\xed\xbf\xbf"},
+      {"above U+10FFFF", "\xf4\x90\x80\x80"},
+      {"lead byte beyond U+10FFFF", "\xf5\x80\x80\x80"},
+      {"truncated four-byte sequence", "\xf0\x9f\x98"},
   };
   // clang-format on
   for (const Case& c : cases) {

@@ -8,7 +8,7 @@
 #include "console/compose.h"
 #include "console/font.h"
 #include "console/shift_jis.h"
-#include "fonts_test_screen.h"
+#include "tests/support/fonts_test_screen.h"
 
 namespace kw58::console {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "roster/roster.h"
-#include "roster_bench.h"
+#include "tests/support/roster_bench.h"
 
 namespace kw58::roster {
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "roster/roster.h"
-#include "screen_bench.h"
+#include "tests/support/screen_bench.h"
 
 namespace kw58::testing {
 

@@ -8,6 +8,7 @@
 
 #include <map>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -16,13 +17,14 @@
 #include "host/common/snapshot.h"
 #include "host/script/headless_host.h"
 #include "host/script/script.h"
-#include "screen_bench.h"
+#include "tests/support/screen_bench.h"
 
 namespace kw58::testing {
 
 struct ScriptResult {
   int status = 0;
-  // The ScriptError or ConsoleFault message, empty when there was none.
+  // What the program would write to standard error when the run ends ("FILE:LINE: message" or
+  // "kw58: internal error: ..."), without the newline; empty when there was none.
   std::string error;
   std::map<std::string, std::unique_ptr<console::ScreenModel>> snaps;
   std::unique_ptr<console::ScreenModel> finalScreen;
@@ -60,17 +62,10 @@ inline ScriptResult playScript(std::string_view scriptText,
                               result.snaps[name] = std::make_unique<console::ScreenModel>(screen);
                             });
   runner.attach();
-  try {
-    result.status = game(console);
-  } catch (const console::ProgramExit& exit) {
-    result.status = exit.status;
-  } catch (const host::ScriptError& error) {
-    result.status = host::kScriptErrorStatus;
-    result.error = error.what();
-  } catch (const console::ConsoleFault& fault) {
-    result.status = console::kConsoleFaultStatus;
-    result.error = fault.what();
-  }
+  std::ostringstream err;
+  result.status = host::playScripted(game, console, err);
+  result.error = err.str();
+  if (!result.error.empty() && result.error.back() == '\n') result.error.pop_back();
   result.finalScreen = std::make_unique<console::ScreenModel>(console.screen());
   result.stats = console.stats();
   return result;

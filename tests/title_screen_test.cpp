@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/title.h"
-#include "screen_bench.h"
+#include "tests/support/screen_bench.h"
 
 namespace kw58::game {
 namespace {

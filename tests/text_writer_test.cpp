@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "console/console.h"
 #include "host/script/headless_host.h"
@@ -82,56 +83,53 @@ TEST_F(ConsoleText, PrintNumberPutsSignSlotDigitAndTrailingSpace) {
   expectCursor(4, 1);
 }
 
-TEST_F(ConsoleText, EightyCellsThenLineEndMovesDownOneRowNotTwo) {
-  console.locate(5, 1);
-  console.printText(std::string(80, 'x'), LineEnd::No);
-  expectCursor(5, 81);
-  console.printText("", LineEnd::Yes);
-  expectCursor(6, 1);
-  EXPECT_EQ(rowText(6), std::string(80, ' '));
-}
-
-TEST_F(ConsoleText, PendingWrapHappensWhenTheNextCharacterComes) {
-  console.locate(5, 1);
-  console.printText(std::string(80, 'x'), LineEnd::No);
-  console.printText("y", LineEnd::No);
-  EXPECT_EQ(screen().cell(6, 1).byte, 'y');
-  expectCursor(6, 2);
-}
-
-TEST_F(ConsoleText, DoubleWidthAfterSeventyNineCellsMovesWholeToTheNextRow) {
-  console.locate(7, 80);
-  console.printText("Z", LineEnd::No);
-  console.locate(7, 1);
-  console.printText(std::string(79, 'x') + kKanji, LineEnd::No);
-  EXPECT_EQ(screen().cell(7, 80).byte, 'Z') << "column 80 is left as it was";
-  EXPECT_EQ(screen().cell(8, 1), (TextCell{kKanjiLead, 7, CellKind::Lead}));
-  EXPECT_EQ(screen().cell(8, 2), (TextCell{kKanjiTrail, 7, CellKind::Trail}));
-  expectCursor(8, 3);
-}
-
 TEST_F(ConsoleText, WrapCursorTable) {
   struct Case {
     const char* name;
-    int column;
     std::string text;
-    int row;  // where the cursor ends
+    int column;  // where the text starts on row 10, whose column 80 holds a Z
+    int row;     // where the cursor ends
     int endColumn;
+    LineEnd end;
+    bool column80Kept;
   };
   const Case cases[] = {
-      {"single fills column 80", 80, "a", 10, 81},
-      {"two singles from column 80 wrap once", 80, "ab", 11, 2},
-      {"double-width fits in 79..80", 79, kKanji, 10, 81},
-      {"double-width from column 80 moves down", 80, kKanji, 11, 3},
-      {"double-width after the pending wrap", 80, std::string("a") + kKanji, 11, 3},
-      {"160 singles from column 1", 1, std::string(160, 'a'), 11, 81},
-      {"161 singles from column 1", 1, std::string(161, 'a'), 12, 2},
+      {"single fills column 80", "a", 80, 10, 81, LineEnd::No, false},
+      {"two singles from column 80 wrap once", "ab", 80, 11, 2, LineEnd::No, false},
+      {"the pending wrap happens when the next character comes", std::string(80, 'x') + "y", 1, 11,
+       2, LineEnd::No, false},
+      {"80 cells then a line end move down one row, not two", std::string(80, 'x'), 1, 11, 1,
+       LineEnd::Yes, false},
+      {"double-width fits in 79..80", kKanji, 79, 10, 81, LineEnd::No, false},
+      {"double-width from column 80 moves down", kKanji, 80, 11, 3, LineEnd::No, true},
+      {"double-width after 79 cells moves whole to the next row", std::string(79, 'x') + kKanji, 1,
+       11, 3, LineEnd::No, true},
+      {"double-width after the pending wrap", std::string("a") + kKanji, 80, 11, 3, LineEnd::No,
+       false},
+      {"160 singles from column 1", std::string(160, 'a'), 1, 11, 81, LineEnd::No, false},
+      {"161 singles from column 1", std::string(161, 'a'), 1, 12, 2, LineEnd::No, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    console.clearScreen();
+    console.locate(10, 80);
+    console.printText("Z", LineEnd::No);
     console.locate(10, c.column);
-    console.printText(c.text, LineEnd::No);
+    console.printText(c.text, c.end);
     expectCursor(c.row, c.endColumn);
+    if (c.column80Kept) {
+      EXPECT_EQ(screen().cell(10, 80).byte, 'Z') << "column 80 is left as it was";
+    }
+    if (c.end == LineEnd::Yes) {
+      EXPECT_EQ(rowText(c.row), std::string(80, ' ')) << "the line end wrote nothing";
+    } else if (c.text.size() >= 2 && c.text.substr(c.text.size() - 2) == kKanji) {
+      EXPECT_EQ(screen().cell(c.row, c.endColumn - 2), (TextCell{kKanjiLead, 7, CellKind::Lead}));
+      EXPECT_EQ(screen().cell(c.row, c.endColumn - 1), (TextCell{kKanjiTrail, 7, CellKind::Trail}));
+    } else {
+      EXPECT_EQ(screen().cell(c.row, c.endColumn - 1),
+                (TextCell{static_cast<std::uint8_t>(c.text.back()), 7, CellKind::Single}))
+          << "the last character sits just before the cursor";
+    }
   }
 }
 
@@ -164,89 +162,128 @@ TEST_F(ConsoleText, OverwritingOneHalfLeavesTheOtherBroken) {
   EXPECT_EQ(screen().cell(5, 11).kind, CellKind::Trail);
 }
 
-TEST_F(ConsoleText, LineEndOnTheBottomRowScrollsOnlyTheWindow) {
-  fillRows();  // window 1..24
-  console.locate(24, 35);
-  console.printText("abc", LineEnd::Yes);
-  expectCursor(24, 1);
-  for (int row = 1; row <= 22; ++row) EXPECT_EQ(rowText(row), rowOf(row + 1)) << "row " << row;
-  EXPECT_EQ(rowText(23), rowOf(24).substr(0, 34) + "abc" + rowOf(24).substr(37));
-  EXPECT_EQ(rowText(24), std::string(80, ' '));
-  EXPECT_EQ(rowText(25), rowOf(25)) << "row 25 lies outside the window";
-}
-
-TEST_F(ConsoleText, ResetWindowReachesRow25WithoutScrolling) {
-  fillRows();
-  console.setScrollWindow();
-  expectCursor(1, 1);
-  console.locate(24, 35);
-  console.printText("abc", LineEnd::Yes);
-  expectCursor(25, 1);
-  EXPECT_EQ(rowText(1), rowOf(1));
-  EXPECT_EQ(rowText(25), rowOf(25));
-}
-
-TEST_F(ConsoleText, LineEndOnRow25BelowAShorterWindowScrollsTheWindow) {
-  fillRows();  // window 1..24
-  console.locate(25, 1);
-  console.printText("x", LineEnd::Yes);
-  expectCursor(24, 1);
-  EXPECT_EQ(rowText(1), rowOf(2));
-  EXPECT_EQ(rowText(24), std::string(80, ' '));
-  EXPECT_EQ(rowText(25), "x" + rowOf(25).substr(1)) << "row 25 itself does not move";
-}
-
-TEST_F(ConsoleText, OneRowWindowBlanksItsRow) {
-  fillRows();
-  console.setScrollWindow(23, 23);
-  expectCursor(23, 1);
-  console.locate(23, 35);
-  console.printText(std::string(25, ' '), LineEnd::Yes);
-  expectCursor(23, 1);
-  EXPECT_EQ(rowText(23), std::string(80, ' '));
-  for (int row : {1, 2, 22, 24, 25}) EXPECT_EQ(rowText(row), rowOf(row)) << "row " << row;
-}
-
+// Every row starts as fillRows() leaves it; then the window is set, the text written at (row,
+// column), and the rows compared with what the window's one-row scroll (when there is one) and
+// the characters that stay in view make of them.
 TEST_F(ConsoleText, ScrollWindowTable) {
-  struct Case {
-    int top;
-    int bottom;
+  struct Written {
+    int row;  // where the text is seen afterwards
+    int column;
+    std::string text;
   };
-  const Case cases[] = {{1, 24}, {1, 25}, {22, 23}, {23, 23}, {5, 20}, {25, 25}, {1, 1}};
+  struct Case {
+    const char* name;
+    int top;  // 0: setScrollWindow() without arguments, the whole screen
+    int bottom;
+    int row;
+    int column;
+    std::string text;
+    LineEnd end;
+    int cursorRow;
+    int cursorColumn;
+    bool scrolled;  // rows top+1..bottom moved up one, bottom blank; the rest untouched
+    std::vector<Written> seen;
+  };
+  const Case cases[] = {
+      {"window 1..24", 1, 24, 24, 40, "", LineEnd::Yes, 24, 1, true, {}},
+      {"window 1..25", 1, 25, 25, 40, "", LineEnd::Yes, 25, 1, true, {}},
+      {"window 22..23", 22, 23, 23, 40, "", LineEnd::Yes, 23, 1, true, {}},
+      {"window 23..23", 23, 23, 23, 40, "", LineEnd::Yes, 23, 1, true, {}},
+      {"window 5..20", 5, 20, 20, 40, "", LineEnd::Yes, 20, 1, true, {}},
+      {"window 25..25", 25, 25, 25, 40, "", LineEnd::Yes, 25, 1, true, {}},
+      {"window 1..1", 1, 1, 1, 40, "", LineEnd::Yes, 1, 1, true, {}},
+      {"a line end on the bottom row scrolls only the window; row 25 lies outside",
+       1,
+       24,
+       24,
+       35,
+       "abc",
+       LineEnd::Yes,
+       24,
+       1,
+       true,
+       {{23, 35, "abc"}}},
+      {"the reset window reaches row 25 without scrolling",
+       0,
+       0,
+       24,
+       35,
+       "abc",
+       LineEnd::Yes,
+       25,
+       1,
+       false,
+       {{24, 35, "abc"}}},
+      {"a line end on row 25 below a shorter window scrolls the window, not row 25",
+       1,
+       24,
+       25,
+       1,
+       "x",
+       LineEnd::Yes,
+       24,
+       1,
+       true,
+       {{25, 1, "x"}}},
+      {"a one-row window blanks its row",
+       23,
+       23,
+       23,
+       35,
+       std::string(25, ' '),
+       LineEnd::Yes,
+       23,
+       1,
+       true,
+       {}},
+      {"a one-row window also catches row 25",
+       23,
+       23,
+       25,
+       1,
+       "q",
+       LineEnd::Yes,
+       23,
+       1,
+       true,
+       {{25, 1, "q"}}},
+      {"a wrap on the bottom row scrolls before writing",
+       1,
+       24,
+       24,
+       80,
+       "ab",
+       LineEnd::No,
+       24,
+       2,
+       true,
+       {{23, 80, "a"}, {24, 1, "b"}}},
+  };
   for (const Case& c : cases) {
-    SCOPED_TRACE("window " + std::to_string(c.top) + ".." + std::to_string(c.bottom));
+    SCOPED_TRACE(c.name);
     fillRows();
-    console.setScrollWindow(c.top, c.bottom);
-    console.locate(c.bottom, 40);
-    console.printText("", LineEnd::Yes);
-    expectCursor(c.bottom, 1);
+    const int top = c.top == 0 ? 1 : c.top;
+    const int bottom = c.top == 0 ? kTextRows : c.bottom;
+    if (c.top == 0) {
+      console.setScrollWindow();
+    } else {
+      console.setScrollWindow(c.top, c.bottom);
+    }
+    expectCursor(top, 1);
+    console.locate(c.row, c.column);
+    console.printText(c.text, c.end);
+    expectCursor(c.cursorRow, c.cursorColumn);
+    std::vector<std::string> expected(kTextRows + 1);
     for (int row = 1; row <= kTextRows; ++row) {
-      const bool moved = row >= c.top && row < c.bottom;
-      const std::string expected = row == c.bottom ? std::string(80, ' ')
-                                   : moved         ? rowOf(row + 1)
-                                                   : rowOf(row);
-      EXPECT_EQ(rowText(row), expected) << "row " << row;
+      const bool moved = c.scrolled && row >= top && row < bottom;
+      const bool blanked = c.scrolled && row == bottom;
+      expected[row] = blanked ? std::string(80, ' ') : moved ? rowOf(row + 1) : rowOf(row);
+    }
+    for (const Written& w : c.seen) expected[w.row].replace(w.column - 1, w.text.size(), w.text);
+    for (int row = 1; row <= kTextRows; ++row) {
+      EXPECT_EQ(rowText(row), expected[row]) << "row " << row;
     }
   }
-}
-
-TEST_F(ConsoleText, OneRowWindowAlsoCatchesRow25) {
-  fillRows();
-  console.setScrollWindow(23, 23);
-  console.locate(25, 1);
-  console.printText("q", LineEnd::Yes);
-  expectCursor(23, 1);
-  EXPECT_EQ(rowText(23), std::string(80, ' '));
-  EXPECT_EQ(screen().cell(25, 1).byte, 'q');
-}
-
-TEST_F(ConsoleText, WrapOnTheBottomRowScrollsBeforeWriting) {
-  fillRows();
-  console.locate(24, 80);
-  console.printText("ab", LineEnd::No);
-  expectCursor(24, 2);
-  EXPECT_EQ(screen().cell(23, 80).byte, 'a');
-  EXPECT_EQ(rowText(24), "b" + std::string(79, ' '));
 }
 
 TEST_F(ConsoleText, ScrollingCarriesColoursAndHalves) {

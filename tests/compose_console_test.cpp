@@ -9,7 +9,7 @@
 #include "console/console.h"
 #include "console/font.h"
 #include "host/script/headless_host.h"
-#include "screen_bench.h"
+#include "tests/support/screen_bench.h"
 
 namespace kw58::console {
 namespace {

@@ -104,6 +104,18 @@ TEST(WindowKeys, TypedTextBecomesOneKeyPerCharacter) {
       {"no shift-jis code: dropped", "€x", {"x"}},
       {"emoji dropped", "\xf0\x9f\x98\x80!", {"!"}},
       {"broken utf-8 dropped", "\xe3\x80 a", {" ", "a"}},
+      {"overlong slash dropped",
+       "\xe0\x80\xaf"
+       "b",
+       {"b"}},
+      {"overlong A dropped",
+       "\xc1\x81"
+       "b",
+       {"b"}},
+      {"surrogate dropped",
+       "\xed\xa0\x80"
+       "b",
+       {"b"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

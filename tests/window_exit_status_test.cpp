@@ -1,0 +1,62 @@
+// A fault of the game inside the real window host ends the run as it does in script mode:
+// status 70 and "kw58: internal error: ..." on standard error, never an abort. SDL's offscreen
+// driver stands in for the display.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "console/console.h"
+#include "host/common/exit_status.h"
+#include "host/window/window_host.h"
+#include "record/one_based.h"
+
+namespace kw58::host {
+namespace {
+
+class WindowExitStatus : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // Set at normal priority, these win over the visible drivers the host asks for by default.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  }
+
+  // The status of `game` played in a window, and what it wrote to standard error.
+  static std::pair<int, std::string> play(const GameFunction& game) {
+    ::testing::internal::CaptureStderr();
+    const int status = runInWindow(WindowOptions{true, 1, false}, game);
+    return {status, ::testing::internal::GetCapturedStderr()};
+  }
+};
+
+TEST_F(WindowExitStatus, ConsoleFaultIsAnInternalError) {
+  const auto [status, err] = play([](console::Console& console) {
+    console.initScreen();
+    console.locate(99, 1);
+    return 0;
+  });
+  EXPECT_EQ(status, kInternalErrorStatus);
+  EXPECT_EQ(err.rfind("kw58: internal error: locate: row 99 ", 0), 0u) << err;
+  EXPECT_EQ(err.back(), '\n');
+}
+
+TEST_F(WindowExitStatus, TableNumberOutOfRangeIsAnInternalError) {
+  const auto [status, err] = play([](console::Console& console) {
+    console.initScreen();
+    const game::OneBased<int, 6> slimes;
+    return slimes[7];
+  });
+  EXPECT_EQ(status, kInternalErrorStatus);
+  EXPECT_EQ(err, "kw58: internal error: table number 7 outside 1..6\n");
+}
+
+TEST_F(WindowExitStatus, ProgramExitKeepsItsStatus) {
+  const auto [status, err] = play([](console::Console&) -> int { throw console::ProgramExit{4}; });
+  EXPECT_EQ(status, 4);
+  EXPECT_EQ(err, "");
+}
+
+}  // namespace
+}  // namespace kw58::host

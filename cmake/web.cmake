@@ -44,7 +44,7 @@ target_include_directories(kw58_core PUBLIC "${CMAKE_SOURCE_DIR}" "${KW58_GENERA
 target_link_libraries(kw58_core PRIVATE kw58_warnings)
 
 # Of host/common only what needs no file and no libpng; CP932 from the table.
-add_library(kw58_host_common STATIC host/common/sjis.cpp host/common/sjis_table.cpp
+add_library(kw58_host_common STATIC host/common/exit_status.cpp host/common/sjis.cpp host/common/sjis_table.cpp host/common/utf8.cpp
             host/common/typed_text.cpp "${KW58_GENERATED_DIR}/sjis_table_data.cpp")
 target_link_libraries(kw58_host_common PUBLIC kw58_core PRIVATE kw58_warnings)
 

@@ -1,10 +1,11 @@
 #include "host/web/web_host.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <iostream>
 
 #include "console/compose.h"
 #include "console/console.h"
+#include "host/common/exit_status.h"
 #include "host/common/typed_text.h"
 #include "host/web/page_bridge.h"
 
@@ -125,17 +126,12 @@ int runInBrowser(const GameFunction& game) {
   int status = 0;
   {
     WebHost host;
-    try {
-      console::Console console(host);
-      try {
-        status = game(console);
-      } catch (const console::ProgramExit& exit) {
-        status = exit.status;
-      }
-    } catch (const console::ConsoleFault& fault) {
-      std::fprintf(stderr, "kw58: %s\n", fault.what());
-      status = console::kConsoleFaultStatus;
-    }
+    status = runToExitStatus(
+        [&] {
+          console::Console console(host);
+          return game(console);
+        },
+        std::cerr);
   }
   page::ended(status);
   return status;

@@ -26,7 +26,9 @@ case "${1:-}" in
   --test)
     packages+=(xvfb xdotool x11-apps imagemagick libx11-dev clang libclang-rt-14-dev clang-tidy cppcheck
                desktop-file-utils "${package_tools[@]}" lintian appstream man-db
-               ibus ibus-mozc dbus-x11 "${web_packages[@]}" chromium)
+               ibus ibus-mozc dbus-x11 fonts-ipafont-gothic "${web_packages[@]}" chromium)
+    # The input method's candidate window is drawn with the system's fonts: without a Japanese
+    # one its candidates are empty boxes.
     # A Node.js that brings its own npm (as the machine images' does) needs no Debian npm, which
     # would conflict with it.
     command -v npm >/dev/null 2>&1 || packages+=(npm)

@@ -3,9 +3,10 @@
 # start ("on") or in direct input ("off"): the title, the brackets and the odds board by keys; P,
 # "250" typed (through mozc: composed as "２５０", Return commits, Return enters), and the board
 # shows 250 on the pair and 4750 in the money box exactly as the scripted game shows them; then the
-# race and the result, and Q ends with status 0. With the input method on also: Escape cancels
-# only the composition, Backspace edits it, and closing the window with a composition open ends
-# with status 0.
+# race and the result, and Q ends with status 0. With the input method on also: Space Space
+# opens mozc's candidate window beside the entry cursor (a screenshot shows it), Escape takes the
+# conversion back and a second Escape cancels only the composition, Backspace edits it, and
+# closing the window with a composition open ends with status 0.
 #
 #   window_ime_e2e.sh KW58 X11_TOOL OUT_DIR on|off
 #
@@ -158,6 +159,43 @@ typed() { [ "$(nonblack "$2" 14 $((360 + $2 * ($1 - 1))) 352)" -gt 5 ] &&
   [ "$(nonblack $(($2 * $1)) 1 360 367)" = 0 ]; }
 stake_shown() { [ "$(nonblack 60 14 460 66)" -gt 10 ]; }
 
+# mozc's candidate window is a popup of its own process (mozc_renderer), placed by the rectangle
+# the game gives the input method: the entry cell, x 360.., y 352..367 in the game's window.
+candidate_window() { xdotool search --onlyvisible --classname '^mozc_renderer$' 2>/dev/null | head -n 1; }
+# geometry WINDOW PREFIX: sets PREFIX_X, PREFIX_Y, PREFIX_W and PREFIX_H to where WINDOW is on
+# the screen.
+geometry() {
+  local line
+  while IFS= read -r line; do
+    case $line in
+      X=* | Y=*) printf -v "$2_${line%%=*}" %s "${line#*=}" ;;
+      WIDTH=*) printf -v "$2_W" %s "${line#*=}" ;;
+      HEIGHT=*) printf -v "$2_H" %s "${line#*=}" ;;
+    esac
+  done < <(xdotool getwindowgeometry --shell "$1" 2>/dev/null)
+}
+# conversion_undone: the two characters composed again, and no candidate window.
+conversion_undone() { composed 2 && [ -z "$(candidate_window)" ]; }
+# Its list starts with a column of candidate numbers, so the popup's left edge lies that far
+# left of the cursor; the column is narrower than this.
+candidate_number_column=48
+# beside_entry: mozc's candidate window is shown directly under the entry cell, or directly
+# above it where the screen has no room below, and from its left edge no further left of the
+# cell than the number column.
+beside_entry() {
+  local id cell_x cell_y
+  id=$(candidate_window)
+  [ -n "$id" ] || return 1
+  geometry "$window" game
+  geometry "$id" list
+  cell_x=$((game_X + 360))
+  cell_y=$((game_Y + 352))
+  echo "  candidate window ${list_W}x${list_H} at ($list_X, $list_Y); entry cell at ($cell_x, $cell_y)"
+  { [ "$list_Y" = $((cell_y + 16)) ] || [ $((list_Y + list_H)) = "$cell_y" ]; } &&
+    [ "$list_X" -le "$cell_x" ] && [ "$list_X" -ge $((cell_x - candidate_number_column)) ] &&
+    [ $((list_X + list_W)) -gt "$cell_x" ]
+}
+
 # to_board: a new game up to the odds board by keys.
 to_board() {
   launch_kw58 "$work" "$work/kw58.log" "$work/kw58.err" "$kw58" --square --scale 1 ||
@@ -196,6 +234,25 @@ if [ "$mode" = on ]; then
   key 2 5
   until_shot 30 composed 2 && pass "2 5 compose at the entry cursor, underlined" ||
     fail "no composition of two characters at the entry cursor"
+  # Space converts, a second Space lists the candidates.
+  key space space
+  for _ in $(seq 30); do
+    [ -n "$(candidate_window)" ] && break
+    sleep 0.1
+  done
+  if [ -z "$(candidate_window)" ]; then
+    fail "Space Space: no candidate window"
+  elif beside_entry; then
+    pass "Space Space: the candidate window opens beside the entry cursor"
+    xwd -root -silent 2>/dev/null |
+      convert xwd:- -crop "${game_W}x${game_H}+${game_X}+${game_Y}" +repage "$work/candidates.png"
+  else
+    fail "Space Space: the candidate window is not beside the entry cursor"
+  fi
+  key Escape
+  until_shot 30 conversion_undone &&
+    pass "Escape ends the conversion: the candidate window closes, the composition is back" ||
+    fail "Escape did not take the conversion back to the composition"
   key Escape
   until_shot 30 field_blank && pass "Escape cancels the composition" ||
     fail "the field is not blank after Escape"

@@ -8,9 +8,11 @@
 #       a private HOME and XDG_CONFIG_HOME under DIR, mozc set to start in hiragana (on) or in
 #       direct input (off), a session bus (dbus-launch), ibus-daemon with its X input method
 #       server, and the mozc engine switched on; exports what a program needs to reach it
-#       (XMODIFIERS, SDL_IM_MODULE, the bus address). Returns 1 with the reason on failure.
+#       (XMODIFIERS, SDL_IM_MODULE, the bus address); mozc's candidate window (mozc_renderer)
+#       running and listening. Returns 1 with the reason on failure.
 #   ime_stop
-#       ends mozc_server, mozc_renderer, ibus-daemon and the bus, each by its process id.
+#       ends ibus-daemon, the engine, mozc_server, mozc_renderer and the bus, each by its
+#       process id.
 
 # The engine answers "switched" at once but loads its converter behind it; keys typed before it
 # is ready go past it.
@@ -65,31 +67,68 @@ ime_start() {
   ibus engine mozc-jp >/dev/null 2>&1
   [ "$(ibus engine 2>/dev/null)" = mozc-jp ] ||
     { echo "the engine is $(ibus engine 2>&1), not mozc-jp"; cat "$ime_log"; return 1; }
+  ime_renderer || return 1
   sleep "$ime_settle_seconds"
 }
 
-# ime_pid NAME: the process id of NAME started in this session (found by its XDG_CONFIG_HOME, so
-# other sessions of the same user are never touched), or nothing.
+# mozc draws its candidate list in a window of its own process, mozc_renderer (ibus's panel,
+# also running, is not used for it while the program shows the composition itself). The engine
+# starts that process when it first has candidates to show and loses that first list: the
+# renderer's first window stays unmapped. On a desktop that happens once a login, as the renderer
+# then keeps running; here every session is new, so the renderer is started beforehand, as the
+# engine would start it, and is ready once it has written the key of its IPC socket (it writes
+# it after listen()).
+ime_renderer() {
+  local renderer=/usr/lib/mozc/mozc_renderer _
+  local key="$XDG_CONFIG_HOME/mozc/.renderer.$DISPLAY.ipc"
+  [ -x "$renderer" ] || { echo "no $renderer"; return 1; }
+  "$renderer" >>"$ime_log" 2>&1 &
+  ime_renderer_pid=$!
+  for _ in $(seq 100); do
+    [ -s "$key" ] && return 0
+    kill -0 "$ime_renderer_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  echo "mozc_renderer is not listening ($key)"
+  return 1
+}
+
+# ime_pid NAME: the process ids of NAME started in this session (found by its XDG_CONFIG_HOME,
+# so other sessions of the same user are never touched), or nothing.
 ime_pid() {
   local pid
   for pid in $(pgrep -u "$(id -u)" -x "$1"); do
     if tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null |
       grep -qxF "XDG_CONFIG_HOME=$XDG_CONFIG_HOME"; then
       echo "$pid"
-      return 0
     fi
   done
 }
 
-ime_stop() {
-  local name pid
-  # mozc's server and its candidate window outlive the bus and the daemon.
-  for name in mozc_server mozc_renderer; do
-    pid=$(ime_pid "$name")
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null
+# ime_end PID...: ends those processes and waits (5 s at most) until they are gone.
+ime_end() {
+  local pid _
+  for pid in "$@"; do kill "$pid" 2>/dev/null; done
+  for pid in "$@"; do
+    for _ in $(seq 50); do
+      kill -0 "$pid" 2>/dev/null || break
+      sleep 0.1
+    done
   done
-  [ -n "${ime_daemon_pid:-}" ] && kill "$ime_daemon_pid" 2>/dev/null
+}
+
+ime_stop() {
+  # mozc's client in the engine starts mozc_server again on its next request when it is gone,
+  # so the daemon and the engine go first; mozc's server and its candidate window outlive them
+  # and the bus. (ime_pid gives one id a line: the words are meant to split.)
+  [ -n "${ime_daemon_pid:-}" ] && ime_end "$ime_daemon_pid"
+  # shellcheck disable=SC2046
+  [ -n "${XDG_CONFIG_HOME:-}" ] && ime_end $(ime_pid ibus-engine-mozc)
+  # shellcheck disable=SC2046
+  [ -n "${XDG_CONFIG_HOME:-}" ] && ime_end $(ime_pid mozc_server) $(ime_pid mozc_renderer)
+  [ -n "${ime_renderer_pid:-}" ] && ime_end "$ime_renderer_pid"
   [ -n "${ime_bus_pid:-}" ] && kill "$ime_bus_pid" 2>/dev/null
   ime_daemon_pid=
+  ime_renderer_pid=
   ime_bus_pid=
 }

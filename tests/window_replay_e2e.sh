@@ -1,0 +1,236 @@
+#!/usr/bin/env bash
+# Replays end to end: a game played in the real window under Xvfb with xdotool and recorded
+# with --record, then replayed headless with --script through every check, changed by one key,
+# cut off mid-race by SIGTERM, and watched again with --replay.
+#
+#   tests/window_replay_e2e.sh KW58 OUT_DIR
+#
+# Exits 77 (skipped) when Xvfb, xdotool, xwd or convert is missing.
+set -u
+# shellcheck source=window/launch.sh
+source "$(dirname "${BASH_SOURCE[0]}")/window/launch.sh"
+
+if [ $# -ne 2 ]; then
+  echo "usage: $0 KW58 OUT_DIR" >&2
+  exit 2
+fi
+kw58=$(realpath "$1")
+out=$2
+for tool in Xvfb xdotool xwd convert compare; do
+  command -v "$tool" >/dev/null 2>&1 || { echo "no $tool: skipped"; exit 77; }
+done
+rm -rf "$out"
+mkdir -p "$out"
+out=$(realpath "$out")
+
+xvfb_pid=""
+game_pid=""
+cleanup() {
+  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+}
+trap cleanup EXIT
+start_xvfb "$out" 800x600x24 || exit 1
+export SDL_AUDIODRIVER=dummy
+
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+pass() { echo "ok: $*"; }
+die() {
+  echo "FAIL: $*"
+  [ -n "$window" ] && xwd -id "$window" -silent | convert xwd:- "$out/failed.png" 2>/dev/null
+  exit 1
+}
+
+# start NAME ARGUMENTS...: kw58 in $out with its output in NAME.out and NAME.err.
+start() {
+  local name=$1
+  shift
+  launch_kw58 "$out" "$out/$name.out" "$out/$name.err" "$kw58" --square --scale 1 "$@" ||
+    die "no window for $name: $(cat "$out/$name.err")"
+}
+# finish SECONDS: waits for kw58 to end and sets $status ("timeout" if it did not). A key whose
+# window went away while it was down stays down in the server (Shift of a Q, an Escape that
+# repeats): it is let go, so the next window starts with none held.
+finish() {
+  status=timeout
+  for _ in $(seq $(($1 * 10))); do
+    if ! kill -0 "$game_pid" 2>/dev/null; then
+      wait "$game_pid"
+      status=$?
+      break
+    fi
+    sleep 0.1
+  done
+  if [ "$status" = timeout ]; then
+    kill -9 "$game_pid" 2>/dev/null
+    wait "$game_pid" 2>/dev/null
+  fi
+  game_pid=""
+  xdotool keyup Shift_L Shift_R Escape space 2>/dev/null
+}
+key() { xdotool key --window "$window" --delay 150 "$@"; }
+typed() { xdotool type --window "$window" --delay 150 "$@"; }
+# With square pixels at scale 1 the window's client area is the picture itself.
+# count_colour X Y W H R G B: the pixels of that rectangle with that colour (empty for none).
+count_colour() {
+  xwd -id "$window" -silent 2>/dev/null |
+    convert xwd:- -crop "$3x$4+$1+$2" +repage -format %c histogram:info: 2>/dev/null |
+    sed -n "s/^ *\([0-9]*\):.*($5,$6,$7).*/\1/p" | head -n 1
+}
+# wait_colour TENTHS X Y W H R G B: until the rectangle holds the colour.
+wait_colour() {
+  local limit=$1 i=0
+  shift
+  while [ -z "$(count_colour "$@")" ]; do
+    i=$((i + 1))
+    [ $i -gt "$limit" ] && return 1
+    sleep 0.1
+  done
+}
+# brackets A B C D E F: once the roster has drawn and asks for the first bracket (white text
+# below its picture box), the six slimes.
+brackets() {
+  wait_colour 100 296 344 200 32 255 255 255 || die "the roster did not ask for brackets"
+  key "$@"
+}
+# to_board: G until the odds board's green money box shows.
+to_board() {
+  for _ in 1 2 3 4 5; do
+    key g
+    wait_colour 20 420 40 1 1 0 255 0 && return 0
+  done
+  return 1
+}
+# a_race R G B: G starts it (the background shows R G B between lanes 1 and 2), a few keys
+# while the runners go, any key after the finish.
+a_race() {
+  key g
+  wait_colour 30 300 68 4 4 "$@" || die "the race screen did not come"
+  key 1 x
+  wait_colour 1200 32 352 144 16 255 0 0 || die "the race did not end"
+  key space
+  wait_colour 30 32 320 144 16 255 0 0 || die "the result menu did not come"
+}
+
+# --- The game, recorded. ---------------------------------------------------------------------
+start record --record "$out/game.kw58"
+sleep 1
+# The colour menu: entering red sets the background from the levels, 8 raises red, 3 goes back.
+key 2
+sleep 0.3
+key 8 8 3
+sleep 0.5
+key g
+brackets 1 2 3 4 5 6
+to_board || die "the odds board did not come"
+# 105 on "1 - 2", typed as 12, Backspace, 05; then 300 on "1 - 4".
+key p
+sleep 0.5
+typed 12
+key BackSpace
+typed 05
+key Return
+wait_colour 20 432 64 64 16 255 255 255 || die "the first stake was not shown"
+key Down Down p
+sleep 0.5
+typed 300
+key Return
+sleep 0.5
+a_race 136 119 119  # red 8, green and blue 7
+# The next race: new brackets, its board, a picture of it with F12, then Q.
+key g
+brackets 6 5 4 3 2 1
+to_board || die "the second odds board did not come"
+sleep 0.5
+key F12
+sleep 0.5
+key Q 2>/dev/null
+finish 10
+[ "$status" = 0 ] && pass "recorded game: status 0" || fail "recorded game: status $status"
+screenshot=$(ls "$out"/kw58-*.png 2>/dev/null | head -n 1)
+[ -n "$screenshot" ] || die "F12 wrote no picture"
+[ "$(tail -n 1 "$out/game.kw58")" = "# end: quit" ] && pass "the recording ends with Q" ||
+  fail "last line: $(tail -n 1 "$out/game.kw58")"
+checks=$(grep -c '^check ' "$out/game.kw58")
+[ "$checks" -ge 20 ] && pass "$checks checks recorded" || fail "only $checks checks recorded"
+
+# --- Replayed headless: every check, and the last screen equals the F12 picture. -------------
+(cd "$out" && "$kw58" --script game.kw58 --out replay >replay.out 2>replay.err)
+status=$?
+[ "$status" = 0 ] && [ ! -s "$out/replay.err" ] && pass "--script replays it through every check" ||
+  fail "--script: status $status, $(cat "$out/replay.err")"
+# A snapshot just before the Q, where F12 was pressed on the same waiting screen.
+q=$(grep -n '^key Q$' "$out/game.kw58" | tail -n 1 | cut -d: -f1)
+sed "${q}i snap last" "$out/game.kw58" >"$out/snapped.kw58"
+(cd "$out" && "$kw58" --script snapped.kw58 --out snapped >/dev/null 2>&1)
+differ=$(compare -metric AE "$screenshot" "$out/snapped/last.png" null: 2>&1)
+[ "$differ" = 0 ] && pass "the replay's last screen equals the F12 picture" ||
+  fail "the replay's last screen differs from F12's in $differ pixels"
+
+# --- One key changed: the first check after it fails, with its line and status 4. ------------
+bs=$(grep -n '^key bs$' "$out/game.kw58" | head -n 1 | cut -d: -f1)
+five=$(awk -v from="$bs" 'NR > from && $0 == "key 5" {print NR; exit}' "$out/game.kw58")
+check=$(awk -v from="$five" 'NR > from && /^check / {print NR; exit}' "$out/game.kw58")
+sed "${five}s/.*/key 6/" "$out/game.kw58" >"$out/changed.kw58"
+(cd "$out" && "$kw58" --script changed.kw58 --out changed >changed.out 2>changed.err)
+status=$?
+expected="changed.kw58:$check: the screen differs from the recorded one"
+[ "$status" = 4 ] && pass "one key changed: status 4" || fail "one key changed: status $status"
+[ "$(cat "$out/changed.err")" = "$expected" ] && pass "it names line $check" ||
+  fail "one key changed: '$(cat "$out/changed.err")', expected '$expected'"
+[ -f "$out/changed/$check.png" ] && pass "the differing screen is in $check.png" ||
+  fail "no $check.png"
+
+# --- Watched in the window: the whole game at its own pace, then the program ends. -----------
+start watch --replay "$out/game.kw58"
+key x 2>/dev/null  # the player's keys do not reach the game
+finish 300
+[ "$status" = 0 ] && [ ! -s "$out/watch.err" ] && pass "--replay plays the game to its end" ||
+  fail "--replay: status $status, $(cat "$out/watch.err")"
+# The changed file in the window: the message, then the screen stays until a key.
+start watchchanged --replay "$out/changed.kw58"
+for _ in $(seq 600); do
+  grep -q 'differs' "$out/watchchanged.err" && break
+  sleep 0.1
+done
+kill -0 "$game_pid" 2>/dev/null && pass "a failed check holds the window" || fail "the window went"
+key space 2>/dev/null
+finish 10
+[ "$status" = 4 ] && pass "--replay of the changed file: status 4" ||
+  fail "--replay of the changed file: status $status"
+[ "$(cat "$out/watchchanged.err")" = "${out}/$expected" ] && [ -f "$out/$check.png" ] &&
+  pass "--replay names the line and writes $check.png" ||
+  fail "--replay changed: '$(cat "$out/watchchanged.err")'"
+# Escape ends a replay at once.
+start escape --replay "$out/game.kw58"
+sleep 1
+key Escape 2>/dev/null
+finish 5
+[ "$status" = 0 ] && pass "Escape ends the replay" || fail "Escape: status $status"
+
+# --- Cut off by SIGTERM mid-race: the file replays up to its last line. ----------------------
+start cut --record "$out/cut.kw58"
+sleep 1
+key g
+brackets 1 2 3 4 5 6
+to_board || die "the odds board did not come (cut)"
+key g
+wait_colour 30 300 68 4 4 170 170 170 || die "the race screen did not come (cut)"
+sleep 1
+kill -TERM "$game_pid"
+finish 10
+[ "$status" = 0 ] && pass "SIGTERM mid-race: status 0" || fail "SIGTERM mid-race: status $status"
+[ "$(tail -c 1 "$out/cut.kw58" | od -An -c | tr -d ' ')" = '\n' ] &&
+  pass "the cut recording ends on a whole line" || fail "the cut recording ends mid-line"
+(cd "$out" && "$kw58" --script cut.kw58 --out cut --stats >cut.out 2>cut.err)
+status=$?
+[ "$status" = 3 ] && ! grep -q differs "$out/cut.err" &&
+  pass "the cut recording replays to its last line (status 3)" ||
+  fail "cut recording: status $status, $(cat "$out/cut.err")"
+
+if [ "$failures" -gt 0 ]; then
+  echo "$failures check(s) failed"
+  exit 1
+fi
+echo "all replay checks passed"

@@ -9,6 +9,8 @@
 set -u
 # shellcheck source=window/launch.sh
 source "$(dirname "${BASH_SOURCE[0]}")/window/launch.sh"
+# shellcheck source=window/play.sh
+source "$(dirname "${BASH_SOURCE[0]}")/window/play.sh"
 
 if [ $# -ne 2 ]; then
   echo "usage: $0 KW58 OUT_DIR" >&2
@@ -48,69 +50,6 @@ start() {
   shift
   launch_kw58 "$out" "$out/$name.out" "$out/$name.err" "$kw58" --square --scale 1 "$@" ||
     die "no window for $name: $(cat "$out/$name.err")"
-}
-# finish SECONDS: waits for kw58 to end and sets $status ("timeout" if it did not). A key whose
-# window went away while it was down stays down in the server (Shift of a Q, an Escape that
-# repeats): it is let go, so the next window starts with none held.
-finish() {
-  status=timeout
-  for _ in $(seq $(($1 * 10))); do
-    if ! kill -0 "$game_pid" 2>/dev/null; then
-      wait "$game_pid"
-      status=$?
-      break
-    fi
-    sleep 0.1
-  done
-  if [ "$status" = timeout ]; then
-    kill -9 "$game_pid" 2>/dev/null
-    wait "$game_pid" 2>/dev/null
-  fi
-  game_pid=""
-  xdotool keyup Shift_L Shift_R Escape space 2>/dev/null
-}
-key() { xdotool key --window "$window" --delay 150 "$@"; }
-typed() { xdotool type --window "$window" --delay 150 "$@"; }
-# With square pixels at scale 1 the window's client area is the picture itself.
-# count_colour X Y W H R G B: the pixels of that rectangle with that colour (empty for none).
-count_colour() {
-  xwd -id "$window" -silent 2>/dev/null |
-    convert xwd:- -crop "$3x$4+$1+$2" +repage -format %c histogram:info: 2>/dev/null |
-    sed -n "s/^ *\([0-9]*\):.*($5,$6,$7).*/\1/p" | head -n 1
-}
-# wait_colour TENTHS X Y W H R G B: until the rectangle holds the colour.
-wait_colour() {
-  local limit=$1 i=0
-  shift
-  while [ -z "$(count_colour "$@")" ]; do
-    i=$((i + 1))
-    [ $i -gt "$limit" ] && return 1
-    sleep 0.1
-  done
-}
-# brackets A B C D E F: once the roster has drawn and asks for the first bracket (white text
-# below its picture box), the six slimes.
-brackets() {
-  wait_colour 100 296 344 200 32 255 255 255 || die "the roster did not ask for brackets"
-  key "$@"
-}
-# to_board: G until the odds board's green money box shows.
-to_board() {
-  for _ in 1 2 3 4 5; do
-    key g
-    wait_colour 20 420 40 1 1 0 255 0 && return 0
-  done
-  return 1
-}
-# a_race R G B: G starts it (the background shows R G B between lanes 1 and 2), a few keys
-# while the runners go, any key after the finish.
-a_race() {
-  key g
-  wait_colour 30 300 68 4 4 "$@" || die "the race screen did not come"
-  key 1 x
-  wait_colour 1200 32 352 144 16 255 0 0 || die "the race did not end"
-  key space
-  wait_colour 30 32 320 144 16 255 0 0 || die "the result menu did not come"
 }
 
 # --- The game, recorded. ---------------------------------------------------------------------

@@ -261,7 +261,8 @@ TEST(ReplayRecord, TheCheckAfterTheGamesEndIsVerified) {
   EXPECT_EQ(recording.text.substr(last + 22), "\n# end: quit\n");
   std::string changed = recording.text;
   changed.replace(last + 6, 16, "0123456789abcdef");
-  const int line = static_cast<int>(std::count(changed.begin(), changed.begin() + last, '\n')) + 1;
+  const std::string before = changed.substr(0, last);
+  const int line = static_cast<int>(std::count(before.begin(), before.end(), '\n')) + 1;
 
   const testing::ScriptResult replay = testing::playScript(changed, clockGame, "end.kw58");
   EXPECT_EQ(replay.status, kCheckFailedStatus);

@@ -168,6 +168,36 @@ status=$?
   pass "the cut recording replays to its last line (status 3)" ||
   fail "cut recording: status $status, $(cat "$out/cut.err")"
 
+# --- A full disk mid-game (here a file-size limit of 1 KiB): one warning, the game goes on, the
+# file replays up to its last whole line. ---------------------------------------------------
+launch_kw58 "$out" "$out/full.out" "$out/full.err" bash -c 'ulimit -f 1 && exec "$0" "$@"' \
+  "$kw58" --square --scale 1 --record "$out/full.kw58" || die "no window for the full disk"
+sleep 1
+key g
+brackets 1 2 3 4 5 6
+to_board || die "the odds board did not come (full disk)"
+# Each move of the cursor on the waiting board writes about 35 bytes: the limit comes soon.
+key $(printf 'Down %.0s' $(seq 40))
+key p
+sleep 0.5
+typed 42
+key Return
+sleep 0.5
+[ -n "$(count_colour 432 64 128 240 255 255 255)" ] && pass "the game went on: the stake shows" ||
+  fail "no stake after the disk filled"
+kill -TERM "$game_pid"
+finish 10
+warnings=$(grep -c 'cannot write the recording' "$out/full.err")
+[ "$status" = 0 ] && [ "$warnings" = 1 ] && pass "a full disk: one warning, the game went on" ||
+  fail "a full disk: status $status, $warnings warnings: $(cat "$out/full.err")"
+size=$(stat -c %s "$out/full.kw58")
+[ "$size" -le 1024 ] && [ "$(tail -c 1 "$out/full.kw58" | od -An -c | tr -d ' ')" = '\n' ] &&
+  pass "the recording stops on a whole line ($size bytes)" || fail "full recording: $size bytes"
+(cd "$out" && "$kw58" --script full.kw58 --out full >/dev/null 2>full-replay.err)
+status=$?
+[ "$status" = 3 ] && [ ! -s "$out/full-replay.err" ] && pass "it replays up to its last line" ||
+  fail "full recording replay: status $status, $(cat "$out/full-replay.err")"
+
 if [ "$failures" -gt 0 ]; then
   echo "$failures check(s) failed"
   exit 1

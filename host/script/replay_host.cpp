@@ -16,7 +16,7 @@ ReplayHost::ReplayHost(console::Host& inner, Script script, std::filesystem::pat
     : inner_(inner),
       runner_(
           std::move(script), [this](console::TimeOfDay time) { time_ = time; },
-          [](const std::string&, const console::ScreenModel&) {}),
+          snapshotWriter(pictureDir)),
       pictureDir_(std::move(pictureDir)),
       err_(err) {}
 

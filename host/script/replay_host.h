@@ -13,7 +13,8 @@ namespace kw58::host {
 
 class ReplayHost : public console::Host {
  public:
-  // A failed check writes its picture as LINE.png into `pictureDir` and its message to `err`.
+  // A failed check writes its picture as LINE.png into `pictureDir` and its message to `err`;
+  // `snap` lines write there too.
   ReplayHost(console::Host& inner, Script script, std::filesystem::path pictureDir,
              std::ostream& err);
 

@@ -139,8 +139,6 @@ void printStats(const console::ConsoleStats& stats, std::ostream& out) {
       << "random-draws " << stats.randomDraws << '\n';
 }
 
-namespace {
-
 ScriptRunner::SnapFunction snapshotWriter(const std::filesystem::path& directory) {
   // The snapshot functions throw SnapshotError naming the file; the runner adds the line.
   return [directory](const std::string& name, const console::ScreenModel& screen) {
@@ -148,8 +146,6 @@ ScriptRunner::SnapFunction snapshotWriter(const std::filesystem::path& directory
     writeTextLayer((directory / (name + ".txt")).string(), screen);
   };
 }
-
-}  // namespace
 
 void writeCheckPicture(const std::filesystem::path& directory, int line,
                        const console::ScreenModel& screen, std::ostream& err) {

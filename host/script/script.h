@@ -139,6 +139,9 @@ struct ScriptOptions {
   bool stats = false;
 };
 
+// Writes the snapshots of `snap` lines into `directory` as NAME.png and NAME.txt.
+ScriptRunner::SnapFunction snapshotWriter(const std::filesystem::path& directory);
+
 // The screen a failed check found, as DIRECTORY/LINE.png; a failure to write it is reported on
 // `err` and does not hide the check's own message.
 void writeCheckPicture(const std::filesystem::path& directory, int line,

@@ -25,19 +25,10 @@ rm -rf "$out"
 mkdir -p "$out"
 out=$(realpath "$out")
 
-xvfb_pid=""
-game_pid=""
-cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-}
-trap cleanup EXIT
+trap stop_window_test EXIT
 start_xvfb "$out" 800x600x24 || exit 1
 export SDL_AUDIODRIVER=dummy
 
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-pass() { echo "ok: $*"; }
 die() {
   echo "FAIL: $*"
   [ -n "$window" ] && xwd -id "$window" -silent | convert xwd:- "$out/failed.png" 2>/dev/null
@@ -198,8 +189,4 @@ status=$?
 [ "$status" = 3 ] && [ ! -s "$out/full-replay.err" ] && pass "it replays up to its last line" ||
   fail "full recording replay: status $status, $(cat "$out/full-replay.err")"
 
-if [ "$failures" -gt 0 ]; then
-  echo "$failures check(s) failed"
-  exit 1
-fi
-echo "all replay checks passed"
+end_checks replay

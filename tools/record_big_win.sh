@@ -17,15 +17,8 @@ source "$here/../tests/window/play.sh"
 kw58=$(realpath "$1")
 output=$2
 work=$(mktemp -d)
-xvfb_pid=""
-game_pid=""
 window=""
-cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
+trap stop_window_test EXIT
 die() {
   echo "$*" >&2
   exit 1

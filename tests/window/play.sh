@@ -1,27 +1,10 @@
-# Sourced by the window tests and tools that play a game in the real window with xdotool, with
-# square pixels at scale 1 (the window's client area is the picture itself). They use $window
-# and $game_pid as tests/window/launch.sh sets them, and call die MESSAGE on a step that never
-# comes.
+# Sourced after tests/window/launch.sh by the window tests and tools that play a game in the
+# real window with xdotool, with square pixels at scale 1 (the window's client area is the
+# picture itself). They use $window and $game_pid as launch.sh sets them, its wait_colour, and
+# call die MESSAGE on a step that never comes.
 
 key() { xdotool key --window "$window" --delay 150 "$@"; }
 typed() { xdotool type --window "$window" --delay 150 "$@"; }
-
-# count_colour X Y W H R G B: the pixels of that rectangle with that colour (empty for none).
-count_colour() {
-  xwd -id "$window" -silent 2>/dev/null |
-    convert xwd:- -crop "$3x$4+$1+$2" +repage -format %c histogram:info: 2>/dev/null |
-    sed -n "s/^ *\([0-9]*\):.*($5,$6,$7).*/\1/p" | head -n 1
-}
-# wait_colour TENTHS X Y W H R G B: until the rectangle holds the colour; 1 if it never does.
-wait_colour() {
-  local limit=$1 i=0
-  shift
-  while [ -z "$(count_colour "$@")" ]; do
-    i=$((i + 1))
-    [ $i -gt "$limit" ] && return 1
-    sleep 0.1
-  done
-}
 
 # brackets A B C D E F: once the roster has drawn and asks for the first bracket (white text
 # below its picture box), the six slimes.

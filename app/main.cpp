@@ -14,7 +14,7 @@ int playGame(kw58::console::Console& console) {
 }
 
 int runWindow(const kw58::app::Options& options, const kw58::host::GameFunction& game) {
-  return kw58::host::runInWindow(options.window, game);
+  return kw58::host::runInWindow(options.window, options.replay, game);
 }
 
 }  // namespace

@@ -36,7 +36,8 @@ Options failure(std::string message) {
 }
 
 bool takesValue(const std::string& name) {
-  return name == "--scale" || name == "--script" || name == "--out";
+  return name == "--scale" || name == "--script" || name == "--out" || name == "--record" ||
+         name == "--replay";
 }
 
 bool isFlag(const std::string& name) {
@@ -87,6 +88,9 @@ Options parseOptions(const std::vector<std::string>& arguments) {
     } else if (name == "--script") {
       if (value.empty()) return failure("--script needs a file name");
       options.script.scriptPath = value;
+    } else if (name == "--record" || name == "--replay") {
+      if (value.empty()) return failure(name + " needs a file name");
+      (name == "--record" ? options.replay.recordPath : options.replay.replayPath) = value;
     } else if (name == "--out") {
       if (value.empty()) return failure("--out needs a directory name");
       options.script.outDir = value;
@@ -101,6 +105,7 @@ Options parseOptions(const std::vector<std::string>& arguments) {
     }
   }
 
+  host::ReplayOptions& replay = options.replay;
   if (help) {
     options.mode = Mode::Help;
   } else if (version) {
@@ -108,15 +113,26 @@ Options parseOptions(const std::vector<std::string>& arguments) {
   } else if (!options.script.scriptPath.empty()) {
     if (windowOption)
       return failure("--square, --scale and --fullscreen need a window, not --script");
+    if (!replay.recordPath.empty() || !replay.replayPath.empty()) {
+      return failure("--record and --replay need a window, not --script");
+    }
     options.mode = Mode::Script;
   } else if (scriptOnlyOption) {
     return failure("--out and --stats belong to --script");
+  } else if (!replay.recordPath.empty() && !replay.replayPath.empty()) {
+    return failure("--record and --replay cannot be used together");
+  }
+  if (!replay.recordPath.empty()) {
+    std::string line = "options:";
+    for (const std::string& argument : arguments) line += " " + argument;
+    replay.header = {"kw58 " + std::string(kVersion) + " recording", line};
   }
   return options;
 }
 
 std::string usageText() {
   return "usage: kw58 [--square] [--scale N] [--fullscreen]\n"
+         "       kw58 --record FILE | --replay FILE [--square] [--scale N] [--fullscreen]\n"
          "       kw58 --script FILE [--out DIR] [--stats]\n"
          "       kw58 --help | --version\n"
          "\n"
@@ -126,6 +142,8 @@ std::string usageText() {
          "  --square        square pixels: 640 x 400 scaled by whole numbers\n"
          "  --scale N       N = 1..4: a window of 640N x 480N (640N x 400N with --square)\n"
          "  --fullscreen    start in full screen\n"
+         "  --record FILE   write this game to FILE as a script that replays it\n"
+         "  --replay FILE   watch a recorded game in the window (Escape ends it)\n"
          "  --script FILE   play the keys and clock times of FILE with no window\n"
          "  --out DIR       where the script's snapshots go (default: current directory)\n"
          "  --stats         print counters to standard error at the end of a script\n"
@@ -137,7 +155,8 @@ std::string usageText() {
          "  F12             save the picture as kw58-YYYYMMDD-HHMMSS.png in the current directory\n"
          "\n"
          "Exit status: 0 game ended or window closed, 1 no window, 2 bad command line or\n"
-         "script error, 3 script used up while the game waits for a key, 70 internal error.\n";
+         "script error, 3 script used up while the game waits for a key, 4 a replay's\n"
+         "check found another screen, 70 internal error.\n";
 }
 
 std::string versionText() {

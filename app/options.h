@@ -19,6 +19,7 @@ enum class Mode { Window, Script, Help, Version, Error };
 struct Options {
   Mode mode = Mode::Window;
   host::WindowOptions window;
+  host::ReplayOptions replay;  // --record and --replay, in the window
   host::ScriptOptions script;
   // Mode::Error: what was wrong, one line without the program name.
   std::string error;

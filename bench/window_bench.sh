@@ -4,7 +4,9 @@
 #   - CPU use while the game sits on a waiting screen for 10 s,
 #   - peak memory,
 #   - mean and worst error of 200 delays of 25 ms (kw58_bench's BM_WindowDelay, which drives
-#     the window host's delay in a real window).
+#     the window host's delay in a real window),
+#   - the wall time of a whole race, without and with --record (three races each way, taken in
+#     turn; from the race screen's first picture to "Push Any Key", read off the window).
 #
 #   bench/window_bench.sh [BUILD_DIR]      (default: build/release; a Release build)
 set -u
@@ -84,6 +86,39 @@ walk_cpu=$(awk -v t=$((after - before)) -v hz="$ticks_per_second" 'BEGIN {printf
 peak=$(awk -v kb="$(peak_kb "$pid")" 'BEGIN {printf "%.1f", kb / 1024}')
 close_game
 
+# A race from the odds board, in a window of its own; sets $race_ms.
+die() { echo "$*" >&2; exit 1; }
+# shellcheck source=../tests/window/play.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../tests/window/play.sh"
+race_ms() {
+  launch_kw58 "$work" "$work/race.out" "$work/race.err" "$kw58" --square --scale 1 "$@" ||
+    die "no window for the race"
+  sleep 1
+  key g
+  brackets 1 2 3 4 5 6
+  to_board || die "no odds board"
+  "$x11tool" between "$window" 300 68 AAAAAA 32 352 144 16 FF0000 >"$work/race.txt" &
+  local between_pid=$!
+  sleep 0.3
+  key g
+  wait "$between_pid"
+  race_ms=$(awk '/^between-ms/ {print $2}' "$work/race.txt")
+  "$x11tool" close "$window"
+  finish 10
+}
+plain_races=()
+recorded_races=()
+for _ in 1 2 3; do
+  race_ms
+  plain_races+=("$race_ms")
+  race_ms --record "$work/race.kw58"
+  recorded_races+=("$race_ms")
+done
+median() { printf '%s\n' "$@" | sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
+plain_median=$(median "${plain_races[@]}")
+recorded_median=$(median "${recorded_races[@]}")
+record_cost=$(awk -v a="$plain_median" -v b="$recorded_median" 'BEGIN {printf "%+.2f", 100 * (b - a) / a}')
+
 # CSV keeps the counters as plain numbers (the console form adds SI suffixes such as "m").
 "$bench" --benchmark_filter='BM_WindowDelay/1' --benchmark_format=csv 2>/dev/null |
   grep -E '^(name|"BM_WindowDelay)' >"$work/delays.csv"
@@ -106,3 +141,6 @@ printf '%-40s %-50s %s\n' "200 delays of 25 ms" \
   "$(awk -v m="$mean_error" -v p="$p99_error" -v w="$worst_error" \
     'BEGIN {printf "mean error %.3f ms, 99th pct %.3f ms, worst %.3f ms", m, p, w}')" \
   "mean <= 0.3 ms, worst <= 2 ms"
+printf '%-40s %-50s %s\n' "a race, without / with --record" \
+  "median $plain_median / $recorded_median ms ($record_cost %)" "within 1 %"
+echo "  races without --record: ${plain_races[*]} ms; with: ${recorded_races[*]} ms"

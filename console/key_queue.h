@@ -28,6 +28,8 @@ class KeyQueue {
     keys_.pop_front();
     return key;
   }
+  // The key the next pop gives, or the empty text.
+  KeyText peek() const { return keys_.empty() ? KeyText() : keys_.front(); }
   bool empty() const { return keys_.empty(); }
   std::size_t size() const { return keys_.size(); }
   void clear() { keys_.clear(); }
@@ -48,7 +50,9 @@ inline const KeyText kInsert = std::string("\0R", 2);
 inline const KeyText kDelete = std::string("\0S", 2);
 inline const KeyText kPageUp = std::string("\0I", 2);
 inline const KeyText kPageDown = std::string("\0Q", 2);
-inline KeyText function(int n) { return std::string(1, '\0') + static_cast<char>(0x3A + n); }
+inline KeyText function(int n) {
+  return std::string(1, '\0') + static_cast<char>(0x3A + n);
+}
 inline KeyText shiftedFunction(int n) {
   return std::string(1, '\0') + static_cast<char>(0x53 + n);
 }

@@ -7,7 +7,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config
-  libsdl2-dev libfreetype-dev libpng-dev xfonts-shinonome
+  libsdl2-dev libfreetype-dev libpng-dev libxxhash-dev xfonts-shinonome
   libgtest-dev libbenchmark-dev
 )
 # CPack's DEB generator finds the package's library dependencies with dpkg-shlibdeps, which

@@ -42,3 +42,9 @@ add_dependencies(kw58_tests kw58_icons)
 add_test(NAME docs.kept_markers
   COMMAND sh "${CMAKE_CURRENT_SOURCE_DIR}/docs_kept_markers_test.sh" "${CMAKE_SOURCE_DIR}")
 set_tests_properties(docs.kept_markers PROPERTIES LABELS docs)
+
+# The sample replay, a real game recorded in the window, still replays through every check.
+add_test(NAME docs.replay_big_win
+  COMMAND "$<TARGET_FILE:kw58>" --script "${CMAKE_SOURCE_DIR}/docs/replays/big-win.kw58"
+          --out "${CMAKE_CURRENT_BINARY_DIR}/docs_replay")
+set_tests_properties(docs.replay_big_win PROPERTIES LABELS docs TIMEOUT 60)

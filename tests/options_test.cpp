@@ -65,6 +65,22 @@ TEST(Options, GoodCommandLines) {
   }
 }
 
+TEST(Options, RecordAndReplayGoToTheWindow) {
+  const Options record = parseOptions({"--square", "--record", "game.kw58", "--scale=2"});
+  EXPECT_EQ(record.mode, Mode::Window);
+  EXPECT_TRUE(record.window.square);
+  EXPECT_EQ(record.replay.recordPath, "game.kw58");
+  EXPECT_EQ(record.replay.replayPath, "");
+  EXPECT_EQ(record.replay.header,
+            (std::vector<std::string>{"kw58 " + std::string(kVersion) + " recording",
+                                      "options: --square --record game.kw58 --scale=2"}));
+  const Options replay = parseOptions({"--replay=game.kw58"});
+  EXPECT_EQ(replay.mode, Mode::Window);
+  EXPECT_EQ(replay.replay.replayPath, "game.kw58");
+  EXPECT_EQ(replay.replay.recordPath, "");
+  EXPECT_TRUE(replay.replay.header.empty());
+}
+
 TEST(Options, BadCommandLines) {
   struct Case {
     Args args;
@@ -98,6 +114,12 @@ TEST(Options, BadCommandLines) {
       {{"--script", "a", "--square"}, kWindowOnly},
       {{"--scale", "2", "--script", "a"}, kWindowOnly},
       {{"--script", "a", "--fullscreen"}, kWindowOnly},
+      {{"--record"}, "--record needs a value"},
+      {{"--replay="}, "--replay needs a file name"},
+      {{"--record", "a", "--replay", "b"}, "--record and --replay cannot be used together"},
+      {{"--script", "a", "--record", "b"}, "--record and --replay need a window, not --script"},
+      {{"--replay", "b", "--script", "a"}, "--record and --replay need a window, not --script"},
+      {{"--record", "a", "--out", "d"}, "--out and --stats belong to --script"},
       // A bad option is reported even next to --help.
       {{"--help", "--bogus"}, "unknown option '--bogus'"},
   };
@@ -113,8 +135,9 @@ TEST(Options, BadCommandLines) {
 
 TEST(Options, UsageNamesEveryOptionAndTheWindowKeys) {
   const std::string usage = usageText();
-  for (const char* text : {"--square", "--scale N", "--fullscreen", "--script FILE", "--out DIR",
-                           "--stats", "--help", "--version", "Alt+Enter", "F11", "F12"}) {
+  for (const char* text : {"--square", "--scale N", "--fullscreen", "--record FILE",
+                           "--replay FILE", "--script FILE", "--out DIR", "--stats", "--help",
+                           "--version", "Alt+Enter", "F11", "F12", " 4 a replay's"}) {
     SCOPED_TRACE(text);
     EXPECT_NE(usage.find(text), std::string::npos);
   }
@@ -235,6 +258,11 @@ TEST(Program, TheExecutableGivesTheseStatuses) {
       {"--help", 0, "usage: kw58"},
       {"--scale 7", 2, "kw58: --scale must be"},
       {"--script /nonexistent/a.script", 2, "/nonexistent/a.script: cannot open"},
+      // Both before any window is opened, with or without a display.
+      {"--record /nonexistent/r.kw58 --square", 2,
+       "kw58: cannot create /nonexistent/r.kw58: No such file or directory"},
+      {"--replay " KW58_SOURCE_DIR "/tests/scripts/script_syntax_error.script", 2,
+       KW58_SOURCE_DIR "/tests/scripts/script_syntax_error.script:5: unknown command \"fly\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments);

@@ -10,6 +10,7 @@ namespace kw58::host {
 namespace {
 
 using console::KeyText;
+namespace keys = console::keys;
 
 std::string bytes(const KeyText& key) {
   std::string out;
@@ -216,6 +217,51 @@ TEST(ScriptParse, MissingFileIsAnError) {
     FAIL() << "no error";
   } catch (const ScriptError& error) {
     EXPECT_STREQ(error.what(), "/nonexistent/dir/none.script: cannot open the script");
+  }
+}
+
+TEST(ScriptLineForKey, EveryKeyTheWindowGivesHasALineThatQueuesItBack) {
+  struct Case {
+    KeyText key;
+    const char* line;  // nullptr: no line can queue it
+  };
+  const std::vector<Case> cases = {
+      {"g", "key g"},
+      {"#", "key #"},
+      {"~", "key ~"},
+      {" ", "key space"},
+      {keys::kEnter, "key enter"},
+      {keys::kEscape, "key esc"},
+      {keys::kBackspace, "key bs"},
+      {keys::kTab, "key tab"},
+      {keys::kCtrlC, "key ctrl-c"},
+      {"\x1a", "key ctrl-z"},
+      {keys::kUp, "key up"},
+      {keys::kPageDown, "key pgdn"},
+      {keys::function(1), "key f1"},
+      {keys::function(10), "key f10"},
+      {keys::shiftedFunction(10), "key shift-f10"},
+      {"\xB1", "type \xEF\xBD\xB1"},      // half-width katakana A
+      {"\x82\x4F", "type \xEF\xBC\x90"},  // full-width 0
+      {"\x88\x9F", "type \xE4\xBA\x9C"},  // a kanji
+      {"", nullptr},
+      {"\x7F", nullptr},
+      {"\x1C", nullptr},
+      {std::string("\0\x01", 2), nullptr},
+      {"\x80", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line != nullptr ? c.line : "(none)");
+    const std::optional<std::string> line = scriptLineForKey(c.key);
+    if (c.line == nullptr) {
+      EXPECT_FALSE(line.has_value()) << *line;
+      continue;
+    }
+    ASSERT_TRUE(line.has_value());
+    EXPECT_EQ(*line, c.line);
+    const Script script = parseScript(*line + "\n", "keys.kw58");
+    ASSERT_EQ(script.commands.size(), 1u);
+    EXPECT_EQ(script.commands[0].keys, std::vector<KeyText>{c.key});
   }
 }
 

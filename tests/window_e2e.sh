@@ -215,6 +215,9 @@ shot
 [ "$(pixel 395 367)" = 000000 ] && pass "the cursor is gone after Enter" ||
   fail "cursor still shown after Enter"
 keys q 2>/dev/null  # the window is gone before the key is released
+# xdotool gave up at the vanished window with q still down in the server, whose key repeat
+# would type q into the next window (the title takes it as the way to quit): let it go.
+xdotool keyup q 2>/dev/null
 finish
 [ "$status" = 0 ] && pass "Q on the odds board ends the game: status 0" ||
   fail "Q on the odds board: status $status"

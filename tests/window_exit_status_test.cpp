@@ -26,7 +26,7 @@ class WindowExitStatus : public ::testing::Test {
   // The status of `game` played in a window, and what it wrote to standard error.
   static std::pair<int, std::string> play(const GameFunction& game) {
     ::testing::internal::CaptureStderr();
-    const int status = runInWindow(WindowOptions{true, 1, false}, game);
+    const int status = runInWindow(WindowOptions{true, 1, false}, ReplayOptions{}, game);
     return {status, ::testing::internal::GetCapturedStderr()};
   }
 };

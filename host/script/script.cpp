@@ -7,19 +7,47 @@
 
 #include "host/common/exit_status.h"
 #include "host/common/snapshot.h"
+#include "host/script/picture_hash.h"
 
 namespace kw58::host {
 
 ScriptRunner::ScriptRunner(Script script, HeadlessHost& host, SnapFunction snap)
-    : script_(std::move(script)), host_(host), snap_(std::move(snap)) {}
+    : script_(std::move(script)),
+      host_(&host),
+      clock_([&host](console::TimeOfDay time) { host.setTime(time); }),
+      snap_(std::move(snap)) {}
+
+ScriptRunner::ScriptRunner(Script script, ClockFunction clock, SnapFunction snap)
+    : script_(std::move(script)), clock_(std::move(clock)), snap_(std::move(snap)) {}
 
 void ScriptRunner::attach() {
-  host_.setFeed([this](const console::KeyRequest& request, const console::ScreenModel& screen,
-                       console::KeyQueue& keys) { feed(request, screen, keys); });
+  host_->setFeed([this](const console::KeyRequest& request, const console::ScreenModel& screen,
+                        console::KeyQueue& keys) { feed(request, screen, keys); });
 }
 
 void ScriptRunner::fail(const ScriptCommand& command, const std::string& message) const {
   throw ScriptError(script_.fileName + ":" + std::to_string(command.line) + ": " + message);
+}
+
+void ScriptRunner::check(const ScriptCommand& command, const console::ScreenModel& screen) const {
+  if (pictureHash(screen) == command.hash) return;
+  throw CheckFailed(script_.fileName + ":" + std::to_string(command.line) +
+                        ": the screen differs from the recorded one",
+                    command.line);
+}
+
+void ScriptRunner::finish(const console::ScreenModel& screen) {
+  // Keys still queued or a hold not yet met mean the game ended before the lines after them.
+  if (!pending_.empty() || hold_ == Hold::Wait) return;
+  if (hold_ == Hold::Polls) {
+    if (pollsLeft_ > 0) return;
+    hold_ = Hold::None;
+    ++next_;
+  }
+  while (next_ < script_.commands.size() && script_.commands[next_].kind == CommandKind::Check) {
+    check(script_.commands[next_], screen);
+    ++next_;
+  }
 }
 
 void ScriptRunner::fillQueue(console::KeyQueue& keys) {
@@ -69,7 +97,11 @@ bool ScriptRunner::runLines(const console::KeyRequest& request,
         ++next_;
         return true;
       case CommandKind::Clock:
-        host_.setTime(command.time);
+        clock_(command.time);
+        ++next_;
+        break;
+      case CommandKind::Check:
+        check(command, screen);
         ++next_;
         break;
       case CommandKind::Snap:
@@ -107,8 +139,6 @@ void printStats(const console::ConsoleStats& stats, std::ostream& out) {
       << "random-draws " << stats.randomDraws << '\n';
 }
 
-namespace {
-
 ScriptRunner::SnapFunction snapshotWriter(const std::filesystem::path& directory) {
   // The snapshot functions throw SnapshotError naming the file; the runner adds the line.
   return [directory](const std::string& name, const console::ScreenModel& screen) {
@@ -117,13 +147,36 @@ ScriptRunner::SnapFunction snapshotWriter(const std::filesystem::path& directory
   };
 }
 
-}  // namespace
+void writeCheckPicture(const std::filesystem::path& directory, int line,
+                       const console::ScreenModel& screen, std::ostream& err) {
+  try {
+    writeSnapshotPng((directory / (std::to_string(line) + ".png")).string(), screen);
+  } catch (const SnapshotError& error) {
+    err << "kw58: " << error.what() << '\n';
+  }
+}
 
-int playScripted(const GameFunction& game, console::Console& console, std::ostream& err) {
+int playScripted(const GameFunction& game, console::Console& console, ScriptRunner& runner,
+                 const HeadlessHost& host, std::ostream& err,
+                 const std::filesystem::path& pictureDir) {
   return runToExitStatus(
       [&] {
         try {
-          return game(console);
+          int status = 0;
+          try {
+            status = game(console);
+          } catch (const console::ProgramExit& exit) {
+            status = exit.status;
+          }
+          // Only a game that closed its console ended by itself; a used-up script did not.
+          if (host.closed()) runner.finish(console.screen());
+          return status;
+        } catch (const CheckFailed& failed) {
+          if (!pictureDir.empty()) {
+            writeCheckPicture(pictureDir, failed.line(), console.screen(), err);
+          }
+          err << failed.what() << '\n';
+          return kCheckFailedStatus;
         } catch (const ScriptError& error) {
           err << error.what() << '\n';
           return kScriptErrorStatus;
@@ -153,7 +206,7 @@ int runScript(const ScriptOptions& options, const GameFunction& game, std::ostre
   console::Console console(host);
   ScriptRunner runner(std::move(script), host, snapshotWriter(outDir));
   runner.attach();
-  const int status = playScripted(game, console, err);
+  const int status = playScripted(game, console, runner, host, err, outDir);
   if (options.stats) printStats(console.stats(), err);
   return status;
 }

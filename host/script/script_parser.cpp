@@ -7,6 +7,7 @@
 
 #include "host/common/sjis.h"
 #include "host/common/utf8.h"
+#include "host/script/picture_hash.h"
 #include "host/script/script.h"
 
 namespace kw58::host {
@@ -201,6 +202,12 @@ class LineParser {
         fail("snap name \"" + std::string(arguments[0]) + "\" must be a plain file name");
       }
       command.name = std::string(arguments[0]);
+    } else if (word == "check") {
+      command.kind = CommandKind::Check;
+      std::optional<std::uint64_t> hash;
+      if (arguments.size() == 1) hash = parsePictureHash(arguments[0]);
+      if (!hash) fail("check needs one hash of 16 lowercase hexadecimal digits");
+      command.hash = *hash;
     } else {
       fail("unknown command \"" + std::string(word) + "\"");
     }
@@ -233,6 +240,30 @@ std::optional<KeyText> keyForToken(std::string_view token) {
     if (letter >= 'a' && letter <= 'z') return KeyText(1, static_cast<char>(letter - 'a' + 1));
   }
   return std::nullopt;
+}
+
+std::optional<std::string> scriptLineForKey(const KeyText& key) {
+  if (key.empty()) return std::nullopt;
+  if (key.size() == 1 && key[0] > ' ' && key[0] < 0x7F) return "key " + key;
+  for (const NamedKey& named : kNamedKeys) {
+    if (key == named.key) return "key " + std::string(named.name);
+  }
+  if (key.size() == 2 && key[0] == '\0') {
+    for (int n = 1; n <= kFunctionKeys; ++n) {
+      if (key == keys::function(n)) return "key f" + std::to_string(n);
+      if (key == keys::shiftedFunction(n)) return "key shift-f" + std::to_string(n);
+    }
+    return std::nullopt;
+  }
+  if (key.size() == 1 && key[0] >= 1 && key[0] <= 26) {
+    return "key ctrl-" + std::string(1, static_cast<char>('a' + key[0] - 1));
+  }
+  // What remains to be typed is beyond ASCII: half-width katakana and double-width characters,
+  // written as they would be typed, provided that typing them gives these very bytes back.
+  if (static_cast<unsigned char>(key[0]) < 0x80) return std::nullopt;
+  const std::optional<std::string> character = shiftJisToUtf8(key);
+  if (!character || keyForCharacter(*character) != key) return std::nullopt;
+  return "type " + *character;
 }
 
 Script parseScript(std::string_view text, const std::string& fileName) {

@@ -36,7 +36,15 @@ int noWindow(const char* reason) {
 
 }  // namespace
 
-int runInWindow(const WindowOptions& options, const GameFunction& game) {
+int runInWindow(const WindowOptions& options, const ReplayOptions& replay,
+                const GameFunction& game) {
+  std::optional<ReplaySession> session;
+  try {
+    session.emplace(replay, std::cerr);
+  } catch (const ReplayFileError& error) {
+    std::cerr << error.what() << '\n';
+    return kScriptErrorStatus;
+  }
   // The input method draws its own composition window beside the entry cursor.
   SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
   // Only drivers that show a window: without a display SDL would fall back to its offscreen
@@ -47,8 +55,21 @@ int runInWindow(const WindowOptions& options, const GameFunction& game) {
   if (!video.ok()) return noWindow(SDL_GetError());
   try {
     SdlHost host(options);
-    console::Console console(host);
-    return runToExitStatus([&] { return game(console); }, std::cerr);
+    console::Console console(session->around(host));
+    return runToExitStatus(
+        [&] {
+          try {
+            return session->gameReturned(game(console), console.screen());
+          } catch (const ScriptError& error) {
+            // A replay line that cannot be carried out (a `wait` that never settles).
+            std::cerr << error.what() << '\n';
+            return kScriptErrorStatus;
+          } catch (...) {
+            session->gameFailed();
+            throw;
+          }
+        },
+        std::cerr);
   } catch (const WindowUnavailable& error) {
     return noWindow(error.what());
   }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "host/common/game_function.h"
+#include "host/script/replay_session.h"
 
 namespace kw58::host {
 
@@ -12,8 +13,12 @@ struct WindowOptions {
 };
 
 // Opens the window, plays `game` in it and returns the exit status: 0 when the game ends or
-// the window is closed (also SIGINT and SIGTERM), 1 when no window can be opened, 70 with a
-// message on standard error when the game fails (host/common/exit_status.h).
-int runInWindow(const WindowOptions& options, const GameFunction& game);
+// the window is closed (also SIGINT and SIGTERM), 1 when no window can be opened, 2 when the
+// file to record to cannot be created or the replay is not a valid script, 4 when a replay's
+// check fails, 70 with a message on standard error when the game fails
+// (host/common/exit_status.h). `replay` records the game or plays a recorded one instead of the
+// player's keys.
+int runInWindow(const WindowOptions& options, const ReplayOptions& replay,
+                const GameFunction& game);
 
 }  // namespace kw58::host

@@ -63,7 +63,7 @@ inline ScriptResult playScript(std::string_view scriptText,
                             });
   runner.attach();
   std::ostringstream err;
-  result.status = host::playScripted(game, console, err);
+  result.status = host::playScripted(game, console, runner, headless, err, {});
   result.error = err.str();
   if (!result.error.empty() && result.error.back() == '\n') result.error.pop_back();
   result.finalScreen = std::make_unique<console::ScreenModel>(console.screen());

@@ -8,6 +8,9 @@
 //       starts COMMAND and prints the milliseconds until a top-level window named "kw58" shows
 //       colour RRGGBB at (X, Y), and the program's process id; then waits for the program and
 //       ends with its exit status.
+//   kw58_x11_tool between WINDOW X Y RRGGBB X2 Y2 W2 H2 RRGGBB2
+//       waits until WINDOW shows RRGGBB at (X, Y), then prints the milliseconds until any pixel
+//       of the rectangle (X2, Y2, W2, H2) shows RRGGBB2: the length of a race, say.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -31,7 +34,8 @@ constexpr auto kGiveUpAfter = std::chrono::seconds{20};
 int usage() {
   std::fprintf(stderr,
                "usage: kw58_x11_tool close WINDOW\n"
-               "       kw58_x11_tool first-frame X Y RRGGBB COMMAND [ARGUMENTS...]\n");
+               "       kw58_x11_tool first-frame X Y RRGGBB COMMAND [ARGUMENTS...]\n"
+               "       kw58_x11_tool between WINDOW X Y RRGGBB X2 Y2 W2 H2 RRGGBB2\n");
   return kUsageStatus;
 }
 
@@ -136,6 +140,40 @@ int firstFrame(Display* display, int x, int y, unsigned long colour, char** comm
   return 1;
 }
 
+bool rectangleShows(Display* display, Window window, int x, int y, int width, int height,
+                    unsigned long colour) {
+  XImage* image = XGetImage(display, window, x, y, static_cast<unsigned>(width),
+                            static_cast<unsigned>(height), AllPlanes, ZPixmap);
+  if (image == nullptr) return false;
+  bool found = false;
+  for (int row = 0; row < height && !found; ++row) {
+    for (int column = 0; column < width && !found; ++column) {
+      found = (XGetPixel(image, column, row) & 0xFFFFFFul) == colour;
+    }
+  }
+  XDestroyImage(image);
+  return found;
+}
+
+int between(Display* display, Window window, int x, int y, unsigned long colour, int x2, int y2,
+            int width, int height, unsigned long colour2) {
+  XSetErrorHandler(ignoreErrors);
+  const auto deadline = std::chrono::steady_clock::now() + 10 * kGiveUpAfter;
+  bool ok = false;
+  while (!(pixelAt(display, window, x, y, ok) == colour && ok)) {
+    if (std::chrono::steady_clock::now() > deadline) return 1;
+    std::this_thread::sleep_for(kPollInterval);
+  }
+  const auto start = std::chrono::steady_clock::now();
+  while (!rectangleShows(display, window, x2, y2, width, height, colour2)) {
+    if (std::chrono::steady_clock::now() > deadline) return 1;
+    std::this_thread::sleep_for(kPollInterval);
+  }
+  const auto elapsed = std::chrono::steady_clock::now() - start;
+  std::printf("between-ms %.1f\n", std::chrono::duration<double, std::milli>(elapsed).count());
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -152,6 +190,11 @@ int main(int argc, char** argv) {
   } else if (command == "first-frame" && argc >= 6) {
     status = firstFrame(display, std::atoi(argv[2]), std::atoi(argv[3]),
                         std::strtoul(argv[4], nullptr, 16), argv + 5);
+  } else if (command == "between" && argc == 11) {
+    status = between(display, static_cast<Window>(std::strtoul(argv[2], nullptr, 0)),
+                     std::atoi(argv[3]), std::atoi(argv[4]), std::strtoul(argv[5], nullptr, 16),
+                     std::atoi(argv[6]), std::atoi(argv[7]), std::atoi(argv[8]), std::atoi(argv[9]),
+                     std::strtoul(argv[10], nullptr, 16));
   } else {
     usage();
   }

@@ -1,0 +1,123 @@
+#include "host/script/recorder.h"
+
+#include <cstdio>
+
+#include "host/script/picture_hash.h"
+#include "host/script/script.h"
+
+namespace kw58::host {
+namespace {
+
+bool sameTime(const console::TimeOfDay& a, const console::TimeOfDay& b) {
+  return a.hours == b.hours && a.minutes == b.minutes && a.seconds == b.seconds &&
+         a.hundredths == b.hundredths;
+}
+
+std::string bytesText(const console::KeyText& key) {
+  std::string text;
+  for (const char c : key) {
+    char hex[4];
+    std::snprintf(hex, sizeof hex, " %02x", static_cast<unsigned char>(c));
+    text += hex;
+  }
+  return text;
+}
+
+}  // namespace
+
+std::string clockText(console::TimeOfDay time) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%02d:%02d:%02d.%02d", time.hours, time.minutes, time.seconds,
+                time.hundredths);
+  return text;
+}
+
+void Recorder::write(std::string_view line) {
+  out_.writeLine(line);
+  lastLineWasCheck_ = false;
+}
+
+void Recorder::comment(std::string_view text) {
+  write("# " + std::string(text));
+}
+
+void Recorder::writePolls() {
+  if (emptyPolls_ == 0) return;
+  write("polls " + std::to_string(emptyPolls_));
+  emptyPolls_ = 0;
+}
+
+void Recorder::writeCheck(const console::ScreenModel& screen) {
+  write("check " + pictureHashText(pictureHash(screen)));
+  lastLineWasCheck_ = true;
+  ++checks_;
+}
+
+void Recorder::settlePrevious(const console::ScreenModel* screen) {
+  if (!havePrevious_) return;
+  havePrevious_ = false;
+  if (gapClock_) {
+    if (!sameTime(*gapClock_, lastClock_)) {
+      // The replay reaches this line at the previous request itself: the polls before it end
+      // there.
+      writePolls();
+      write("clock " + clockText(*gapClock_));
+      lastClock_ = *gapClock_;
+    }
+    gapClock_.reset();
+  }
+  if (previousTaken_.empty()) {
+    ++emptyPolls_;
+    return;
+  }
+  writePolls();
+  const std::optional<std::string> line = scriptLineForKey(previousTaken_);
+  // The window delivers no such key today; should one come, the replay goes without it and its
+  // next check says where.
+  write(line ? *line : "# a key with no script form:" + bytesText(previousTaken_));
+  if (previousWaiting_ && screen != nullptr) writeCheck(*screen);
+}
+
+void Recorder::keyRequest(const console::KeyRequest& request, const console::ScreenModel& screen,
+                          const console::KeyText& taken) {
+  if (ended_) return;
+  settlePrevious(&screen);
+  // Waiting as a `wait` line means it, judged on the requests alone: the key does not count.
+  previousWaiting_ = idle_.observe(request, true);
+  previousTaken_ = taken;
+  havePrevious_ = true;
+  ++requests_;
+}
+
+console::TimeOfDay Recorder::clockRead(console::TimeOfDay now) {
+  if (ended_ || requests_ == 0) return ended_ ? now : console::TimeOfDay{};
+  if (!gapClock_) gapClock_ = now;
+  return *gapClock_;
+}
+
+void Recorder::end(std::string_view how) {
+  ended_ = true;
+  comment("end: " + std::string(how));
+}
+
+void Recorder::endedAtRequest(const console::ScreenModel& screen, std::string_view how) {
+  if (ended_) return;
+  settlePrevious(&screen);
+  writePolls();
+  if (!lastLineWasCheck_) writeCheck(screen);
+  end(how);
+}
+
+void Recorder::endedByGame(const console::ScreenModel& screen, std::string_view how) {
+  // The same lines: the runner verifies them at the last request or after the game's end.
+  endedAtRequest(screen, how);
+}
+
+void Recorder::endedElsewhere(std::string_view how) {
+  if (ended_) return;
+  settlePrevious(nullptr);
+  writePolls();
+  end(how);
+}
+
+}  // namespace kw58::host

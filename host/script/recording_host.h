@@ -1,0 +1,35 @@
+// Records a game while another host plays it: every call passes through to the inner host (the
+// window) and the recorder writes what the game took from it.
+#pragma once
+
+#include "console/host.h"
+#include "host/script/recorder.h"
+
+namespace kw58::host {
+
+class RecordingHost : public console::Host {
+ public:
+  RecordingHost(console::Host& inner, Recorder& recorder) : inner_(inner), recorder_(recorder) {}
+
+  // console::Host. A ProgramExit from the inner host (the window was closed) ends the recording
+  // and goes on up.
+  void open(const console::ScreenModel& screen) override;
+  void close() override;
+  void keyRequested(const console::KeyRequest& request, const console::ScreenModel& screen,
+                    console::KeyQueue& keys) override;
+  void delay(std::int64_t iterations, const console::ScreenModel& screen,
+             console::KeyQueue& keys) override;
+  console::TimeOfDay timeOfDay() override { return recorder_.clockRead(inner_.timeOfDay()); }
+  void beep() override { inner_.beep(); }
+
+ private:
+  console::Host& inner_;
+  Recorder& recorder_;
+  const console::ScreenModel* screen_ = nullptr;
+  bool lastKeyOnGameOver_ = false;
+};
+
+// True when the screen shows the game-over lines.
+bool showsGameOver(const console::ScreenModel& screen);
+
+}  // namespace kw58::host

@@ -1,0 +1,81 @@
+#include "host/script/replay_host.h"
+
+#include <ostream>
+
+namespace kw58::host {
+namespace {
+
+// Handed to the inner host in place of the scripted key the game is about to take, so that it
+// sees a game with a key to take and does not idle before handing it over.
+const console::KeyText kStandInKey = std::string(1, '\0');
+
+}  // namespace
+
+ReplayHost::ReplayHost(console::Host& inner, Script script, std::filesystem::path pictureDir,
+                       std::ostream& err)
+    : inner_(inner),
+      runner_(
+          std::move(script), [this](console::TimeOfDay time) { time_ = time; },
+          snapshotWriter(pictureDir)),
+      pictureDir_(std::move(pictureDir)),
+      err_(err) {}
+
+void ReplayHost::dropPlayerKeys() {
+  bool escape = false;
+  while (!playerKeys_.empty()) escape = playerKeys_.pop() == console::keys::kEscape || escape;
+  if (escape) throw console::ProgramExit{0};
+}
+
+void ReplayHost::holdUntilKey(const console::KeyRequest& request,
+                              const console::ScreenModel& screen, int status) {
+  playerKeys_.clear();
+  try {
+    // The same request again and again: the inner host sees a game that waits and sleeps
+    // between looks at the keyboard.
+    while (playerKeys_.empty()) inner_.keyRequested(request, screen, playerKeys_);
+  } catch (const console::ProgramExit&) {
+    // Closing the window ends the replay as a key does.
+  }
+  throw console::ProgramExit{status};
+}
+
+void ReplayHost::reportCheck(const CheckFailed& failed, const console::ScreenModel& screen) {
+  writeCheckPicture(pictureDir_, failed.line(), screen, err_);
+  err_ << failed.what() << '\n';
+}
+
+void ReplayHost::keyRequested(const console::KeyRequest& request,
+                              const console::ScreenModel& screen, console::KeyQueue& keys) {
+  if (keys.empty()) {
+    try {
+      runner_.feed(request, screen, keys);
+    } catch (const console::ProgramExit& exit) {
+      if (exit.status != kEndedWhileWaiting) throw;
+      holdUntilKey(request, screen, 0);
+    } catch (const CheckFailed& failed) {
+      reportCheck(failed, screen);
+      holdUntilKey(request, screen, kCheckFailedStatus);
+    }
+  }
+  if (!keys.empty()) playerKeys_.push(kStandInKey);
+  inner_.keyRequested(request, screen, playerKeys_);
+  dropPlayerKeys();
+}
+
+void ReplayHost::delay(std::int64_t iterations, const console::ScreenModel& screen,
+                       console::KeyQueue&) {
+  inner_.delay(iterations, screen, playerKeys_);
+  dropPlayerKeys();
+}
+
+int ReplayHost::finish(const console::ScreenModel& screen) {
+  try {
+    runner_.finish(screen);
+  } catch (const CheckFailed& failed) {
+    reportCheck(failed, screen);
+    return kCheckFailedStatus;
+  }
+  return 0;
+}
+
+}  // namespace kw58::host

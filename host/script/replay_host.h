@@ -1,0 +1,53 @@
+// Watching a replay: the inner host (the window) shows the game and paces it, while the keys
+// and the clock come from the script. The player's own keys are ignored, except Escape, which
+// ends the replay.
+#pragma once
+
+#include <filesystem>
+#include <iosfwd>
+
+#include "console/host.h"
+#include "host/script/script.h"
+
+namespace kw58::host {
+
+class ReplayHost : public console::Host {
+ public:
+  // A failed check writes its picture as LINE.png into `pictureDir` and its message to `err`;
+  // `snap` lines write there too.
+  ReplayHost(console::Host& inner, Script script, std::filesystem::path pictureDir,
+             std::ostream& err);
+
+  // console::Host. When the script is used up, or a check fails, the game stands still on that
+  // screen until the player presses a key (or closes the window); then ProgramExit ends the
+  // program, with status 0 or kCheckFailedStatus.
+  void open(const console::ScreenModel& screen) override { inner_.open(screen); }
+  void close() override { inner_.close(); }
+  void keyRequested(const console::KeyRequest& request, const console::ScreenModel& screen,
+                    console::KeyQueue& keys) override;
+  void delay(std::int64_t iterations, const console::ScreenModel& screen,
+             console::KeyQueue& keys) override;
+  console::TimeOfDay timeOfDay() override { return time_; }
+  void beep() override { inner_.beep(); }
+
+  // After the game ended by itself: verifies the checks recorded after its end. Returns the
+  // exit status.
+  int finish(const console::ScreenModel& screen);
+
+ private:
+  // Throws ProgramExit{0} when the player pressed Escape; forgets every other key.
+  void dropPlayerKeys();
+  [[noreturn]] void holdUntilKey(const console::KeyRequest& request,
+                                 const console::ScreenModel& screen, int status);
+  void reportCheck(const CheckFailed& failed, const console::ScreenModel& screen);
+
+  console::Host& inner_;
+  ScriptRunner runner_;
+  std::filesystem::path pictureDir_;
+  std::ostream& err_;
+  console::TimeOfDay time_{};
+  // What the inner host fills with the player's keys, which never reach the game.
+  console::KeyQueue playerKeys_;
+};
+
+}  // namespace kw58::host

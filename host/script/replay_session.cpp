@@ -1,0 +1,68 @@
+#include "host/script/replay_session.h"
+
+#include <csignal>
+#include <ctime>
+
+namespace kw58::host {
+namespace {
+
+std::string localDateTime() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char text[64];
+  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S %z", &local);
+  return text;
+}
+
+}  // namespace
+
+ReplaySession::ReplaySession(const ReplayOptions& options, std::ostream& err) : err_(err) {
+  if (!options.replayPath.empty()) {
+    try {
+      script_ = readScriptFile(options.replayPath);
+    } catch (const ScriptError& error) {
+      throw ReplayFileError(error.what());
+    }
+  }
+  if (!options.recordPath.empty()) {
+    try {
+      writer_ = std::make_unique<ScriptWriter>(options.recordPath, err);
+    } catch (const std::runtime_error& error) {
+      throw ReplayFileError(std::string("kw58: ") + error.what());
+    }
+    // Past a file-size limit a write then fails as on a full disk, instead of killing the game.
+    std::signal(SIGXFSZ, SIG_IGN);
+    recorder_ = std::make_unique<Recorder>(*writer_);
+    for (const std::string& line : options.header) recorder_->comment(line);
+    recorder_->comment("recorded " + localDateTime());
+  }
+}
+
+console::Host& ReplaySession::around(console::Host& shown) {
+  if (script_) {
+    replay_ = std::make_unique<ReplayHost>(shown, std::move(*script_), ".", err_);
+    script_.reset();
+    return *replay_;
+  }
+  if (recorder_) {
+    recording_ = std::make_unique<RecordingHost>(shown, *recorder_);
+    return *recording_;
+  }
+  return shown;
+}
+
+int ReplaySession::gameReturned(int status, const console::ScreenModel& screen) {
+  // A game that returns has closed its console, which ended the recording already.
+  if (replay_) {
+    const int replayStatus = replay_->finish(screen);
+    if (replayStatus != 0) return replayStatus;
+  }
+  return status;
+}
+
+void ReplaySession::gameFailed() {
+  if (recorder_) recorder_->endedElsewhere("internal error");
+}
+
+}  // namespace kw58::host

@@ -1,0 +1,53 @@
+#include "host/script/script_writer.h"
+
+#include <fcntl.h>
+#include <sys/types.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <ostream>
+#include <stdexcept>
+
+namespace kw58::host {
+
+ScriptWriter::ScriptWriter(const std::string& path, std::ostream& warnings)
+    : path_(path), warnings_(warnings) {
+  constexpr mode_t kFileMode = 0644;
+  fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kFileMode);
+  if (fd_ < 0) throw std::runtime_error("cannot create " + path + ": " + std::strerror(errno));
+}
+
+ScriptWriter::~ScriptWriter() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+void ScriptWriter::writeLine(std::string_view line) {
+  if (failed_) return;
+  std::string text(line);
+  text += '\n';
+  // Straight to the file with no buffer of ours: once write returns, the line survives a crash
+  // of the program.
+  std::size_t done = 0;
+  while (done < text.size()) {
+    const ssize_t n = ::write(fd_, text.data() + done, text.size() - done);
+    if (n > 0) {
+      done += static_cast<std::size_t>(n);
+      continue;
+    }
+    if (n < 0 && errno == EINTR) continue;
+    const int error = n < 0 ? errno : ENOSPC;
+    failed_ = true;
+    // A part of the line may have gone out before the disk filled: take it back, so the file
+    // ends on a whole line. Where the file cannot be cut (a device), nothing is lost by trying.
+    const bool cut = done == 0 || ::ftruncate(fd_, static_cast<off_t>(written_)) == 0;
+    warnings_ << "kw58: cannot write the recording " << path_ << ": " << std::strerror(error)
+              << (cut ? "; the game goes on, the recording stops here"
+                      : "; the game goes on, the recording stops here, perhaps in a broken line")
+              << '\n';
+    return;
+  }
+  written_ += text.size();
+}
+
+}  // namespace kw58::host

@@ -1,0 +1,36 @@
+// The file a recording goes to, written one whole line at a time and flushed as it goes, so a
+// game cut off by a crash leaves a file that replays up to its last line.
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+#include <string_view>
+
+namespace kw58::host {
+
+class ScriptWriter {
+ public:
+  // Creates (or empties) the file; throws std::runtime_error "cannot create PATH: reason" when
+  // it cannot. Warnings about failed writes go to `warnings`.
+  ScriptWriter(const std::string& path, std::ostream& warnings);
+  ~ScriptWriter();
+  ScriptWriter(const ScriptWriter&) = delete;
+  ScriptWriter& operator=(const ScriptWriter&) = delete;
+
+  // Writes `line` and a newline. When the write fails (a full disk) the file is cut back to its
+  // last whole line, one warning is given and nothing more is written: the game goes on.
+  void writeLine(std::string_view line);
+
+  bool failed() const { return failed_; }
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+  std::ostream& warnings_;
+  int fd_ = -1;
+  std::uint64_t written_ = 0;  // bytes of whole lines in the file
+  bool failed_ = false;
+};
+
+}  // namespace kw58::host

@@ -1,0 +1,117 @@
+// Watching a replay: the player's keys are ignored except Escape, the end of the file and a
+// failed check hold the screen until a key, and the game's own end verifies the last checks.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "host/script/picture_hash.h"
+#include "host/script/replay_host.h"
+#include "host/script/script.h"
+#include "tests/support/script_helpers.h"
+
+namespace kw58::host {
+namespace {
+
+namespace fs = std::filesystem;
+using console::KeyText;
+namespace keys = console::keys;
+
+// A small game for watching replays: echoes every key on row 1, "q" ends it.
+int echoGame(console::Console& console) {
+  console.initScreen();
+  std::string echoed;
+  for (;;) {
+    const KeyText key = console.pollKey();
+    if (key == "q") break;
+    if (key.empty()) continue;
+    echoed += key;
+    console.locate(1, 1);
+    console.printText(echoed, console::LineEnd::No);
+  }
+  console.closeConsole();
+  return 0;
+}
+
+struct Watched {
+  int status = 0;
+  std::string row1;
+  std::string err;
+};
+
+// Watches `script` on a headless "window" whose player types `playerKeys` meanwhile.
+Watched watch(const std::string& script, const std::vector<KeyText>& playerKeys,
+              const fs::path& pictureDir) {
+  HeadlessHost shown;
+  shown.typeKeys(playerKeys);
+  // Where a window would wait for the player's key for ever, this one gives up.
+  shown.setEndWhenIdle(true);
+  std::ostringstream err;
+  ReplayHost replay(shown, parseScript(script, "w.kw58"), pictureDir, err);
+  console::Console console(replay);
+  Watched result;
+  try {
+    const int status = echoGame(console);
+    const int checked = replay.finish(console.screen());
+    result.status = checked != 0 ? checked : status;
+  } catch (const console::ProgramExit& exit) {
+    result.status = exit.status;
+  }
+  result.row1 = testing::textRowOf(console.screen(), 1).substr(0, 8);
+  result.err = err.str();
+  return result;
+}
+
+TEST(ReplayWatch, ThePlayersKeysAreIgnoredExceptEscape) {
+  const fs::path dir = fs::temp_directory_path() / ("kw58_watch_" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  // The picture of "ab" on row 1, as the replay will find it.
+  const testing::ScriptResult ab = testing::playScript("key a b\nwait\nsnap ab\n", echoGame);
+  const std::string hash = pictureHashText(pictureHash(ab.snap("ab")));
+
+  struct Case {
+    const char* name;
+    std::string script;
+    std::vector<KeyText> playerKeys;
+    int status;
+    const char* row1;
+    const char* err;
+  };
+  const std::vector<Case> cases = {
+      {"used up: stands still, then a key ends it",
+       "key a\nkey b\ncheck " + hash + "\n",
+       {"x", "y"},
+       0,
+       "ab      ",
+       ""},
+      {"Escape ends it at once",
+       "polls 3\nkey a\npolls 50\nkey b\n",
+       {"x", keys::kEscape},
+       0,
+       "        ",
+       ""},
+      {"a check that fails",
+       "key a\nkey c\ncheck " + hash + "\nkey d\n",
+       {},
+       kCheckFailedStatus,
+       "ac      ",
+       "w.kw58:3: the screen differs from the recorded one\n"},
+      {"the game's own end", "key a\nkey b\nkey q\n", {"z"}, 0, "ab      ", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove(dir / "3.png");
+    const Watched watched = watch(c.script, c.playerKeys, dir);
+    EXPECT_EQ(watched.status, c.status);
+    EXPECT_EQ(watched.row1, c.row1);
+    EXPECT_EQ(watched.err, c.err);
+    EXPECT_EQ(fs::exists(dir / "3.png"), c.status == kCheckFailedStatus);
+  }
+  fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace kw58::host

@@ -9,8 +9,6 @@
 // lines. A text is the bytes between its two quotes, spaces included; a quote, a backslash or a
 // control character inside it is refused, and so is a character that has no Shift-JIS code or
 // does not come back unchanged from its bytes, so each text stands for exactly one byte string.
-#include <iconv.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -23,41 +21,10 @@
 #include <string>
 #include <vector>
 
+#include "host/common/iconv_converter.h"
 #include "tools/generated_file.h"
 
 namespace {
-
-class Converter {
- public:
-  Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {
-    // iconv_open reports failure as (iconv_t)-1, so the comparison needs that very cast.
-    if (cd_ == reinterpret_cast<iconv_t>(-1)) {  // NOLINT(performance-no-int-to-ptr)
-      throw std::runtime_error(std::string("iconv cannot convert from ") + from + " to " + to);
-    }
-  }
-  Converter(const Converter&) = delete;
-  Converter& operator=(const Converter&) = delete;
-  ~Converter() { iconv_close(cd_); }
-
-  // The whole of `in` converted, or nullopt if iconv rejects any of it.
-  std::optional<std::string> convert(const std::string& in) {
-    iconv(cd_, nullptr, nullptr, nullptr, nullptr);
-    std::string out(in.size() * 4 + 8, '\0');
-    char* src = const_cast<char*>(in.data());
-    std::size_t srcLeft = in.size();
-    char* dst = out.data();
-    std::size_t dstLeft = out.size();
-    if (iconv(cd_, &src, &srcLeft, &dst, &dstLeft) == static_cast<std::size_t>(-1) ||
-        srcLeft != 0) {
-      return std::nullopt;
-    }
-    out.resize(out.size() - dstLeft);
-    return out;
-  }
-
- private:
-  iconv_t cd_;
-};
 
 struct Text {
   std::string utf8;
@@ -175,8 +142,8 @@ class Baker {
 
   std::string source_;
   int lineNumber_ = 0;
-  Converter toShiftJis_{"CP932", "UTF-8"};
-  Converter fromShiftJis_{"UTF-8", "CP932"};
+  kw58::host::IconvConverter toShiftJis_{"CP932", "UTF-8"};
+  kw58::host::IconvConverter fromShiftJis_{"UTF-8", "CP932"};
 };
 
 bool isHexDigit(char c) {

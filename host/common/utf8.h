@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -22,6 +23,9 @@ struct Utf8Step {
 
 // The first character of `text`, which must not be empty.
 Utf8Step readUtf8(std::string_view text);
+
+// Appends the UTF-8 form of `code` (a code point up to U+10FFFF, not a surrogate) to `out`.
+void appendUtf8(std::string& out, char32_t code);
 
 // The characters of `text`, each as its own bytes, or nothing when any of it is not UTF-8.
 std::optional<std::vector<std::string_view>> splitUtf8(std::string_view text);

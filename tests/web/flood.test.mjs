@@ -1,33 +1,15 @@
 // Bad input: a flood of key events neither breaks the page nor leaves it deaf, and keys the game
 // does not take change nothing.
 import assert from 'node:assert/strict';
-import {after, before, test} from 'node:test';
+import {test} from 'node:test';
 import * as h from './harness.mjs';
 
 const kClock = '21:30:15.25';
-let server;
-let browser;
-let native;
-
-before(async () => {
-  native = h.nativeScript('flood', [`clock ${kClock}`, 'wait', 'snap title', 'key g', 'wait',
-                                    'snap roster', ''].join('\n'));
-  server = await h.serve();
-  browser = await h.launch();
-});
-
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
-
-async function assertPicture(page, name) {
-  const picture = h.decodePng(h.pngOfDataUrl(await page.evaluate(() => window.kw58.picture())));
-  assert.equal(h.firstDifference(picture, h.nativeSnapshot(native.dir, name)), null, name);
-}
+const suite = h.browserSuite('flood', [`clock ${kClock}`, 'wait', 'snap title', 'key g', 'wait',
+                                    'snap roster']);
 
 test('10,000 key events on the title, then G still starts the game', async () => {
-  const {page, context, errors} = await h.openGame(browser, server.url, {query: `?clock=${kClock}`});
+  const {page, context, errors} = await h.openGame(suite.browser, suite.server.url, {query: `?clock=${kClock}`});
   await h.settle(page);
   // Keys the title does not take: letters, a modifier alone, keys the game never gets.
   const dropped = await page.evaluate(() => {
@@ -42,10 +24,10 @@ test('10,000 key events on the title, then G still starts the game', async () =>
   // The page holds 4096 keys typed ahead; what comes beyond is dropped, not kept.
   assert.ok(dropped > 0, `dropped ${dropped}`);
   await h.settle(page, 60000);
-  await assertPicture(page, 'title');
+  await h.assertPicture(suite, page, 'title');
   assert.equal((await page.evaluate(() => window.kw58.status())).running, true);
   await h.keys(page, 'g');
-  await assertPicture(page, 'roster');
+  await h.assertPicture(suite, page, 'roster');
   assert.deepEqual(errors, []);
   await context.close();
 });

@@ -2,54 +2,34 @@
 // the same clock: settings, brackets, a stake typed through an input method in full-width
 // digits, the race, the result with its payout, the next race's board, and Q to the end.
 import assert from 'node:assert/strict';
-import {after, before, test} from 'node:test';
+import {test} from 'node:test';
 import * as h from './harness.mjs';
 
 const kClock = '21:30:15.25';
-let server;
-let browser;
-let native;
-
-before(async () => {
-  // Speed: "2" once slower, "1" back to 1; the colour menu opened and left. "1 - 5" (three
-  // rows down) wins at this clock at odds 8: 250 pays 2000.
-  native = h.nativeScript('game', [
+// Speed: "2" once slower, "1" back to 1; the colour menu opened and left. "1 - 5" (three
+// rows down) wins at this clock at odds 8: 250 pays 2000.
+const suite = h.browserSuite('game', [
     `clock ${kClock}`, 'wait', 'key 1 2 1 3 3', 'wait', 'snap settings', 'key g', 'wait',
     'key 1 2 3 4 5 6', 'wait', 'key g', 'wait', 'snap board',
     'key down down down p', 'wait', 'snap entry', 'type ２５０', 'key enter', 'wait', 'snap stake',
     'key g', 'wait', 'snap race_finished', 'key x', 'wait', 'snap result',
-    'key g', 'wait', 'key 6 5 4 3 2 1', 'wait', 'key g', 'wait', 'snap second_board', 'key Q',
-    ''].join('\n'));
-  assert.equal(native.status, 0, 'Q on the odds board ends the native game');
-  server = await h.serve();
-  browser = await h.launch();
-});
-
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
-
-async function assertPicture(page, name) {
-  const picture = h.decodePng(h.pngOfDataUrl(await page.evaluate(() => window.kw58.picture())));
-  assert.equal(h.firstDifference(picture, h.nativeSnapshot(native.dir, name)), null, name);
-}
+    'key g', 'wait', 'key 6 5 4 3 2 1', 'wait', 'key g', 'wait', 'snap second_board', 'key Q'], 0);
 
 test('a whole game with an input-method stake pays what the native game pays', async () => {
-  const {page, context, errors} = await h.openGame(browser, server.url, {query: `?clock=${kClock}`});
+  const {page, context, errors} = await h.openGame(suite.browser, suite.server.url, {query: `?clock=${kClock}`});
   await h.settle(page);
   // The settings' menus act on passes without a key too, so these keys must come typed ahead
   // all at once, as the script has them.
   await h.burst(page, ['1', '2', '1', '3', '3']);
-  await assertPicture(page, 'settings');
+  await h.assertPicture(suite, page, 'settings');
   await h.keys(page, 'g');
   await h.keys(page, '1', '2', '3', '4', '5', '6');
   await h.keys(page, 'g');
-  await assertPicture(page, 'board');
+  await h.assertPicture(suite, page, 'board');
   assert.equal((await page.evaluate(() => window.kw58.debug())).lineEntry, false);
 
   await h.keys(page, 'ArrowDown', 'ArrowDown', 'ArrowDown', 'p');
-  await assertPicture(page, 'entry');
+  await h.assertPicture(suite, page, 'entry');
   // Line entry: the entry field has the focus, on the entry cursor's cell.
   const state = await page.evaluate(() => ({
     lineEntry: window.kw58.debug().lineEntry,
@@ -71,19 +51,19 @@ test('a whole game with an input-method stake pays what the native game pays', a
   assert.equal(composing.value, '２５０');
   await cdp.send('Input.insertText', {text: '２５０'});
   await h.keys(page, 'Enter');
-  await assertPicture(page, 'stake');
+  await h.assertPicture(suite, page, 'stake');
   assert.equal(await page.evaluate(() => document.activeElement.id), 'screen',
                'the canvas has the keys again once line entry ends');
 
   await h.keys(page, 'g');
-  await assertPicture(page, 'race_finished');
+  await h.assertPicture(suite, page, 'race_finished');
   await h.keys(page, 'x');
-  await assertPicture(page, 'result');
+  await h.assertPicture(suite, page, 'result');
   // The next race: its brackets, its board carrying the money on.
   await h.keys(page, 'g');
   await h.keys(page, '6', '5', '4', '3', '2', '1');
   await h.keys(page, 'g');
-  await assertPicture(page, 'second_board');
+  await h.assertPicture(suite, page, 'second_board');
 
   await page.keyboard.press('Shift+Q');
   await page.waitForFunction(() => !window.kw58.status().running);

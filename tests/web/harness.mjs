@@ -9,6 +9,8 @@ import os from 'node:os';
 import path from 'node:path';
 import zlib from 'node:zlib';
 import {fileURLToPath} from 'node:url';
+import assert from 'node:assert/strict';
+import {after, before} from 'node:test';
 import {chromium} from 'playwright-core';
 import {serve as serveDir} from '../../scripts/serve_page.mjs';
 
@@ -200,4 +202,31 @@ export function nativeSnapshot(dir, name) {
 
 export function nativeText(dir, name) {
   return fs.readFileSync(path.join(dir, `${name}.txt`), 'utf8');
+}
+
+// What each browser test file shares: before its tests, the native program plays `scriptLines`
+// (and must end with `nativeStatus`, when given), the page is served and Chromium started; after
+// them both are stopped. The returned object holds {native, server, browser} once they run.
+export function browserSuite(name, scriptLines, nativeStatus) {
+  const suite = {};
+  before(async () => {
+    suite.native = nativeScript(name, [...scriptLines, ''].join('\n'));
+    if (nativeStatus !== undefined) {
+      assert.equal(suite.native.status, nativeStatus, `the native script "${name}" ends as expected`);
+    }
+    suite.server = await serve();
+    suite.browser = await launch();
+  });
+  after(async () => {
+    await suite.browser?.close();
+    await suite.server?.close();
+  });
+  return suite;
+}
+
+// The page's picture() equals the native snapshot NAME of the suite, pixel for pixel.
+export async function assertPicture(suite, page, name) {
+  const picture = decodePng(pngOfDataUrl(await page.evaluate(() => window.kw58.picture())));
+  assert.equal(picture.channels, 3, 'picture() is 8-bit RGB');
+  assert.equal(firstDifference(picture, nativeSnapshot(suite.native.dir, name)), null, name);
 }

@@ -2,33 +2,13 @@
 // fixed clock, compared pixel for pixel with the snapshots of `kw58 --script`, both as the
 // page's picture() and as the canvas shows it with square pixels at twice the size.
 import assert from 'node:assert/strict';
-import {after, before, test} from 'node:test';
+import {test} from 'node:test';
 import * as h from './harness.mjs';
 
 const kClock = '21:30:15.25';
-let server;
-let browser;
-let native;
-
-before(async () => {
-  native = h.nativeScript('screens', [
+const suite = h.browserSuite('screens', [
     `clock ${kClock}`, 'wait', 'snap title', 'key g', 'wait', 'snap roster',
-    'key 1 2 3 4 5 6', 'wait', 'key g', 'wait', 'snap board', ''].join('\n'));
-  assert.equal(native.status, 3, 'the native script plays to its end');
-  server = await h.serve();
-  browser = await h.launch();
-});
-
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
-
-async function assertPicture(page, name) {
-  const picture = h.decodePng(h.pngOfDataUrl(await page.evaluate(() => window.kw58.picture())));
-  assert.equal(picture.channels, 3, 'picture() is 8-bit RGB');
-  assert.equal(h.firstDifference(picture, h.nativeSnapshot(native.dir, name)), null, name);
-}
+    'key 1 2 3 4 5 6', 'wait', 'key g', 'wait', 'snap board'], 3);
 
 // The canvas element as the browser shows it.
 async function shownCanvas(page) {
@@ -36,38 +16,38 @@ async function shownCanvas(page) {
 }
 
 test('title, roster and odds board equal the native snapshots', async () => {
-  const {page, context, errors} = await h.openGame(browser, server.url, {query: `?clock=${kClock}`});
+  const {page, context, errors} = await h.openGame(suite.browser, suite.server.url, {query: `?clock=${kClock}`});
   await h.settle(page);
-  await assertPicture(page, 'title');
+  await h.assertPicture(suite, page, 'title');
   await h.keys(page, 'g');
-  await assertPicture(page, 'roster');
+  await h.assertPicture(suite, page, 'roster');
   // The pass after the sixth choice loses its key: G once the start wait is up.
   await h.keys(page, '1', '2', '3', '4', '5', '6');
   await h.keys(page, 'g');
-  await assertPicture(page, 'board');
+  await h.assertPicture(suite, page, 'board');
   assert.deepEqual(errors, []);
   await context.close();
 });
 
 test('square pixels at twice the size show each pixel as a sharp 2 x 2 block', async () => {
   // 1280 x 800 for the picture, 32 for the button bar below it.
-  const {page, context} = await h.openGame(browser, server.url,
+  const {page, context} = await h.openGame(suite.browser, suite.server.url,
                                            {query: `?clock=${kClock}&square=1`, width: 1280, height: 832});
   await h.settle(page);
-  const expected = h.repeatPicture(h.nativeSnapshot(native.dir, 'title'), 2);
+  const expected = h.repeatPicture(h.nativeSnapshot(suite.native.dir, 'title'), 2);
   assert.equal(h.firstDifference(await shownCanvas(page), expected), null);
   await context.close();
 });
 
 test('4:3 repeats whole rows and mixes only the two rows that meet', async () => {
   // 1280 x 960: columns doubled exactly; rows tripled to 1200 and shrunk to 960.
-  const {page, context} = await h.openGame(browser, server.url,
+  const {page, context} = await h.openGame(suite.browser, suite.server.url,
                                            {query: `?clock=${kClock}`, width: 1280, height: 992});
   await h.settle(page);
   const shown = await shownCanvas(page);
   assert.equal(shown.width, 1280);
   assert.equal(shown.height, 960);
-  const source = h.nativeSnapshot(native.dir, 'title');
+  const source = h.nativeSnapshot(suite.native.dir, 'title');
   const bad = [];
   for (let y = 0; y < shown.height && bad.length < 5; ++y) {
     // The output row's centre in the repeated picture, and the source rows it can touch.

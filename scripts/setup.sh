@@ -26,7 +26,8 @@ case "${1:-}" in
   --test)
     packages+=(xvfb xdotool x11-apps imagemagick libx11-dev clang libclang-rt-14-dev clang-tidy cppcheck
                desktop-file-utils "${package_tools[@]}" lintian appstream man-db
-               ibus ibus-mozc dbus-x11 "${web_packages[@]}" chromium)
+               ibus ibus-mozc dbus-x11 "${web_packages[@]}" chromium stress-ng)
+    # stress-ng loads the CPUs for the window stress test.
     # A Node.js that brings its own npm (as the machine images' does) needs no Debian npm, which
     # would conflict with it.
     command -v npm >/dev/null 2>&1 || packages+=(npm)
@@ -49,4 +50,4 @@ if ((EUID != 0)); then
 fi
 echo "Installing: ${missing[*]}"
 "${sudo[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=900 install -y -qq --no-install-recommends "${missing[@]}"

@@ -8,6 +8,10 @@
 //       starts COMMAND and prints the milliseconds until a top-level window named "kw58" shows
 //       colour RRGGBB at (X, Y), and the program's process id; then waits for the program and
 //       ends with its exit status.
+//   kw58_x11_tool wait-pixel WINDOW X Y RRGGBB SECONDS
+//       waits until WINDOW shows colour RRGGBB at (X, Y); ends with 0 when it does, 1 when it
+//       did not within SECONDS or the window went away. Far cheaper than screenshots on a
+//       loaded machine.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -27,11 +31,13 @@ namespace {
 constexpr int kUsageStatus = 2;
 constexpr auto kPollInterval = std::chrono::microseconds{500};
 constexpr auto kGiveUpAfter = std::chrono::seconds{20};
+constexpr auto kWaitPixelInterval = std::chrono::milliseconds{5};
 
 int usage() {
   std::fprintf(stderr,
                "usage: kw58_x11_tool close WINDOW\n"
-               "       kw58_x11_tool first-frame X Y RRGGBB COMMAND [ARGUMENTS...]\n");
+               "       kw58_x11_tool first-frame X Y RRGGBB COMMAND [ARGUMENTS...]\n"
+               "       kw58_x11_tool wait-pixel WINDOW X Y RRGGBB SECONDS\n");
   return kUsageStatus;
 }
 
@@ -136,6 +142,18 @@ int firstFrame(Display* display, int x, int y, unsigned long colour, char** comm
   return 1;
 }
 
+int waitPixel(Display* display, Window window, int x, int y, unsigned long colour,
+              double seconds) {
+  XSetErrorHandler(ignoreErrors);  // a window that is gone reads as no pixel
+  const auto limit = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  do {
+    bool ok = false;
+    if (pixelAt(display, window, x, y, ok) == colour && ok) return 0;
+    std::this_thread::sleep_for(kWaitPixelInterval);
+  } while (std::chrono::steady_clock::now() < limit);
+  return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -152,6 +170,10 @@ int main(int argc, char** argv) {
   } else if (command == "first-frame" && argc >= 6) {
     status = firstFrame(display, std::atoi(argv[2]), std::atoi(argv[3]),
                         std::strtoul(argv[4], nullptr, 16), argv + 5);
+  } else if (command == "wait-pixel" && argc == 7) {
+    status = waitPixel(display, static_cast<Window>(std::strtoul(argv[2], nullptr, 0)),
+                       std::atoi(argv[3]), std::atoi(argv[4]), std::strtoul(argv[5], nullptr, 16),
+                       std::atof(argv[6]));
   } else {
     usage();
   }

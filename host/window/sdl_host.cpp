@@ -5,14 +5,13 @@
 #include <ctime>
 #include <string>
 
-#include "host/common/snapshot.h"
+#include "host/window/screenshot.h"
 #include "host/window/sdl_keys.h"
 
 namespace kw58::host {
 
 namespace {
 
-constexpr char kWindowTitle[] = "kw58";
 // Far more keys than anyone types ahead; only a stuck key repeat could ever reach it.
 constexpr std::size_t kTypedLimit = 4096;
 
@@ -32,25 +31,6 @@ WindowSize initialSize(const WindowOptions& options) {
     if (size.width <= usable.w && size.height <= usable.h) return size;
   }
   return windowSizeFor(shape, 1);
-}
-
-std::string snapshotName() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char name[64];
-  std::strftime(name, sizeof name, "kw58-%Y%m%d-%H%M%S.png", &local);
-  return name;
-}
-
-void saveSnapshot(const console::ScreenModel& screen) {
-  const std::string name = snapshotName();
-  try {
-    writeSnapshotPng(name, screen);
-    std::fprintf(stderr, "%s\n", name.c_str());
-  } catch (const SnapshotError& error) {
-    std::fprintf(stderr, "kw58: %s\n", error.what());
-  }
 }
 
 }  // namespace
@@ -85,7 +65,7 @@ SdlHost::~SdlHost() {
 void SdlHost::open(const console::ScreenModel& screen) {
   // The first frame goes up at once: the window should not show garbage while the game starts.
   lastService_ = time_.now();
-  presenter_->update(screen, screen.revision, lastService_);
+  presenter_->update(screen, screen.revision, wall_.now());
 }
 
 void SdlHost::close() {
@@ -94,7 +74,19 @@ void SdlHost::close() {
 }
 
 void SdlHost::typed(console::KeyText key) {
-  if (typed_.size() < kTypedLimit) typed_.push_back(std::move(key));
+  if (!paused_ && typed_.size() < kTypedLimit) typed_.push_back(std::move(key));
+}
+
+void SdlHost::takeScreenshot(const console::ScreenModel& screen) {
+  const ScreenshotOutcome outcome = saveScreenshot(screen, std::time(nullptr));
+  if (outcome.saved) {
+    std::fprintf(stderr, "%s\n", outcome.name.c_str());
+    title_.notify("saved " + outcome.name, wall_.now());
+  } else {
+    std::fprintf(stderr, "kw58: %s\n", outcome.problem.c_str());
+    title_.notify(outcome.problem, wall_.now());
+  }
+  title_.show(window_, wall_.now());
 }
 
 void SdlHost::toggleFullscreen() {
@@ -132,11 +124,17 @@ void SdlHost::handleEvent(const SDL_Event& event, const console::ScreenModel& sc
       textInput_.editing(event.edit);
       break;
     case SDL_TEXTINPUT:
+      if (dropAltPText_ &&
+          (std::string_view(event.text.text) == "p" || std::string_view(event.text.text) == "P")) {
+        dropAltPText_ = false;
+        break;
+      }
       for (console::KeyText& key : translateTextInput(event.text.text)) typed(std::move(key));
       for (console::KeyText& key : textInput_.release()) typed(std::move(key));
       break;
     case SDL_KEYDOWN: {
       KeyPress press = translateKeyDown(event.key.keysym);
+      dropAltPText_ = press.action == KeyAction::Pause && event.key.keysym.sym == SDLK_p;
       switch (press.action) {
         case KeyAction::GameKey:
           if (!textInput_.hold(press.key)) typed(std::move(press.key));
@@ -145,7 +143,16 @@ void SdlHost::handleEvent(const SDL_Event& event, const console::ScreenModel& sc
           if (event.key.repeat == 0) toggleFullscreen();
           break;
         case KeyAction::Snapshot:
-          if (event.key.repeat == 0) saveSnapshot(screen);
+          if (event.key.repeat == 0) takeScreenshot(screen);
+          break;
+        case KeyAction::Pause:
+          if (event.key.repeat == 0) {
+            if (paused_) {
+              paused_ = false;
+            } else {
+              pauseRequested_ = true;
+            }
+          }
           break;
         case KeyAction::None:
           if (!textInput_.active()) {
@@ -164,15 +171,19 @@ PacingTime SdlHost::service(const console::ScreenModel& screen, console::KeyQueu
   textInput_.follow(lineEntry_, screen, window_, presenter_->layout());
   SDL_Event event;
   while (!quitRequested_ && SDL_PollEvent(&event) != 0) handleEvent(event, screen);
+  if (pauseRequested_ && !quitRequested_) holdPaused(screen);
   if (quitRequested_) throw console::ProgramExit{0};
   for (console::KeyText& key : textInput_.release()) typed(std::move(key));
   while (!typed_.empty() && keys.size() < console::KeyQueue::kCapacity) {
     keys.push(std::move(typed_.front()));
     typed_.pop_front();
   }
-  const PacingTime now = time_.now();
-  lastService_ = now;
-  return presenter_->update(textInput_.shown(screen), textInput_.generation(screen), now);
+  lastService_ = time_.now();
+  const PacingTime now = wall_.now();
+  title_.show(window_, now);
+  return time_.fromWall(
+      std::min(presenter_->update(textInput_.shown(screen), textInput_.generation(screen), now),
+               title_.nextChange(now)));
 }
 
 void SdlHost::keyRequested(const console::KeyRequest& request, const console::ScreenModel& screen,

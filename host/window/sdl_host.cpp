@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <iostream>
 #include <string>
 
 #include "host/window/screenshot.h"
 #include "host/window/sdl_keys.h"
+#include "host/window/window_fit.h"
 
 namespace kw58::host {
 
@@ -15,39 +17,29 @@ namespace {
 // Far more keys than anyone types ahead; only a stuck key repeat could ever reach it.
 constexpr std::size_t kTypedLimit = 4096;
 
-PixelShape shapeOf(const WindowOptions& options) {
-  return options.square ? PixelShape::Square : PixelShape::Tall;
-}
-
-// The default size shrinks to fit a small desktop; an explicit --scale is taken as asked.
-WindowSize initialSize(const WindowOptions& options) {
-  const PixelShape shape = shapeOf(options);
-  SDL_Rect usable{};
-  if (options.scale != 0 || SDL_GetDisplayUsableBounds(0, &usable) != 0) {
-    return windowSizeFor(shape, options.scale);
-  }
-  for (int scale = kDefaultScale; scale > 1; --scale) {
-    const WindowSize size = windowSizeFor(shape, scale);
-    if (size.width <= usable.w && size.height <= usable.h) return size;
-  }
-  return windowSizeFor(shape, 1);
-}
-
 }  // namespace
 
-SdlHost::SdlHost(const WindowOptions& options) {
-  const WindowSize size = initialSize(options);
+SdlHost::SdlHost(const WindowOptions& options) : memoryPath_(windowMemoryPath()) {
+  const DesktopArea usable = usableDesktop();
+  const WindowChoice choice =
+      chooseWindow(options, loadRememberedWindow(memoryPath_, std::cerr), usable);
+  if (!choice.notice.empty()) std::cerr << choice.notice;
+  shape_ = choice.shape;
+  windowedSize_ = choice.size;
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  window_ = SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             size.width, size.height, flags);
+  if (choice.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  WindowPosition position{static_cast<int>(SDL_WINDOWPOS_CENTERED),
+                          static_cast<int>(SDL_WINDOWPOS_CENTERED)};
+  if (usable.width != 0) position = centredIn(usable, choice.size);
+  window_ = SDL_CreateWindow(kWindowTitle, position.x, position.y, choice.size.width,
+                             choice.size.height, flags);
   if (window_ == nullptr) {
     throw WindowUnavailable(std::string("cannot open a window: ") + SDL_GetError());
   }
-  const WindowSize smallest = windowSizeFor(shapeOf(options), 1);
+  const WindowSize smallest = windowSizeFor(shape_, 1);
   SDL_SetWindowMinimumSize(window_, smallest.width, smallest.height);
   try {
-    presenter_ = std::make_unique<Presenter>(window_, shapeOf(options));
+    presenter_ = std::make_unique<Presenter>(window_, shape_);
   } catch (...) {
     SDL_DestroyWindow(window_);
     throw;
@@ -57,6 +49,11 @@ SdlHost::SdlHost(const WindowOptions& options) {
 }
 
 SdlHost::~SdlHost() {
+  const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+  saveRememberedWindow(memoryPath_,
+                       RememberedWindow{windowedSize_.width, windowedSize_.height,
+                                        shape_ == PixelShape::Square, full},
+                       std::cerr);
   textInput_.stop();
   presenter_.reset();
   SDL_DestroyWindow(window_);
@@ -100,8 +97,13 @@ void SdlHost::handleWindowEvent(const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_CLOSE:
       quitRequested_ = true;
       break;
-    case SDL_WINDOWEVENT_EXPOSED:
     case SDL_WINDOWEVENT_SIZE_CHANGED:
+      // The size to come back to: full screen's own size is not the window's.
+      if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) == 0) {
+        SDL_GetWindowSize(window_, &windowedSize_.width, &windowedSize_.height);
+      }
+      [[fallthrough]];
+    case SDL_WINDOWEVENT_EXPOSED:
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_SHOWN:
       presenter_->invalidate();
@@ -170,8 +172,15 @@ void SdlHost::handleEvent(const SDL_Event& event, const console::ScreenModel& sc
 PacingTime SdlHost::service(const console::ScreenModel& screen, console::KeyQueue& keys) {
   textInput_.follow(lineEntry_, screen, window_, presenter_->layout());
   SDL_Event event;
-  while (!quitRequested_ && SDL_PollEvent(&event) != 0) handleEvent(event, screen);
-  if (pauseRequested_ && !quitRequested_) holdPaused(screen);
+  // Events behind a pause key belong to the pause: the paused loop takes them, and those
+  // behind the key that ends it are taken here at once.
+  for (;;) {
+    while (!quitRequested_ && !pauseRequested_ && SDL_PollEvent(&event) != 0) {
+      handleEvent(event, screen);
+    }
+    if (!pauseRequested_ || quitRequested_) break;
+    holdPaused(screen);
+  }
   if (quitRequested_) throw console::ProgramExit{0};
   for (console::KeyText& key : textInput_.release()) typed(std::move(key));
   while (!typed_.empty() && keys.size() < console::KeyQueue::kCapacity) {

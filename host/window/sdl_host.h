@@ -8,6 +8,7 @@
 
 #include <deque>
 #include <memory>
+#include <string>
 
 #include "console/host.h"
 #include "host/window/game_clock.h"
@@ -77,6 +78,9 @@ class SdlHost : public console::Host {
   // Whether the last request came from line entry: text input (the input method) follows it.
   bool lineEntry_ = false;
   TextInput textInput_;
+  std::string memoryPath_;  // where the window's size and shape are kept between runs
+  PixelShape shape_ = PixelShape::Tall;
+  WindowSize windowedSize_;  // the last size outside full screen
   bool pauseRequested_ = false;
   bool paused_ = false;
   // Alt+P's own text input "p" may follow it during line entry; that is not for the game.

@@ -12,6 +12,10 @@
 //       waits until WINDOW shows colour RRGGBB at (X, Y); ends with 0 when it does, 1 when it
 //       did not within SECONDS or the window went away. Far cheaper than screenshots on a
 //       loaded machine.
+//   kw58_x11_tool key-latency WINDOW X Y KEY1 RRGGBB1 KEY2 RRGGBB2 COUNT
+//       COUNT presses, KEY1 and KEY2 in turn (X keysym names), each sent as xdotool sends a
+//       key to a window and followed by the wait for its colour at (X, Y); prints the
+//       milliseconds from the key to the changed pixel, one "latency-ms N" line a press.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -32,12 +36,15 @@ constexpr int kUsageStatus = 2;
 constexpr auto kPollInterval = std::chrono::microseconds{500};
 constexpr auto kGiveUpAfter = std::chrono::seconds{20};
 constexpr auto kWaitPixelInterval = std::chrono::milliseconds{5};
+constexpr auto kLatencyGiveUp = std::chrono::seconds{2};
+constexpr auto kBetweenPresses = std::chrono::milliseconds{150};
 
 int usage() {
   std::fprintf(stderr,
                "usage: kw58_x11_tool close WINDOW\n"
                "       kw58_x11_tool first-frame X Y RRGGBB COMMAND [ARGUMENTS...]\n"
-               "       kw58_x11_tool wait-pixel WINDOW X Y RRGGBB SECONDS\n");
+               "       kw58_x11_tool wait-pixel WINDOW X Y RRGGBB SECONDS\n"
+               "       kw58_x11_tool key-latency WINDOW X Y KEY1 RRGGBB1 KEY2 RRGGBB2 COUNT\n");
   return kUsageStatus;
 }
 
@@ -142,8 +149,7 @@ int firstFrame(Display* display, int x, int y, unsigned long colour, char** comm
   return 1;
 }
 
-int waitPixel(Display* display, Window window, int x, int y, unsigned long colour,
-              double seconds) {
+int waitPixel(Display* display, Window window, int x, int y, unsigned long colour, double seconds) {
   XSetErrorHandler(ignoreErrors);  // a window that is gone reads as no pixel
   const auto limit = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
   do {
@@ -152,6 +158,57 @@ int waitPixel(Display* display, Window window, int x, int y, unsigned long colou
     std::this_thread::sleep_for(kWaitPixelInterval);
   } while (std::chrono::steady_clock::now() < limit);
   return 1;
+}
+
+void sendKey(Display* display, Window window, KeyCode code, int type) {
+  XEvent event{};
+  event.xkey.type = type;
+  event.xkey.display = display;
+  event.xkey.window = window;
+  event.xkey.root = DefaultRootWindow(display);
+  event.xkey.time = CurrentTime;
+  event.xkey.same_screen = True;
+  event.xkey.keycode = code;
+  XSendEvent(display, window, True, type == KeyPress ? KeyPressMask : KeyReleaseMask, &event);
+}
+
+int keyLatency(Display* display, Window window, int x, int y, char** keys, int count) {
+  XSetErrorHandler(ignoreErrors);
+  const KeyCode codes[2] = {XKeysymToKeycode(display, XStringToKeysym(keys[0])),
+                            XKeysymToKeycode(display, XStringToKeysym(keys[2]))};
+  const unsigned long colours[2] = {std::strtoul(keys[1], nullptr, 16),
+                                    std::strtoul(keys[3], nullptr, 16)};
+  if (codes[0] == 0 || codes[1] == 0) {
+    std::fprintf(stderr, "kw58_x11_tool: unknown key\n");
+    return kUsageStatus;
+  }
+  for (int press = 0; press < count; ++press) {
+    const int which = press % 2;
+    const auto sent = std::chrono::steady_clock::now();
+    sendKey(display, window, codes[which], KeyPress);
+    sendKey(display, window, codes[which], KeyRelease);
+    XFlush(display);
+    bool seen = false;
+    while (std::chrono::steady_clock::now() - sent < kLatencyGiveUp) {
+      bool ok = false;
+      if (pixelAt(display, window, x, y, ok) == colours[which] && ok) {
+        seen = true;
+        break;
+      }
+      std::this_thread::sleep_for(kPollInterval);
+    }
+    if (!seen) {
+      std::fprintf(stderr, "kw58_x11_tool: press %d showed no %06lx\n", press + 1, colours[which]);
+      return 1;
+    }
+    const auto elapsed = std::chrono::steady_clock::now() - sent;
+    std::printf("latency-ms %.2f\n", std::chrono::duration<double, std::milli>(elapsed).count());
+    std::fflush(stdout);
+    // The screen is left to go idle again before the next press: the latency of a key on a
+    // waiting screen is the figure.
+    std::this_thread::sleep_for(kBetweenPresses);
+  }
+  return 0;
 }
 
 }  // namespace
@@ -174,6 +231,9 @@ int main(int argc, char** argv) {
     status = waitPixel(display, static_cast<Window>(std::strtoul(argv[2], nullptr, 0)),
                        std::atoi(argv[3]), std::atoi(argv[4]), std::strtoul(argv[5], nullptr, 16),
                        std::atof(argv[6]));
+  } else if (command == "key-latency" && argc == 10) {
+    status = keyLatency(display, static_cast<Window>(std::strtoul(argv[2], nullptr, 0)),
+                        std::atoi(argv[3]), std::atoi(argv[4]), argv + 5, std::atoi(argv[9]));
   } else {
     usage();
   }

@@ -5,9 +5,15 @@
 # two files, and waits up to 10 s for its window. Sets $game_pid and $window (empty when no
 # window came) and returns 1 without a window. A start is never tried again: a program that
 # cannot open its window is a failure the test reports.
+#
+# The window keeps its size, shape and full screen between runs in $XDG_CONFIG_HOME: every
+# launch gets a fresh one beside its STDERR, so that one run's window never shapes the next,
+# unless $keep_window_settings is set (for the tests of that memory itself).
 launch_kw58() {
   local dir=$1 stdout=$2 stderr=$3
   shift 3
+  export XDG_CONFIG_HOME="$stderr.config"
+  [ -n "${keep_window_settings:-}" ] || rm -rf "$XDG_CONFIG_HOME"
   (cd "$dir" && exec "$@" >"$stdout" 2>"$stderr") &
   game_pid=$!
   window=

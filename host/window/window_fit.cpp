@@ -37,11 +37,8 @@ WindowChoice chooseWindow(const WindowOptions& options,
                           const std::optional<RememberedWindow>& remembered,
                           const DesktopArea& usable) {
   WindowChoice choice;
-  if (options.square) {
-    choice.shape = PixelShape::Square;
-  } else if (options.scale == 0 && remembered && remembered->square) {
-    choice.shape = PixelShape::Square;
-  }
+  const bool rememberedSquare = options.scale == 0 && remembered && remembered->square;
+  if (options.square || rememberedSquare) choice.shape = PixelShape::Square;
   choice.fullscreen =
       options.fullscreen || (options.scale == 0 && remembered && remembered->fullscreen);
 

@@ -135,7 +135,8 @@ TEST_F(WindowHost, KeysTypedWhilePausedNeverReachTheGame) {
 }
 
 TEST_F(WindowHost, AltPPausesAndItsOwnPNeverReachesTheGame) {
-  // On the odds board a "p" would buy; Alt+P's text input must be dropped going in and out.
+  // On the odds board a "p" would buy. In line entry text input is on and Alt+P's own text "p"
+  // follows its key press: it must be dropped going in and out.
   pushKey(SDLK_p, KMOD_LALT);
   pushText("p");
   pushText("1");
@@ -144,9 +145,8 @@ TEST_F(WindowHost, AltPPausesAndItsOwnPNeverReachesTheGame) {
   pushText("q");
   pump();
   EXPECT_EQ(drain(), (std::vector<KeyText>{"q"}));
-  // A plain P afterwards is the game's again.
+  // A plain P afterwards is the game's again (outside line entry it comes from the key press).
   pushKey(SDLK_p);
-  pushText("p");
   pump();
   EXPECT_EQ(drain(), (std::vector<KeyText>{"p"}));
 }

@@ -41,6 +41,8 @@ int recordError(Display*, XErrorEvent* error) {
 
 TEST(WindowXErrors, TheFilterHandsOtherErrorsToThePreviousHandler) {
   // Xlib keeps one handler per process; no display is needed to install or call it.
+  handedOn = 0;
+  lastCode = 0;
   const XErrorHandler original = XSetErrorHandler(recordError);
   installXErrorFilter();
   const XErrorHandler filter = XSetErrorHandler(nullptr);

@@ -25,9 +25,9 @@ bool isHarmlessXError(int errorCode, int requestCode) {
 }
 
 void installXErrorFilter() {
-  // Installed once: a second call would make the filter its own previous handler.
-  if (previousHandler != nullptr) return;
-  previousHandler = XSetErrorHandler(filterXError);
+  // Called again (a second window run), the filter must not become its own previous handler.
+  const XErrorHandler current = XSetErrorHandler(filterXError);
+  if (current != filterXError) previousHandler = current;
 }
 
 #else

@@ -1,5 +1,5 @@
-// The pause's clock, against a fake wall clock: the game's time stands still while paused, so
-// a delay cut by a pause ends as late as the pause was long, and not a moment before.
+// The game clock of the pause, against a fake wall clock: the game's time stands still while
+// paused, so a delay cut by a pause ends as late as the pause was long, and not a moment before.
 #include <gtest/gtest.h>
 
 #include <chrono>

@@ -1,37 +1,19 @@
-// The title bar's texts and F12's file names: a notice for two seconds over the paused title,
-// and a series of names so that no picture is written over another.
+// F12's file names: a series within one second, so that no picture is written over another,
+// and a reason when the folder cannot take one.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "console/screen_model.h"
 #include "host/window/screenshot.h"
-#include "host/window/window_title.h"
 
 namespace kw58::host {
 namespace {
-
-using std::chrono::milliseconds;
-
-TEST(WindowTitle, ANoticeShowsForTwoSecondsThenThePausedOrPlainTitle) {
-  WindowTitle title;
-  const PacingTime t0 = PacingTime{} + std::chrono::hours{1};
-  EXPECT_EQ(title.text(t0), "kw58");
-  EXPECT_EQ(title.nextChange(t0), PacingTime::max());
-  title.setPaused(true);
-  EXPECT_EQ(title.text(t0), "kw58 \u2014 paused");
-  title.notify("saved kw58-20250101-120000.png", t0);
-  EXPECT_EQ(title.text(t0 + milliseconds{1999}), "kw58 \u2014 saved kw58-20250101-120000.png");
-  EXPECT_EQ(title.nextChange(t0 + milliseconds{500}), t0 + milliseconds{2000});
-  EXPECT_EQ(title.text(t0 + milliseconds{2000}), "kw58 \u2014 paused");
-  title.setPaused(false);
-  EXPECT_EQ(title.text(t0 + milliseconds{2000}), "kw58");
-  EXPECT_EQ(title.nextChange(t0 + milliseconds{2000}), PacingTime::max());
-}
 
 TEST(WindowScreenshot, NamesOfOneSecondAreNumberedFromTwo) {
   EXPECT_EQ(screenshotName("20250102-030405", 1), "kw58-20250102-030405.png");

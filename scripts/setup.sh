@@ -24,10 +24,10 @@ case "${1:-}" in
     packages+=("${web_packages[@]}")
     ;;
   --test)
+    # stress-ng loads the CPUs for the window stress test.
     packages+=(xvfb xdotool x11-apps imagemagick libx11-dev clang libclang-rt-14-dev clang-tidy cppcheck
                desktop-file-utils "${package_tools[@]}" lintian appstream man-db
                ibus ibus-mozc dbus-x11 "${web_packages[@]}" chromium stress-ng)
-    # stress-ng loads the CPUs for the window stress test.
     # A Node.js that brings its own npm (as the machine images' does) needs no Debian npm, which
     # would conflict with it.
     command -v npm >/dev/null 2>&1 || packages+=(npm)

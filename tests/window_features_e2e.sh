@@ -85,7 +85,7 @@ size() { xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p'; }
 shot() { xwd -id "$window" -silent 2>/dev/null | convert xwd:- "$out/$1.png" 2>/dev/null; }
 changed() { compare -metric AE "$out/$1.png" "$out/$2.png" null: 2>&1 | cut -d' ' -f1; }
 key() { xdotool key --window "$window" "$@"; }
-config="$out/err.log.config/kw58/window.conf"
+config="$out/config/kw58/window.conf"
 
 # --- F12: three pictures in one second, three names; the title names each. -------------------
 mkdir -p "$out/shots"
@@ -189,7 +189,7 @@ finish "the odds board"
 
 # --- The window remembers: size, then full screen; a damaged file costs one warning. ---------
 keep_window_settings=1
-rm -rf "$out/err.log.config"
+export XDG_CONFIG_HOME="$out/config"
 start "$out" --square --scale 1
 xdotool windowsize "$window" 900 560
 sleep 0.5

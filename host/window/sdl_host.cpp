@@ -217,11 +217,13 @@ void SdlHost::keyRequested(const console::KeyRequest& request, const console::Sc
 
   // The game waits for a key: sleep on the event queue instead of spinning, but wake for a
   // frame that is due (a held-back frame or the cursor's blink).
-  int timeout = kIdleWaitMilliseconds;
+  // In line entry the input method talks to SDL over D-Bus, which does not wake a wait on the
+  // X connection: its compositions would show late, so that wait stays short.
+  const int limit = request.lineEntry ? kEntryWaitMilliseconds : kIdleWaitMilliseconds;
+  int timeout = limit;
   if (wanted != PacingTime::max()) {
     const auto untilWanted = std::chrono::ceil<std::chrono::milliseconds>(wanted - time_.now());
-    timeout =
-        static_cast<int>(std::clamp<std::int64_t>(untilWanted.count(), 0, kIdleWaitMilliseconds));
+    timeout = static_cast<int>(std::clamp<std::int64_t>(untilWanted.count(), 0, limit));
   }
   if (timeout > 0) SDL_WaitEventTimeout(nullptr, timeout);
   service(screen, keys);

@@ -25,6 +25,9 @@ namespace kw58::host {
 // whatever else it planned (the cursor's blink, a title notice running out), and at most this
 // long: nothing else can change a screen that waits.
 inline constexpr int kIdleWaitMilliseconds = 1000;
+// The same during line entry, where the input method's messages come by D-Bus and only a look
+// at the queue finds them.
+inline constexpr int kEntryWaitMilliseconds = 10;
 
 // How often a busy game's key requests look at the event queue (each look costs a few
 // microseconds, which tight poll loops would feel).

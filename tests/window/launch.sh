@@ -6,15 +6,18 @@
 # window came) and returns 1 without a window. A start is never tried again: a program that
 # cannot open its window is a failure the test reports.
 #
-# The window keeps its size, shape and full screen between runs in $XDG_CONFIG_HOME: every
-# launch gets a fresh one beside its STDERR, so that one run's window never shapes the next,
-# unless $keep_window_settings is set (for the tests of that memory itself).
+# The window keeps its size, shape and full screen between runs in $XDG_CONFIG_HOME: the
+# program gets a fresh one beside its STDERR, so that one run's window never shapes the next,
+# unless $keep_window_settings is set: then it runs with the caller's XDG_CONFIG_HOME (the tests
+# of that memory itself, and the input-method test, whose private one is where SDL finds ibus).
 launch_kw58() {
-  local dir=$1 stdout=$2 stderr=$3
+  local dir=$1 stdout=$2 stderr=$3 config=${XDG_CONFIG_HOME:-}
   shift 3
-  export XDG_CONFIG_HOME="$stderr.config"
-  [ -n "${keep_window_settings:-}" ] || rm -rf "$XDG_CONFIG_HOME"
-  (cd "$dir" && exec "$@" >"$stdout" 2>"$stderr") &
+  if [ -z "${keep_window_settings:-}" ]; then
+    config="$stderr.config"
+    rm -rf "$config"
+  fi
+  (cd "$dir" && XDG_CONFIG_HOME=$config exec "$@" >"$stdout" 2>"$stderr") &
   game_pid=$!
   window=
   for _ in $(seq 200); do

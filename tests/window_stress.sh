@@ -118,9 +118,6 @@ run_board() {
   else
     key q
     ended "$results" "$name"
-    # The window was gone before xdotool released Q, and the server still holds it down: the
-    # next program on this server would take its Q for a repeat of a held key.
-    xdotool keyup q 2>/dev/null
   fi
 }
 

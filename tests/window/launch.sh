@@ -17,6 +17,11 @@ launch_kw58() {
     config="$stderr.config"
     rm -rf "$config"
   fi
+  # A test that ends the program with Q leaves the key held on the server: xdotool's own calls
+  # on the window that Q closed fail with BadWindow, and xdotool exits before it sends the
+  # release. The next window would then be told at focus that Q is down, which the game takes
+  # for a press (it ended the title screen at once, or the next game at the board).
+  xdotool keyup q 2>/dev/null
   (cd "$dir" && XDG_CONFIG_HOME=$config exec "$@" >"$stdout" 2>"$stderr") &
   game_pid=$!
   window=

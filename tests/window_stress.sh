@@ -86,6 +86,21 @@ ended() {
   echo "$what $status" >>"$results"
 }
 
+# to_board: G on the roster until the odds board shows its green money box. A G that comes
+# while the last bracket is still being taken is read by bracket entry and dropped, so G is
+# sent again, but only while the roster is still there (its yellow at (299, 100)): once the
+# board has begun to draw, a second G would start the race.
+to_board() {
+  for _ in 1 2 3 4 5; do
+    key g
+    if "$x11tool" wait-not-pixel "$window" 299 100 FFFF00 2; then
+      wait_pixel 420 40 00FF00 10
+      return
+    fi
+  done
+  return 1
+}
+
 # run_close N RESULTS, run_q N RESULTS: a new game, six brackets, G until the odds board's
 # green money box shows, then the close button or Q. (Closing on the title screen, where the
 # game sleeps between key checks differently, ended badly far less often: 1 in 300 against 15
@@ -101,10 +116,7 @@ run_board() {
     key g
     if wait_pixel 299 100 FFFF00 10; then
       key 1 2 3 4 5 6
-      for _ in 1 2 3 4 5; do
-        key g
-        wait_pixel 420 40 00FF00 2 && { board=0; break; }
-      done
+      to_board && board=0
     fi
   fi
   if [ $board != 0 ]; then

@@ -12,6 +12,8 @@
 //       waits until WINDOW shows colour RRGGBB at (X, Y); ends with 0 when it does, 1 when it
 //       did not within SECONDS or the window went away. Far cheaper than screenshots on a
 //       loaded machine.
+//   kw58_x11_tool wait-not-pixel WINDOW X Y RRGGBB SECONDS
+//       the same until the colour there is another one (the screen began to change).
 //   kw58_x11_tool key-latency WINDOW X Y KEY1 RRGGBB1 KEY2 RRGGBB2 COUNT
 //       COUNT presses, KEY1 and KEY2 in turn (X keysym names), each sent as xdotool sends a
 //       key to a window and followed by the wait for its colour at (X, Y); prints the
@@ -44,6 +46,7 @@ int usage() {
                "usage: kw58_x11_tool close WINDOW\n"
                "       kw58_x11_tool first-frame X Y RRGGBB COMMAND [ARGUMENTS...]\n"
                "       kw58_x11_tool wait-pixel WINDOW X Y RRGGBB SECONDS\n"
+               "       kw58_x11_tool wait-not-pixel WINDOW X Y RRGGBB SECONDS\n"
                "       kw58_x11_tool key-latency WINDOW X Y KEY1 RRGGBB1 KEY2 RRGGBB2 COUNT\n");
   return kUsageStatus;
 }
@@ -149,12 +152,14 @@ int firstFrame(Display* display, int x, int y, unsigned long colour, char** comm
   return 1;
 }
 
-int waitPixel(Display* display, Window window, int x, int y, unsigned long colour, double seconds) {
+int waitPixel(Display* display, Window window, int x, int y, unsigned long colour, double seconds,
+              bool wanted) {
   XSetErrorHandler(ignoreErrors);  // a window that is gone reads as no pixel
   const auto limit = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
   do {
     bool ok = false;
-    if (pixelAt(display, window, x, y, ok) == colour && ok) return 0;
+    const bool same = pixelAt(display, window, x, y, ok) == colour;
+    if (ok && same == wanted) return 0;
     std::this_thread::sleep_for(kWaitPixelInterval);
   } while (std::chrono::steady_clock::now() < limit);
   return 1;
@@ -227,10 +232,10 @@ int main(int argc, char** argv) {
   } else if (command == "first-frame" && argc >= 6) {
     status = firstFrame(display, std::atoi(argv[2]), std::atoi(argv[3]),
                         std::strtoul(argv[4], nullptr, 16), argv + 5);
-  } else if (command == "wait-pixel" && argc == 7) {
+  } else if ((command == "wait-pixel" || command == "wait-not-pixel") && argc == 7) {
     status = waitPixel(display, static_cast<Window>(std::strtoul(argv[2], nullptr, 0)),
                        std::atoi(argv[3]), std::atoi(argv[4]), std::strtoul(argv[5], nullptr, 16),
-                       std::atof(argv[6]));
+                       std::atof(argv[6]), command == "wait-pixel");
   } else if (command == "key-latency" && argc == 10) {
     status = keyLatency(display, static_cast<Window>(std::strtoul(argv[2], nullptr, 0)),
                         std::atoi(argv[3]), std::atoi(argv[4]), argv + 5, std::atoi(argv[9]));

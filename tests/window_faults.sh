@@ -143,6 +143,7 @@ for how in close term; do
       sleep 0.3
       end_by $how "on the game-over screen"
     else
+      shot "run$run-no-game-over"
       fail "$how: the game-over screen did not come"
     fi
   fi

@@ -70,7 +70,7 @@ Options parseOptions(const std::vector<std::string>& arguments) {
       return failure("unknown option '" + name + "'");
     }
 
-    if (name == "--help") {
+    if (name == "--help" || name == "-h") {
       help = true;
     } else if (name == "--version") {
       version = true;
@@ -134,7 +134,7 @@ std::string usageText() {
   return "usage: kw58 [--square] [--scale N] [--fullscreen]\n"
          "       kw58 --record FILE | --replay FILE [--square] [--scale N] [--fullscreen]\n"
          "       kw58 --script FILE [--out DIR] [--stats]\n"
-         "       kw58 --help | --version\n"
+         "       kw58 -h | --help | --version\n"
          "\n"
          "Plays the slime race in a window, at 4:3 as the original monitor showed its\n"
          "640 x 400 picture (1280 x 960 unless --scale says otherwise).\n"
@@ -147,12 +147,17 @@ std::string usageText() {
          "  --script FILE   play the keys and clock times of FILE with no window\n"
          "  --out DIR       where the script's snapshots go (default: current directory)\n"
          "  --stats         print counters to standard error at the end of a script\n"
-         "  --help          show these options and the window keys\n"
+         "  -h, --help      show these options and the window keys\n"
          "  --version       show the name and version\n"
          "\n"
          "Keys while playing:\n"
          "  Alt+Enter, F11  toggle full screen\n"
          "  F12             save the picture as kw58-YYYYMMDD-HHMMSS.png in the current directory\n"
+         "  Pause, Alt+P    pause the game, and go on again\n"
+         "\n"
+         "The window keeps its size, 4:3 or square and full screen for the next start, in\n"
+         "$XDG_CONFIG_HOME/kw58/window.conf; --square, --scale and --fullscreen override it\n"
+         "(--scale N without --square means 4:3). A --scale too big for the desktop is reduced.\n"
          "\n"
          "Exit status: 0 game ended or window closed, 1 no window, 2 bad command line or\n"
          "script error, 3 script used up while the game waits for a key, 4 a replay's\n"

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -26,6 +27,9 @@ using kw58::host::SdlHost;
 constexpr std::int64_t kRaceStepIterations = 1000;
 
 void BM_WindowDelay(benchmark::State& state) {
+  // The window keeps its size between runs; the benchmark's window must not touch the player's.
+  char config[] = "/tmp/kw58-bench-config-XXXXXX";
+  if (mkdtemp(config) != nullptr) setenv("XDG_CONFIG_HOME", config, 1);
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     state.SkipWithError("no display");
     return;

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Whole-program figures of the window under Xvfb:
 #   - time from start to the first frame on screen (the title's frame visible),
-#   - CPU use while the game sits on a waiting screen for 10 s,
+#   - CPU use while the game sits on a waiting screen for 20 s,
 #   - peak memory,
+#   - key-to-picture latency: from a key sent to the window (as xdotool sends it) to the changed
+#     pixel on screen, median and worst of 50 presses on a waiting screen,
 #   - mean and worst error of 200 delays of 25 ms (kw58_bench's BM_WindowDelay, which drives
 #     the window host's delay in a real window),
 #   - the wall time of a whole race, without and with --record (three races each way, taken in
@@ -25,6 +27,8 @@ source "$(dirname "${BASH_SOURCE[0]}")/../tests/window/launch.sh"
 work=$(mktemp -d)
 trap stop_window_test EXIT
 start_xvfb "$work" 1920x1200x24 || exit 1
+# The window keeps its size between runs: the benchmark's own, away from the player's.
+export XDG_CONFIG_HOME="$work/config"
 ticks_per_second=$(getconf CLK_TCK)
 
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
@@ -35,6 +39,8 @@ peak_kb() { awk '/^VmHWM/ {print $2}' "/proc/$1/status"; }
 run_started() {
   local x=$1 y=$2 colour=$3
   shift 3
+  # Every run starts from the defaults, not from the window the last one left.
+  rm -rf "$XDG_CONFIG_HOME"
   (cd "$work" && exec "$x11tool" first-frame "$x" "$y" "$colour" "$kw58" "$@" \
     >"$work/frame.txt" 2>"$work/frame.err") &
   tool_pid=$!
@@ -68,14 +74,30 @@ for _ in 1 2 3 4 5; do
 done
 stats() { printf '%s\n' "$@" | sort -n | awk '{v[NR] = $1} END {printf "median %.0f ms, worst %.0f ms", v[int((NR + 1) / 2)], v[NR]}'; }
 
+# Key to picture: on the red channel of the colour menu 8 raises red (the background turns
+# 887777) and 7 lowers it again (777777), each at once, while the menu otherwise only waits.
+run_started 1 1 FFFF00 --square --scale 1
+window=$(xdotool search --pid "$pid" --name '^kw58$' | head -n 1)
+xdotool type --window "$window" 2
+sleep 0.3
+xdotool type --window "$window" 8
+"$x11tool" wait-pixel "$window" 20 20 777777 5
+"$x11tool" key-latency "$window" 20 20 8 887777 7 777777 50 >"$work/latency.txt"
+latencies=($(awk '/^latency-ms/ {print $2}' "$work/latency.txt"))
+close_game
+latency_stats() {
+  printf '%s\n' "$@" | sort -n |
+    awk '{v[NR] = $1} END {if (NR == 0) print "no presses"; else printf "median %.1f ms, worst %.1f ms (%d presses)", (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2), v[NR], NR}'
+}
+
 # CPU on the settings screen, which waits for a key; then the speed adjuster, whose slime walks
 # on delays, for comparison; peak memory over both.
 run_started 10 3 FFFF00
 sleep 1
 before=$(cpu_ticks "$pid")
-sleep 10
+sleep 20
 after=$(cpu_ticks "$pid")
-idle_cpu=$(awk -v t=$((after - before)) -v hz="$ticks_per_second" 'BEGIN {printf "%.1f", 100 * t / hz / 10}')
+idle_cpu=$(awk -v t=$((after - before)) -v hz="$ticks_per_second" 'BEGIN {printf "%.2f", 100 * t / hz / 20}')
 window=$(xdotool search --pid "$pid" --name '^kw58$' | head -n 1)
 xdotool type --window "$window" 1
 sleep 1
@@ -134,9 +156,11 @@ echo "kw58 window under Xvfb; load average $(cut -d' ' -f1-3 /proc/loadavg), $(n
 printf '%-40s %-50s %s\n' "measure" "result" "target"
 printf '%-40s %-50s %s\n' "start to first frame, 4:3 1280x960" "$(stats "${frames[@]}")" "<= 150 ms"
 printf '%-40s %-50s %s\n' "start to first frame, --square --scale 1" "$(stats "${square_frames[@]}")" "<= 150 ms"
-printf '%-40s %-50s %s\n' "CPU on a waiting screen, 10 s" "$idle_cpu % of one core" "<= 2 %"
+printf '%-40s %-50s %s\n' "CPU on a waiting screen, 20 s" "$idle_cpu % of one core" "<= 0.5 %"
 printf '%-40s %-50s %s\n' "CPU with the slime walking, 5 s" "$walk_cpu % of one core" "-"
 printf '%-40s %-50s %s\n' "peak memory (VmHWM)" "$peak MB" "<= 60 MB"
+printf '%-40s %-50s %s\n' "key to picture, waiting screen" "$(latency_stats "${latencies[@]}")" \
+  "median <= 20 ms, worst <= 40 ms"
 printf '%-40s %-50s %s\n' "200 delays of 25 ms" \
   "$(awk -v m="$mean_error" -v p="$p99_error" -v w="$worst_error" \
     'BEGIN {printf "mean error %.3f ms, 99th pct %.3f ms, worst %.3f ms", m, p, w}')" \

@@ -24,9 +24,10 @@ case "${1:-}" in
     packages+=("${web_packages[@]}")
     ;;
   --test)
+    # stress-ng loads the CPUs for the window stress test.
     packages+=(xvfb xdotool x11-apps imagemagick libx11-dev clang libclang-rt-14-dev clang-tidy cppcheck
                desktop-file-utils "${package_tools[@]}" lintian appstream man-db
-               ibus ibus-mozc dbus-x11 fonts-ipafont-gothic "${web_packages[@]}" chromium)
+               ibus ibus-mozc dbus-x11 fonts-ipafont-gothic "${web_packages[@]}" chromium stress-ng)
     # The input method's candidate window is drawn with the system's fonts: without a Japanese
     # one its candidates are empty boxes.
     # A Node.js that brings its own npm (as the machine images' does) needs no Debian npm, which
@@ -51,4 +52,4 @@ if ((EUID != 0)); then
 fi
 echo "Installing: ${missing[*]}"
 "${sudo[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=900 install -y -qq --no-install-recommends "${missing[@]}"

@@ -8,19 +8,10 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh --test
 jobs=$(nproc)
 
-# The real-window tests drive a virtual X server on a machine that is busy building and testing;
-# now and then the server or the libraries under it stumble at a program's start or end (seen
-# about once in ten full runs, never alone). A window test that fails is run once more, and the
-# program's own error output is in the log either way.
-window_tests() {
-  ctest --preset "$1" -j "$jobs" -L window --repeat until-pass:2
-}
-
 echo "== release build and tests"
 cmake --preset release
 cmake --build --preset release -j "$jobs"
-ctest --preset release -j "$jobs" -LE window
-window_tests release
+ctest --preset release -j "$jobs"
 
 echo "== web page: build and browser tests"
 export NODE_PATH=/usr/share/nodejs
@@ -35,8 +26,10 @@ scripts/static-analysis.sh build/release
 echo "== sanitizer build and tests"
 cmake --preset asan
 cmake --build --preset asan -j "$jobs"
-ctest --preset asan -j "$jobs" -LE window
-window_tests asan
+# The window-stress test (label window-stress) loads the CPU with 200 launches of the program;
+# under the sanitizers it would take several times as long and check nothing the release run
+# does not.
+ctest --preset asan -j "$jobs" -LE window-stress
 
 echo "== fuzz targets"
 scripts/fuzz.sh

@@ -41,6 +41,7 @@ TEST(Options, GoodCommandLines) {
       {{"--square", "--help"},                      Mode::Help,    true,  0, false, "", ".", false},
       {{"--version"},                               Mode::Version, false, 0, false, "", ".", false},
       {{"--help", "--version"},                     Mode::Help,    false, 0, false, "", ".", false},
+      {{"-h"},                                      Mode::Help,    false, 0, false, "", ".", false},
       {{"--script", "a.script"},                    Mode::Script,  false, 0, false, "a.script", ".", false},
       {{"--script=a.script"},                       Mode::Script,  false, 0, false, "a.script", ".", false},
       {{"--script", "a.script", "--out", "shots", "--stats"},
@@ -91,7 +92,7 @@ TEST(Options, BadCommandLines) {
   const std::vector<Case> cases = {
       {{"--bogus"}, "unknown option '--bogus'"},
       {{"--bogus=1"}, "unknown option '--bogus'"},
-      {{"-h"}, "unknown option '-h'"},
+      {{"-h", "x"}, "unexpected argument 'x'"},
       {{"-"}, "unknown option '-'"},
       {{"play"}, "unexpected argument 'play'"},
       {{"--square", "4"}, "unexpected argument '4'"},
@@ -135,9 +136,10 @@ TEST(Options, BadCommandLines) {
 
 TEST(Options, UsageNamesEveryOptionAndTheWindowKeys) {
   const std::string usage = usageText();
-  for (const char* text : {"--square", "--scale N", "--fullscreen", "--record FILE",
-                           "--replay FILE", "--script FILE", "--out DIR", "--stats", "--help",
-                           "--version", "Alt+Enter", "F11", "F12", " 4 a replay's"}) {
+  for (const char* text :
+       {"--square", "--scale N", "--fullscreen", "--record FILE", "--replay FILE", "--script FILE",
+        "--out DIR", "--stats", "-h, --help", "--version", "Alt+Enter", "F11", "F12",
+        "Pause, Alt+P", " 4 a replay's"}) {
     SCOPED_TRACE(text);
     EXPECT_NE(usage.find(text), std::string::npos);
   }

@@ -54,13 +54,19 @@ now_ms() { echo $(($(date +%s%N) / 1000000)); }
 
 # to_board: from the title, a new game, six brackets, then G until the odds board's green money
 # box shows.
+# A G that comes while the last bracket is still being taken is read by bracket entry and
+# dropped, so G is sent again, but only while the roster is still there (its yellow at
+# (299, 100)): once the board has begun to draw, a second G would start the race.
 to_board() {
   key g
-  sleep 1
+  "$x11tool" wait-pixel "$window" 299 100 FFFF00 10
   key 1 2 3 4 5 6
   for _ in 1 2 3 4 5; do
     key g
-    wait_colour 10 420 40 1 1 0 255 0 && return 0
+    if "$x11tool" wait-not-pixel "$window" 299 100 FFFF00 2; then
+      wait_colour 100 420 40 1 1 0 255 0 && return 0
+      break
+    fi
   done
   shot "run$run-no-board"
   fail "run $run: the odds board did not come"
@@ -137,6 +143,7 @@ for how in close term; do
       sleep 0.3
       end_by $how "on the game-over screen"
     else
+      shot "run$run-no-game-over"
       fail "$how: the game-over screen did not come"
     fi
   fi

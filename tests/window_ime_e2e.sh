@@ -90,6 +90,8 @@ fatal() {
 
 start_xvfb "$work" 800x600x24 || exit 1
 ime_start "$work" "$mode" || fatal "no input method session"
+# The program keeps the session's private XDG_CONFIG_HOME: SDL finds ibus's address there.
+keep_window_settings=1
 pass "ibus runs mozc-jp, $mode at launch"
 
 # The board as the scripted game shows it after the same keys and a stake of 250.

@@ -28,6 +28,11 @@ using console::ScreenModel;
 class WindowHost : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The window keeps its size between runs; a test's window must not touch the player's.
+    char config[] = "/tmp/kw58-window-config-XXXXXX";
+    ASSERT_NE(mkdtemp(config), nullptr);
+    configDir = config;
+    setenv("XDG_CONFIG_HOME", config, 1);
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // The offscreen driver's own framebuffer, as the X11 one is used; no GL library is loaded.
@@ -39,7 +44,9 @@ class WindowHost : public ::testing::Test {
   void TearDown() override {
     host.reset();
     SDL_Quit();
+    std::filesystem::remove_all(configDir);
   }
+  std::string configDir;
 
   // A delay always looks at the event queue, however soon after the last look it comes.
   void pump() { host->delay(1, *screen, queue); }
@@ -112,6 +119,49 @@ TEST_F(WindowHost, QuitEndsTheGameFromADelayAndStaysEnded) {
   }
   EXPECT_THROW(host->keyRequested(console::KeyRequest{}, *screen, queue), console::ProgramExit);
   EXPECT_THROW(host->delay(1, *screen, queue), console::ProgramExit);
+}
+
+TEST_F(WindowHost, KeysTypedWhilePausedNeverReachTheGame) {
+  // Pause, keys while paused (among them a window key), Pause again, then a key for the game.
+  // Everything is queued before the host looks, so the paused loop finds its way out alone.
+  pushKey(SDLK_PAUSE);
+  pushText("x");
+  pushKey(SDLK_RETURN);
+  pushKey(SDLK_F11);
+  pushKey(SDLK_PAUSE);
+  pushText("g");
+  pump();
+  EXPECT_EQ(drain(), (std::vector<KeyText>{"g"}));
+}
+
+TEST_F(WindowHost, AltPPausesAndItsOwnPNeverReachesTheGame) {
+  // On the odds board a "p" would buy. In line entry text input is on and Alt+P's own text "p"
+  // follows its key press: it must be dropped going in and out.
+  pushKey(SDLK_p, KMOD_LALT);
+  pushText("p");
+  pushText("1");
+  pushKey(SDLK_p, KMOD_LALT);
+  pushText("p");
+  pushText("q");
+  pump();
+  EXPECT_EQ(drain(), (std::vector<KeyText>{"q"}));
+  // A plain P afterwards is the game's again (outside line entry it comes from the key press).
+  pushKey(SDLK_p);
+  pump();
+  EXPECT_EQ(drain(), (std::vector<KeyText>{"p"}));
+}
+
+TEST_F(WindowHost, ClosingThePausedWindowEndsTheGameWithStatusZero) {
+  pushKey(SDLK_PAUSE);
+  pushText("x");
+  pushQuit();
+  try {
+    host->delay(1000, *screen, queue);
+    FAIL() << "the paused delay ignored the quit";
+  } catch (const console::ProgramExit& exit) {
+    EXPECT_EQ(exit.status, 0);
+  }
+  EXPECT_TRUE(queue.empty());
 }
 
 TEST_F(WindowHost, ClosingTheWindowEndsLineEntry) {

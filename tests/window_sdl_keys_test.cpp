@@ -83,6 +83,13 @@ TEST(WindowKeys, WindowKeysNeverReachTheGame) {
   EXPECT_EQ(translateKeyDown(keysym(SDLK_RETURN, KMOD_LALT)).action, KeyAction::ToggleFullscreen);
   EXPECT_EQ(translateKeyDown(keysym(SDLK_KP_ENTER, KMOD_RALT)).action, KeyAction::ToggleFullscreen);
   EXPECT_EQ(translateKeyDown(keysym(SDLK_F12)).action, KeyAction::Snapshot);
+  EXPECT_EQ(translateKeyDown(keysym(SDLK_PAUSE)).action, KeyAction::Pause);
+  EXPECT_EQ(translateKeyDown(keysym(SDLK_PAUSE, KMOD_LSHIFT)).action, KeyAction::Pause);
+  EXPECT_EQ(translateKeyDown(keysym(SDLK_p, KMOD_LALT)).action, KeyAction::Pause);
+  EXPECT_EQ(translateKeyDown(keysym(SDLK_p, KMOD_RALT | KMOD_LSHIFT)).action, KeyAction::Pause);
+  // Plain P buys on the odds board: its text input reaches the game. Ctrl+Alt+P is AltGr+P.
+  EXPECT_EQ(translateKeyDown(keysym(SDLK_p)).action, KeyAction::None);
+  EXPECT_EQ(translateKeyDown(keysym(SDLK_p, KMOD_LCTRL | KMOD_LALT)).action, KeyAction::None);
 }
 
 TEST(WindowKeys, TypedTextBecomesOneKeyPerCharacter) {

@@ -3,71 +3,43 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <iostream>
 #include <string>
 
-#include "host/common/snapshot.h"
+#include "host/window/screenshot.h"
 #include "host/window/sdl_keys.h"
+#include "host/window/window_fit.h"
 
 namespace kw58::host {
 
 namespace {
 
-constexpr char kWindowTitle[] = "kw58";
 // Far more keys than anyone types ahead; only a stuck key repeat could ever reach it.
 constexpr std::size_t kTypedLimit = 4096;
 
-PixelShape shapeOf(const WindowOptions& options) {
-  return options.square ? PixelShape::Square : PixelShape::Tall;
-}
-
-// The default size shrinks to fit a small desktop; an explicit --scale is taken as asked.
-WindowSize initialSize(const WindowOptions& options) {
-  const PixelShape shape = shapeOf(options);
-  SDL_Rect usable{};
-  if (options.scale != 0 || SDL_GetDisplayUsableBounds(0, &usable) != 0) {
-    return windowSizeFor(shape, options.scale);
-  }
-  for (int scale = kDefaultScale; scale > 1; --scale) {
-    const WindowSize size = windowSizeFor(shape, scale);
-    if (size.width <= usable.w && size.height <= usable.h) return size;
-  }
-  return windowSizeFor(shape, 1);
-}
-
-std::string snapshotName() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char name[64];
-  std::strftime(name, sizeof name, "kw58-%Y%m%d-%H%M%S.png", &local);
-  return name;
-}
-
-void saveSnapshot(const console::ScreenModel& screen) {
-  const std::string name = snapshotName();
-  try {
-    writeSnapshotPng(name, screen);
-    std::fprintf(stderr, "%s\n", name.c_str());
-  } catch (const SnapshotError& error) {
-    std::fprintf(stderr, "kw58: %s\n", error.what());
-  }
-}
-
 }  // namespace
 
-SdlHost::SdlHost(const WindowOptions& options) {
-  const WindowSize size = initialSize(options);
+SdlHost::SdlHost(const WindowOptions& options) : memoryPath_(windowMemoryPath()) {
+  const DesktopArea usable = usableDesktop();
+  const WindowChoice choice =
+      chooseWindow(options, loadRememberedWindow(memoryPath_, std::cerr), usable);
+  if (!choice.notice.empty()) std::cerr << choice.notice;
+  shape_ = choice.shape;
+  windowedSize_ = choice.size;
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  window_ = SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             size.width, size.height, flags);
+  if (choice.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  WindowPosition position{static_cast<int>(SDL_WINDOWPOS_CENTERED),
+                          static_cast<int>(SDL_WINDOWPOS_CENTERED)};
+  if (usable.width != 0) position = centredIn(usable, choice.size);
+  window_ = SDL_CreateWindow(kWindowTitle, position.x, position.y, choice.size.width,
+                             choice.size.height, flags);
   if (window_ == nullptr) {
     throw WindowUnavailable(std::string("cannot open a window: ") + SDL_GetError());
   }
-  const WindowSize smallest = windowSizeFor(shapeOf(options), 1);
+  const WindowSize smallest = windowSizeFor(shape_, 1);
   SDL_SetWindowMinimumSize(window_, smallest.width, smallest.height);
   try {
-    presenter_ = std::make_unique<Presenter>(window_, shapeOf(options));
+    presenter_ = std::make_unique<Presenter>(window_, shape_);
   } catch (...) {
     SDL_DestroyWindow(window_);
     throw;
@@ -77,6 +49,11 @@ SdlHost::SdlHost(const WindowOptions& options) {
 }
 
 SdlHost::~SdlHost() {
+  const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+  saveRememberedWindow(memoryPath_,
+                       RememberedWindow{windowedSize_.width, windowedSize_.height,
+                                        shape_ == PixelShape::Square, full},
+                       std::cerr);
   textInput_.stop();
   presenter_.reset();
   SDL_DestroyWindow(window_);
@@ -85,7 +62,7 @@ SdlHost::~SdlHost() {
 void SdlHost::open(const console::ScreenModel& screen) {
   // The first frame goes up at once: the window should not show garbage while the game starts.
   lastService_ = time_.now();
-  presenter_->update(screen, screen.revision, lastService_);
+  presenter_->update(screen, screen.revision, wall_.now());
 }
 
 void SdlHost::close() {
@@ -94,7 +71,19 @@ void SdlHost::close() {
 }
 
 void SdlHost::typed(console::KeyText key) {
-  if (typed_.size() < kTypedLimit) typed_.push_back(std::move(key));
+  if (!paused_ && typed_.size() < kTypedLimit) typed_.push_back(std::move(key));
+}
+
+void SdlHost::takeScreenshot(const console::ScreenModel& screen) {
+  const ScreenshotOutcome outcome = saveScreenshot(screen, std::time(nullptr));
+  if (outcome.saved) {
+    std::fprintf(stderr, "%s\n", outcome.name.c_str());
+    title_.notify("saved " + outcome.name, wall_.now());
+  } else {
+    std::fprintf(stderr, "kw58: %s\n", outcome.problem.c_str());
+    title_.notify(outcome.problem, wall_.now());
+  }
+  title_.show(window_, wall_.now());
 }
 
 void SdlHost::toggleFullscreen() {
@@ -108,8 +97,13 @@ void SdlHost::handleWindowEvent(const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_CLOSE:
       quitRequested_ = true;
       break;
-    case SDL_WINDOWEVENT_EXPOSED:
     case SDL_WINDOWEVENT_SIZE_CHANGED:
+      // The size to come back to: full screen's own size is not the window's.
+      if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) == 0) {
+        SDL_GetWindowSize(window_, &windowedSize_.width, &windowedSize_.height);
+      }
+      [[fallthrough]];
+    case SDL_WINDOWEVENT_EXPOSED:
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_SHOWN:
       presenter_->invalidate();
@@ -132,11 +126,17 @@ void SdlHost::handleEvent(const SDL_Event& event, const console::ScreenModel& sc
       textInput_.editing(event.edit);
       break;
     case SDL_TEXTINPUT:
+      if (dropAltPText_ &&
+          (std::string_view(event.text.text) == "p" || std::string_view(event.text.text) == "P")) {
+        dropAltPText_ = false;
+        break;
+      }
       for (console::KeyText& key : translateTextInput(event.text.text)) typed(std::move(key));
       for (console::KeyText& key : textInput_.release()) typed(std::move(key));
       break;
     case SDL_KEYDOWN: {
       KeyPress press = translateKeyDown(event.key.keysym);
+      dropAltPText_ = press.action == KeyAction::Pause && event.key.keysym.sym == SDLK_p;
       switch (press.action) {
         case KeyAction::GameKey:
           if (!textInput_.hold(press.key)) typed(std::move(press.key));
@@ -145,7 +145,16 @@ void SdlHost::handleEvent(const SDL_Event& event, const console::ScreenModel& sc
           if (event.key.repeat == 0) toggleFullscreen();
           break;
         case KeyAction::Snapshot:
-          if (event.key.repeat == 0) saveSnapshot(screen);
+          if (event.key.repeat == 0) takeScreenshot(screen);
+          break;
+        case KeyAction::Pause:
+          if (event.key.repeat == 0) {
+            if (paused_) {
+              paused_ = false;
+            } else {
+              pauseRequested_ = true;
+            }
+          }
           break;
         case KeyAction::None:
           if (!textInput_.active()) {
@@ -163,16 +172,27 @@ void SdlHost::handleEvent(const SDL_Event& event, const console::ScreenModel& sc
 PacingTime SdlHost::service(const console::ScreenModel& screen, console::KeyQueue& keys) {
   textInput_.follow(lineEntry_, screen, window_, presenter_->layout());
   SDL_Event event;
-  while (!quitRequested_ && SDL_PollEvent(&event) != 0) handleEvent(event, screen);
+  // Events behind a pause key belong to the pause: the paused loop takes them, and those
+  // behind the key that ends it are taken here at once.
+  for (;;) {
+    while (!quitRequested_ && !pauseRequested_ && SDL_PollEvent(&event) != 0) {
+      handleEvent(event, screen);
+    }
+    if (!pauseRequested_ || quitRequested_) break;
+    holdPaused(screen);
+  }
   if (quitRequested_) throw console::ProgramExit{0};
   for (console::KeyText& key : textInput_.release()) typed(std::move(key));
   while (!typed_.empty() && keys.size() < console::KeyQueue::kCapacity) {
     keys.push(std::move(typed_.front()));
     typed_.pop_front();
   }
-  const PacingTime now = time_.now();
-  lastService_ = now;
-  return presenter_->update(textInput_.shown(screen), textInput_.generation(screen), now);
+  lastService_ = time_.now();
+  const PacingTime now = wall_.now();
+  title_.show(window_, now);
+  return time_.fromWall(
+      std::min(presenter_->update(textInput_.shown(screen), textInput_.generation(screen), now),
+               title_.nextChange(now)));
 }
 
 void SdlHost::keyRequested(const console::KeyRequest& request, const console::ScreenModel& screen,
@@ -197,11 +217,13 @@ void SdlHost::keyRequested(const console::KeyRequest& request, const console::Sc
 
   // The game waits for a key: sleep on the event queue instead of spinning, but wake for a
   // frame that is due (a held-back frame or the cursor's blink).
-  int timeout = kIdleWaitMilliseconds;
+  // In line entry the input method talks to SDL over D-Bus, which does not wake a wait on the
+  // X connection: its compositions would show late, so that wait stays short.
+  const int limit = request.lineEntry ? kEntryWaitMilliseconds : kIdleWaitMilliseconds;
+  int timeout = limit;
   if (wanted != PacingTime::max()) {
     const auto untilWanted = std::chrono::ceil<std::chrono::milliseconds>(wanted - time_.now());
-    timeout =
-        static_cast<int>(std::clamp<std::int64_t>(untilWanted.count(), 0, kIdleWaitMilliseconds));
+    timeout = static_cast<int>(std::clamp<std::int64_t>(untilWanted.count(), 0, limit));
   }
   if (timeout > 0) SDL_WaitEventTimeout(nullptr, timeout);
   service(screen, keys);

@@ -8,19 +8,26 @@
 
 #include <deque>
 #include <memory>
+#include <string>
 
 #include "console/host.h"
+#include "host/window/game_clock.h"
 #include "host/window/pacing.h"
 #include "host/window/presenter.h"
 #include "host/window/sdl_audio.h"
 #include "host/window/text_input.h"
 #include "host/window/window_host.h"
+#include "host/window/window_title.h"
 
 namespace kw58::host {
 
-// While the game sits waiting for a key the host sleeps on its event queue this long at a
-// time; a key wakes it at once.
-inline constexpr int kIdleWaitMilliseconds = 10;
+// While the game sits waiting for a key the host sleeps on its event queue until a key or
+// whatever else it planned (the cursor's blink, a title notice running out), and at most this
+// long: nothing else can change a screen that waits.
+inline constexpr int kIdleWaitMilliseconds = 1000;
+// The same during line entry, where the input method's messages come by D-Bus and only a look
+// at the queue finds them.
+inline constexpr int kEntryWaitMilliseconds = 10;
 
 // How often a busy game's key requests look at the event queue (each look costs a few
 // microseconds, which tight poll loops would feel).
@@ -55,11 +62,17 @@ class SdlHost : public console::Host {
   void handleWindowEvent(const SDL_WindowEvent& event);
   void toggleFullscreen();
   void typed(console::KeyText key);
+  void takeScreenshot(const console::ScreenModel& screen);
+  // Holds the game where it is until the pause key comes again or the window is closed: the
+  // picture stays up, delays stand still and keys are dropped (window_pause.cpp).
+  void holdPaused(const console::ScreenModel& screen);
 
   SDL_Window* window_ = nullptr;
   std::unique_ptr<Presenter> presenter_;
   Beeper beeper_;
-  SystemTimeSource time_;
+  SystemTimeSource wall_;
+  GameClock time_{wall_};  // delays and the game's pace; the picture keeps wall time
+  WindowTitle title_;
   console::IdleTracker idle_;
   // Keys beyond what the console's queue holds wait here, so a burst of typing loses none.
   std::deque<console::KeyText> typed_;
@@ -68,6 +81,13 @@ class SdlHost : public console::Host {
   // Whether the last request came from line entry: text input (the input method) follows it.
   bool lineEntry_ = false;
   TextInput textInput_;
+  std::string memoryPath_;  // where the window's size and shape are kept between runs
+  PixelShape shape_ = PixelShape::Tall;
+  WindowSize windowedSize_;  // the last size outside full screen
+  bool pauseRequested_ = false;
+  bool paused_ = false;
+  // Alt+P's own text input "p" may follow it during line entry; that is not for the game.
+  bool dropAltPText_ = false;
 };
 
 }  // namespace kw58::host

@@ -108,6 +108,7 @@ KeyPress translateKeyDown(const SDL_Keysym& keysym) {
                                            : keys::function(function));
   }
 
+  if (code == SDLK_PAUSE || (alt && !ctrl && code == SDLK_p)) return KeyPress{KeyAction::Pause, {}};
   if (alt && (code == SDLK_RETURN || code == SDLK_KP_ENTER)) {
     return KeyPress{KeyAction::ToggleFullscreen, {}};
   }

@@ -8,6 +8,7 @@
 #include "console/console.h"
 #include "host/common/exit_status.h"
 #include "host/window/sdl_host.h"
+#include "host/window/x_errors.h"
 
 namespace kw58::host {
 
@@ -51,6 +52,7 @@ int runInWindow(const WindowOptions& options, const ReplayOptions& replay,
   // driver and the game would play unseen instead of saying that no window can be opened.
   // SDL_VIDEODRIVER in the environment still wins.
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, kVisibleVideoDrivers, SDL_HINT_DEFAULT);
+  installXErrorFilter();
   const SdlVideo video;
   if (!video.ok()) return noWindow(SDL_GetError());
   try {

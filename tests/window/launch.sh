@@ -1,29 +1,35 @@
 # Sourced by the window tests and the window benchmark: starting the X server and the program,
 # the checks, the clean-up at exit and waiting for a colour in the window.
 #
-# launch_kw58 DIR STDOUT STDERR KW58 ARGS...: starts KW58 with ARGS
-# in DIR, its output in the two files, and waits up to 10 s for its window. Sets $game_pid and
-# $window (empty when no window came) and returns 1 without a window.
+# launch_kw58 DIR STDOUT STDERR KW58 ARGS...: starts KW58 with ARGS in DIR, its output in the
+# two files, and waits up to 10 s for its window. Sets $game_pid and $window (empty when no
+# window came) and returns 1 without a window. A start is never tried again: a program that
+# cannot open its window is a failure the test reports.
 #
-# On a heavily loaded machine Xvfb now and then refuses a connection at start-up, and the program
-# rightly says it cannot open a window; that is the server, not what the tests are about, so such
-# a start is tried again, three times at most.
+# The window keeps its size, shape and full screen between runs in $XDG_CONFIG_HOME: the
+# program gets a fresh one beside its STDERR, so that one run's window never shapes the next,
+# unless $keep_window_settings is set: then it runs with the caller's XDG_CONFIG_HOME (the tests
+# of that memory itself, and the input-method test, whose private one is where SDL finds ibus).
 launch_kw58() {
-  local dir=$1 stdout=$2 stderr=$3 attempt
+  local dir=$1 stdout=$2 stderr=$3 config=${XDG_CONFIG_HOME:-}
   shift 3
-  for attempt in 1 2 3; do
-    (cd "$dir" && exec "$@" >"$stdout" 2>"$stderr") &
-    game_pid=$!
-    window=
-    for _ in $(seq 200); do
-      window=$(xdotool search --pid "$game_pid" --name '^kw58$' 2>/dev/null | head -n 1)
-      [ -n "$window" ] && return 0
-      kill -0 "$game_pid" 2>/dev/null || break
-      sleep 0.05
-    done
-    grep -q 'no window could be opened' "$stderr" || return 1
-    wait "$game_pid" 2>/dev/null
-    echo "the X server refused the window (attempt $attempt); starting again"
+  if [ -z "${keep_window_settings:-}" ]; then
+    config="$stderr.config"
+    rm -rf "$config"
+  fi
+  # A test that ends the program with Q leaves the key held on the server: xdotool's own calls
+  # on the window that Q closed fail with BadWindow, and xdotool exits before it sends the
+  # release. The next window would then be told at focus that Q is down, which the game takes
+  # for a press (it ended the title screen at once, or the next game at the board).
+  xdotool keyup q 2>/dev/null
+  (cd "$dir" && XDG_CONFIG_HOME=$config exec "$@" >"$stdout" 2>"$stderr") &
+  game_pid=$!
+  window=
+  for _ in $(seq 200); do
+    window=$(xdotool search --pid "$game_pid" --name '^kw58$' 2>/dev/null | head -n 1)
+    [ -n "$window" ] && return 0
+    kill -0 "$game_pid" 2>/dev/null || return 1
+    sleep 0.05
   done
   return 1
 }
@@ -31,10 +37,13 @@ launch_kw58() {
 # start_xvfb DIR SIZE [XVFB_ARGS...]: starts a virtual X server of SIZE (e.g. 800x600x24) on a
 # display it picks itself, so tests running side by side never share one; its log goes to
 # DIR/xvfb.log. Sets $xvfb_pid and exports DISPLAY; returns 1 when the server did not come up.
+# Without -noreset the server resets whenever its last client leaves, and a short-lived client
+# (the polling `xdotool search`) is often that last client just as the program connects: the
+# program's connection then fails and it rightly says it cannot open a window.
 start_xvfb() {
   local dir=$1 size=$2
   shift 2
-  Xvfb -displayfd 3 -screen 0 "$size" -nolisten tcp "$@" 3>"$dir/display" 2>"$dir/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 "$size" -nolisten tcp -noreset "$@" 3>"$dir/display" 2>"$dir/xvfb.log" &
   xvfb_pid=$!
   for _ in $(seq 100); do [ -s "$dir/display" ] && break; sleep 0.05; done
   [ -s "$dir/display" ] || { echo "Xvfb did not start"; cat "$dir/xvfb.log"; return 1; }

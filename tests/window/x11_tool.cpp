@@ -11,6 +11,16 @@
 //   kw58_x11_tool between WINDOW X Y RRGGBB X2 Y2 W2 H2 RRGGBB2
 //       waits until WINDOW shows RRGGBB at (X, Y), then prints the milliseconds until any pixel
 //       of the rectangle (X2, Y2, W2, H2) shows RRGGBB2: the length of a race, say.
+//   kw58_x11_tool wait-pixel WINDOW X Y RRGGBB SECONDS
+//       waits until WINDOW shows colour RRGGBB at (X, Y); ends with 0 when it does, 1 when it
+//       did not within SECONDS or the window went away. Far cheaper than screenshots on a
+//       loaded machine.
+//   kw58_x11_tool wait-not-pixel WINDOW X Y RRGGBB SECONDS
+//       the same until the colour there is another one (the screen began to change).
+//   kw58_x11_tool key-latency WINDOW X Y KEY1 RRGGBB1 KEY2 RRGGBB2 COUNT
+//       COUNT presses, KEY1 and KEY2 in turn (X keysym names), each sent as xdotool sends a
+//       key to a window and followed by the wait for its colour at (X, Y); prints the
+//       milliseconds from the key to the changed pixel, one "latency-ms N" line a press.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -30,12 +40,19 @@ namespace {
 constexpr int kUsageStatus = 2;
 constexpr auto kPollInterval = std::chrono::microseconds{500};
 constexpr auto kGiveUpAfter = std::chrono::seconds{20};
+constexpr auto kWaitPixelInterval = std::chrono::milliseconds{5};
+constexpr auto kLatencyGiveUp = std::chrono::seconds{2};
+constexpr auto kBetweenPresses = std::chrono::milliseconds{150};
 
 int usage() {
   std::fprintf(stderr,
                "usage: kw58_x11_tool close WINDOW\n"
                "       kw58_x11_tool first-frame X Y RRGGBB COMMAND [ARGUMENTS...]\n"
-               "       kw58_x11_tool between WINDOW X Y RRGGBB X2 Y2 W2 H2 RRGGBB2\n");
+               "       kw58_x11_tool between WINDOW X Y RRGGBB X2 Y2 W2 H2 RRGGBB2\n"
+
+               "       kw58_x11_tool wait-pixel WINDOW X Y RRGGBB SECONDS\n"
+               "       kw58_x11_tool wait-not-pixel WINDOW X Y RRGGBB SECONDS\n"
+               "       kw58_x11_tool key-latency WINDOW X Y KEY1 RRGGBB1 KEY2 RRGGBB2 COUNT\n");
   return kUsageStatus;
 }
 
@@ -174,6 +191,70 @@ int between(Display* display, Window window, int x, int y, unsigned long colour,
   return 0;
 }
 
+int waitPixel(Display* display, Window window, int x, int y, unsigned long colour, double seconds,
+              bool wanted) {
+  XSetErrorHandler(ignoreErrors);  // a window that is gone reads as no pixel
+  const auto limit = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  do {
+    bool ok = false;
+    const bool same = pixelAt(display, window, x, y, ok) == colour;
+    if (ok && same == wanted) return 0;
+    std::this_thread::sleep_for(kWaitPixelInterval);
+  } while (std::chrono::steady_clock::now() < limit);
+  return 1;
+}
+
+void sendKey(Display* display, Window window, KeyCode code, int type) {
+  XEvent event{};
+  event.xkey.type = type;
+  event.xkey.display = display;
+  event.xkey.window = window;
+  event.xkey.root = DefaultRootWindow(display);
+  event.xkey.time = CurrentTime;
+  event.xkey.same_screen = True;
+  event.xkey.keycode = code;
+  XSendEvent(display, window, True, type == KeyPress ? KeyPressMask : KeyReleaseMask, &event);
+}
+
+int keyLatency(Display* display, Window window, int x, int y, char** keys, int count) {
+  XSetErrorHandler(ignoreErrors);
+  const KeyCode codes[2] = {XKeysymToKeycode(display, XStringToKeysym(keys[0])),
+                            XKeysymToKeycode(display, XStringToKeysym(keys[2]))};
+  const unsigned long colours[2] = {std::strtoul(keys[1], nullptr, 16),
+                                    std::strtoul(keys[3], nullptr, 16)};
+  if (codes[0] == 0 || codes[1] == 0) {
+    std::fprintf(stderr, "kw58_x11_tool: unknown key\n");
+    return kUsageStatus;
+  }
+  for (int press = 0; press < count; ++press) {
+    const int which = press % 2;
+    const auto sent = std::chrono::steady_clock::now();
+    sendKey(display, window, codes[which], KeyPress);
+    sendKey(display, window, codes[which], KeyRelease);
+    XFlush(display);
+    bool seen = false;
+    while (std::chrono::steady_clock::now() - sent < kLatencyGiveUp) {
+      bool ok = false;
+      if (pixelAt(display, window, x, y, ok) == colours[which] && ok) {
+        seen = true;
+        break;
+      }
+      std::this_thread::sleep_for(kPollInterval);
+    }
+    if (!seen) {
+      std::fprintf(stderr, "kw58_x11_tool: press %d showed no %06lx\n", press + 1, colours[which]);
+      return 1;
+    }
+    const auto elapsed = std::chrono::steady_clock::now() - sent;
+    std::printf("latency-ms %.2f\n", std::chrono::duration<double, std::milli>(elapsed).count());
+    std::fflush(stdout);
+    // The screen is left to go idle again before the next press: the latency of a key on a
+    // waiting screen is the figure.
+    std::this_thread::sleep_for(kBetweenPresses);
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -195,6 +276,13 @@ int main(int argc, char** argv) {
                      std::atoi(argv[3]), std::atoi(argv[4]), std::strtoul(argv[5], nullptr, 16),
                      std::atoi(argv[6]), std::atoi(argv[7]), std::atoi(argv[8]), std::atoi(argv[9]),
                      std::strtoul(argv[10], nullptr, 16));
+  } else if ((command == "wait-pixel" || command == "wait-not-pixel") && argc == 7) {
+    status = waitPixel(display, static_cast<Window>(std::strtoul(argv[2], nullptr, 0)),
+                       std::atoi(argv[3]), std::atoi(argv[4]), std::strtoul(argv[5], nullptr, 16),
+                       std::atof(argv[6]), command == "wait-pixel");
+  } else if (command == "key-latency" && argc == 10) {
+    status = keyLatency(display, static_cast<Window>(std::strtoul(argv[2], nullptr, 0)),
+                        std::atoi(argv[3]), std::atoi(argv[4]), argv + 5, std::atoi(argv[9]));
   } else {
     usage();
   }

@@ -1,0 +1,32 @@
+// F12's picture: the screen as a snapshot PNG named after the second it was taken,
+// kw58-YYYYMMDD-HHMMSS.png, then kw58-YYYYMMDD-HHMMSS-2.png, -3, ... within the same second, so
+// that no picture is ever written over another.
+#pragma once
+
+#include <ctime>
+#include <string>
+#include <string_view>
+
+#include "console/screen_model.h"
+
+namespace kw58::host {
+
+struct ScreenshotOutcome {
+  bool saved = false;
+  std::string name;     // the file's name, without the directory
+  std::string problem;  // why it was not saved, one line
+};
+
+// "kw58-STAMP.png" for number 1, "kw58-STAMP-N.png" after it.
+std::string screenshotName(std::string_view stamp, int number);
+
+// The local time as YYYYMMDD-HHMMSS.
+std::string screenshotStamp(std::time_t when);
+
+// Saves in `directory` under the first name of the series that is free; the name is taken by
+// creating the file, so neither a second F12 nor another kw58 in the same directory can take
+// it too.
+ScreenshotOutcome saveScreenshot(const console::ScreenModel& screen, std::time_t when,
+                                 const std::string& directory = ".");
+
+}  // namespace kw58::host

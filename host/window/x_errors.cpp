@@ -1,0 +1,43 @@
+#include "host/window/x_errors.h"
+
+#ifdef KW58_HAVE_X11
+#include <X11/Xlib.h>
+#include <X11/Xproto.h>
+#endif
+
+namespace kw58::host {
+
+#ifdef KW58_HAVE_X11
+
+namespace {
+
+XErrorHandler previousHandler = nullptr;
+
+int filterXError(Display* display, XErrorEvent* error) {
+  if (isHarmlessXError(error->error_code, error->request_code)) return 0;
+  return previousHandler != nullptr ? previousHandler(display, error) : 0;
+}
+
+}  // namespace
+
+bool isHarmlessXError(int errorCode, int requestCode) {
+  return errorCode == BadWindow && requestCode == X_SendEvent;
+}
+
+void installXErrorFilter() {
+  // Called again (a second window run), the filter must not become its own previous handler.
+  const XErrorHandler current = XSetErrorHandler(filterXError);
+  if (current != filterXError) previousHandler = current;
+}
+
+#else
+
+bool isHarmlessXError(int, int) {
+  return false;
+}
+
+void installXErrorFilter() {}
+
+#endif
+
+}  // namespace kw58::host

@@ -1,0 +1,245 @@
+#!/usr/bin/env bash
+# What the window does for a player beyond the game, in the real window under Xvfb: F12 never
+# writes over a picture and names it in the title bar (or says there why it could not); Pause
+# and Alt+P hold the game and let it go on; the window keeps its size, shape and full screen
+# for the next start (and a damaged settings file costs one warning); a --scale too big for the
+# desktop is reduced with one line on standard error.
+#
+#   tests/window_features_e2e.sh KW58 X11_TOOL OUT_DIR
+#
+# Exits 77 (skipped) when Xvfb or xdotool is missing.
+set -u
+# shellcheck source=window/launch.sh
+source "$(dirname "${BASH_SOURCE[0]}")/window/launch.sh"
+
+if [ $# -lt 3 ]; then
+  echo "usage: $0 KW58 X11_TOOL OUT_DIR" >&2
+  exit 2
+fi
+kw58=$(realpath "$1")
+x11tool=$(realpath "$2")
+out=$3
+for tool in Xvfb xdotool xwd convert; do
+  command -v "$tool" >/dev/null 2>&1 || { echo "no $tool: skipped"; exit 77; }
+done
+rm -rf "$out"
+mkdir -p "$out"
+out=$(realpath "$out")
+export LSAN_OPTIONS="suppressions=$(dirname "$(realpath "$0")")/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+export SDL_AUDIODRIVER=dummy
+
+xvfb_pid=
+game_pid=
+cleanup() {
+  [ -n "$game_pid" ] && kill -9 "$game_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+}
+trap cleanup EXIT
+
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+pass() { echo "ok: $*"; }
+
+start_xvfb "$out" 1920x1200x24 || { echo "FAIL: no X server"; exit 1; }
+
+# start DIR ARGUMENTS...: kw58 in DIR, its standard error in $out/err.log; with --scale 1 it
+# also waits for the title's frame at (1, 1), so that keys go to a game that reads them.
+start() {
+  local dir=$1
+  shift
+  launch_kw58 "$dir" "$out/out.log" "$out/err.log" "$kw58" "$@" ||
+    { fail "no kw58 window for: $*"; cat "$out/err.log"; return 1; }
+  case " $* " in
+    *" --square --scale 1 "*)
+      "$x11tool" wait-pixel "$window" 1 1 FFFF00 10 || fail "no title screen for: $*" ;;
+    *) sleep 1 ;;
+  esac
+}
+# finish: closes the window and expects status 0 within 5 s.
+finish() {
+  local what=$1 status=timeout
+  [ -n "$window" ] && "$x11tool" close "$window"
+  for _ in $(seq 100); do
+    if ! kill -0 "$game_pid" 2>/dev/null; then
+      wait "$game_pid"
+      status=$?
+      break
+    fi
+    sleep 0.05
+  done
+  [ "$status" = timeout ] && kill -9 "$game_pid" 2>/dev/null
+  game_pid=
+  [ "$status" = 0 ] && pass "$what: status 0" ||
+    { fail "$what: status $status"; sed 's/^/  kw58: /' "$out/err.log"; }
+}
+title() { xdotool getwindowname "$window" 2>/dev/null; }
+# until_title TEXT: waits up to 3 s for the title bar to read TEXT.
+until_title() {
+  for _ in $(seq 60); do
+    [ "$(title)" = "$1" ] && return 0
+    sleep 0.05
+  done
+  return 1
+}
+size() { xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p'; }
+shot() { xwd -id "$window" -silent 2>/dev/null | convert xwd:- "$out/$1.png" 2>/dev/null; }
+changed() { compare -metric AE "$out/$1.png" "$out/$2.png" null: 2>&1 | cut -d' ' -f1; }
+key() { xdotool key --window "$window" "$@"; }
+config="$out/config/kw58/window.conf"
+
+# --- F12: three pictures in one second, three names; the title names each. -------------------
+mkdir -p "$out/shots"
+start "$out/shots" --square --scale 1
+key F12 F12 F12
+sleep 0.5
+names=$(cd "$out/shots" && ls kw58-*.png 2>/dev/null)
+count=$(echo "$names" | grep -c .)
+first=$(echo "$names" | sort | head -n 1)
+base=${first%.png}
+if [ "$count" = 3 ] && [ -f "$out/shots/$base-2.png" ] && [ -f "$out/shots/$base-3.png" ]; then
+  pass "three F12 in a row: $base.png, -2, -3"
+else
+  # Two seconds may have passed between them; each second then starts its own series.
+  [ "$count" = 3 ] && pass "three F12: three files ($(echo $names))" ||
+    fail "three F12 gave $count files: $names"
+fi
+last=$(grep '^kw58-' "$out/err.log" | tail -n 1)
+until_title "kw58 — saved $last" && pass "the title says: kw58 — saved $last" ||
+  fail "title after F12 is '$(title)'"
+sleep 2.2
+[ "$(title)" = kw58 ] && pass "two seconds later the title is kw58 again" ||
+  fail "title still '$(title)'"
+finish "F12"
+
+# --- F12 where it cannot write: the title and standard error say so, the game goes on. --------
+mkdir -p "$out/gone"
+start "$out/gone" --square --scale 1
+rmdir "$out/gone"
+key F12
+sleep 0.3
+case "$(title)" in
+  "kw58 — cannot save kw58-"*) pass "the title says the picture was not saved: $(title)" ;;
+  *) fail "title after a failed F12 is '$(title)'" ;;
+esac
+grep -q '^kw58: cannot save kw58-' "$out/err.log" && pass "standard error says so too" ||
+  fail "no failure on standard error: $(cat "$out/err.log")"
+# The game goes on: 2 opens the colour menu, 8 the red channel (background 777777).
+xdotool type --window "$window" 2
+sleep 0.3
+xdotool type --window "$window" 8
+"$x11tool" wait-pixel "$window" 20 20 777777 3 && pass "the game goes on after a failed F12" ||
+  fail "the game stopped after a failed F12"
+finish "failed F12"
+
+# --- Pause: the slime of the speed adjuster stands still, keys are dropped, it goes on. -------
+for how in Pause alt+p; do
+  start "$out" --square --scale 1
+  xdotool type --window "$window" 1
+  sleep 0.5
+  key "$how"
+  until_title "kw58 — paused" && pass "$how: the title says kw58 — paused" ||
+    fail "$how: the title is '$(title)'"
+  sleep 0.2
+  shot paused1
+  # 4 would leave the speed adjuster for the settings menu: the game must not see it.
+  xdotool type --window "$window" 4
+  sleep 0.6
+  shot paused2
+  [ "$(changed paused1 paused2)" = 0 ] && pass "$how: the picture stands still while paused" ||
+    fail "$how: $(changed paused1 paused2) pixels changed while paused"
+  key "$how"
+  until_title "kw58" && pass "$how again: the title is kw58" || fail "$how again: '$(title)'"
+  sleep 0.4
+  shot going1
+  sleep 0.4
+  shot going2
+  [ "$(changed going1 going2)" != 0 ] &&
+    pass "$how again: the slime walks on; the 4 typed while paused never arrived" ||
+    fail "$how again: nothing moves (the 4 reached the game, or the delays stand still)"
+  if [ "$how" = alt+p ]; then
+    key "$how"
+    until_title "kw58 — paused" || fail "alt+p did not pause a second time"
+    finish "closing while paused"
+  else
+    finish "after $how"
+  fi
+done
+
+# --- Alt+P on the odds board does not buy: its P never reaches the game. ----------------------
+start "$out" --square --scale 1
+xdotool type --window "$window" --delay 150 g
+"$x11tool" wait-pixel "$window" 299 100 FFFF00 10
+xdotool type --window "$window" --delay 150 123456
+for _ in 1 2 3 4 5; do
+  xdotool type --window "$window" g
+  "$x11tool" wait-pixel "$window" 420 40 00FF00 2 && break
+done
+key alt+p
+until_title "kw58 — paused" || fail "alt+p on the odds board did not pause"
+key alt+p
+until_title "kw58" || fail "alt+p on the odds board did not go on"
+sleep 0.5
+shot board
+# A purchase would put its prompt and the entry cursor on the box at the bottom.
+prompt=$(convert "$out/board.png" -crop 280x14+265+353 +repage -depth 8 txt:- | tail -n +2 |
+  grep -vc '#000000')
+[ "$prompt" = 0 ] && pass "Alt+P on the odds board bought nothing" ||
+  fail "Alt+P on the odds board reached the game as P ($prompt pixels in the entry box)"
+finish "the odds board"
+
+# --- The window remembers: size, then full screen; a damaged file costs one warning. ---------
+keep_window_settings=1
+export XDG_CONFIG_HOME="$out/config"
+start "$out" --square --scale 1
+xdotool windowsize "$window" 900 560
+sleep 0.5
+finish "resized square window"
+start "$out"
+[ "$(size)" = 900x560 ] && pass "plain start: the last size (900x560)" ||
+  fail "plain start after 900x560: $(size)"
+grep -q '^square yes$' "$config" && pass "the file says square" || fail "file: $(cat "$config")"
+key F11
+sleep 0.5
+finish "full screen"
+grep -q '^fullscreen yes$' "$config" && grep -q '^width 900$' "$config" &&
+  pass "full screen kept, with the size outside it" || fail "file: $(cat "$config")"
+# Xvfb has no window manager to make a window full screen, so what SDL was asked for is read
+# back from the file the next run leaves.
+start "$out"
+finish "full screen again"
+grep -q '^fullscreen yes$' "$config" && grep -q '^width 900$' "$config" &&
+  pass "a plain start came back in full screen, 900x560 outside it" || fail "file: $(cat "$config")"
+start "$out" --scale 1
+[ "$(size)" = 640x480 ] && pass "--scale 1 wins over the file: 4:3, 640x480" ||
+  fail "--scale 1 after the file: $(size)"
+finish "--scale 1"
+grep -q '^fullscreen no$' "$config" && grep -q '^square no$' "$config" &&
+  pass "--scale 1 opened a 4:3 window, not full screen" || fail "file: $(cat "$config")"
+printf 'width lots\n\x01\x02garbage\n' >"$config"
+start "$out" --square
+warnings=$(grep -c 'window.conf' "$out/err.log")
+[ "$warnings" = 1 ] && pass "a damaged file: one warning ($(grep window.conf "$out/err.log"))" ||
+  fail "a damaged file gave $warnings warnings: $(cat "$out/err.log")"
+[ "$(size)" = 1280x800 ] && pass "and the default size" || fail "size with a damaged file: $(size)"
+finish "damaged file"
+grep -q '^width 1280$' "$config" && pass "the damaged file is written anew" ||
+  fail "file after the run: $(cat "$config")"
+unset keep_window_settings
+
+# --- --scale 4 on a 1920 x 1200 desktop: the largest that fits, one line. ---------------------
+start "$out" --scale 4
+[ "$(size)" = 1280x960 ] && pass "--scale 4 on 1920x1200 opens at 1280x960" ||
+  fail "--scale 4 opened $(size)"
+lines=$(grep -c 'does not fit' "$out/err.log")
+[ "$lines" = 1 ] && pass "one line says so: $(grep 'does not fit' "$out/err.log")" ||
+  fail "$lines lines about the scale: $(cat "$out/err.log")"
+position=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Position: \([0-9]*\),\([0-9]*\).*/\2/p')
+[ "${position:-0}" -ge 0 ] && [ "${position:-0}" -le $((1200 - 960)) ] &&
+  pass "the window lies inside the desktop (top at $position)" || fail "window top at $position"
+finish "--scale 4"
+
+if [ "$failures" -gt 0 ]; then
+  echo "$failures check(s) failed"
+  exit 1
+fi
+echo "all window feature checks passed"

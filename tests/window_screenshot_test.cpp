@@ -1,0 +1,75 @@
+// F12's file names: a series within one second, so that no picture is written over another,
+// and a reason when the folder cannot take one.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "console/screen_model.h"
+#include "host/window/screenshot.h"
+
+namespace kw58::host {
+namespace {
+
+TEST(WindowScreenshot, NamesOfOneSecondAreNumberedFromTwo) {
+  EXPECT_EQ(screenshotName("20250102-030405", 1), "kw58-20250102-030405.png");
+  EXPECT_EQ(screenshotName("20250102-030405", 2), "kw58-20250102-030405-2.png");
+  EXPECT_EQ(screenshotName("20250102-030405", 13), "kw58-20250102-030405-13.png");
+}
+
+class WindowScreenshotFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/kw58-shots-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    directory_ = pattern;
+  }
+  void TearDown() override { std::filesystem::remove_all(directory_); }
+  std::string directory_;
+  console::ScreenModel screen_;
+};
+
+TEST_F(WindowScreenshotFiles, ThreeInOneSecondTakeThreeNamesAndOverwriteNone) {
+  const std::time_t when = 1'700'000'000;
+  const std::string stamp = screenshotStamp(when);
+  const ScreenshotOutcome first = saveScreenshot(screen_, when, directory_);
+  const ScreenshotOutcome second = saveScreenshot(screen_, when, directory_);
+  const ScreenshotOutcome third = saveScreenshot(screen_, when, directory_);
+  ASSERT_TRUE(first.saved) << first.problem;
+  ASSERT_TRUE(second.saved) << second.problem;
+  ASSERT_TRUE(third.saved) << third.problem;
+  EXPECT_EQ(first.name, "kw58-" + stamp + ".png");
+  EXPECT_EQ(second.name, "kw58-" + stamp + "-2.png");
+  EXPECT_EQ(third.name, "kw58-" + stamp + "-3.png");
+  for (const auto* outcome : {&first, &second, &third}) {
+    EXPECT_GT(std::filesystem::file_size(directory_ + "/" + outcome->name), 100u) << outcome->name;
+  }
+}
+
+TEST_F(WindowScreenshotFiles, AFileOfAnotherProgramIsNotWrittenOver) {
+  const std::time_t when = 1'700'000'000;
+  const std::string taken = directory_ + "/kw58-" + screenshotStamp(when) + ".png";
+  std::FILE* file = std::fopen(taken.c_str(), "w");
+  ASSERT_NE(file, nullptr);
+  std::fputs("not ours", file);
+  std::fclose(file);
+  const ScreenshotOutcome outcome = saveScreenshot(screen_, when, directory_);
+  ASSERT_TRUE(outcome.saved) << outcome.problem;
+  EXPECT_EQ(outcome.name, "kw58-" + screenshotStamp(when) + "-2.png");
+  EXPECT_EQ(std::filesystem::file_size(taken), 8u);
+}
+
+TEST_F(WindowScreenshotFiles, AFolderThatCannotBeWrittenSaysWhy) {
+  // A directory that is gone stands for one that cannot be written (root writes read-only ones).
+  const ScreenshotOutcome outcome = saveScreenshot(screen_, 1'700'000'000, directory_ + "/gone");
+  EXPECT_FALSE(outcome.saved);
+  EXPECT_NE(outcome.problem.find("cannot save kw58-"), std::string::npos) << outcome.problem;
+  EXPECT_NE(outcome.problem.find("No such file"), std::string::npos) << outcome.problem;
+}
+
+}  // namespace
+}  // namespace kw58::host

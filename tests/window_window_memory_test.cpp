@@ -1,0 +1,116 @@
+// What the window keeps between runs: the file's form, every way a file can be garbage, where
+// it lives, and one warning for a damaged one.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "host/window/window_memory.h"
+
+namespace kw58::host {
+namespace {
+
+TEST(WindowMemory, WhatIsWrittenReadsBackTheSame) {
+  const RememberedWindow windows[] = {
+      {1280, 960, false, false}, {1917, 1131, true, true}, {640, 400, true, false}};
+  for (const RememberedWindow& window : windows) {
+    const ParsedWindowMemory parsed = parseRememberedWindow(formatRememberedWindow(window));
+    ASSERT_TRUE(parsed.window) << parsed.problem;
+    EXPECT_EQ(*parsed.window, window);
+  }
+}
+
+TEST(WindowMemory, GarbageIsRefusedWithAReason) {
+  struct Case {
+    const char* name;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"empty", ""},
+      {"a key missing", "width 1280\nheight 960\nsquare no\n"},
+      {"a key twice", "width 1280\nwidth 1280\nheight 960\nsquare no\nfullscreen no\n"},
+      {"unknown key", "width 1280\nheight 960\nsquare no\nfullscreen no\ncolour red\n"},
+      {"not a number", "width wide\nheight 960\nsquare no\nfullscreen no\n"},
+      {"negative", "width -5\nheight 960\nsquare no\nfullscreen no\n"},
+      {"zero", "width 0\nheight 960\nsquare no\nfullscreen no\n"},
+      {"absurdly large", "width 99999\nheight 960\nsquare no\nfullscreen no\n"},
+      {"number with junk", "width 1280px\nheight 960\nsquare no\nfullscreen no\n"},
+      {"flag not yes or no", "width 1280\nheight 960\nsquare 1\nfullscreen no\n"},
+      {"binary", "\x89PNG\r\n\x1a\n\0\0\0"},
+      {"another program's file", "[window]\nwidth=1280\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ParsedWindowMemory parsed = parseRememberedWindow(c.text);
+    EXPECT_FALSE(parsed.window);
+    EXPECT_FALSE(parsed.problem.empty());
+  }
+}
+
+TEST(WindowMemory, ThePathFollowsTheXdgRules) {
+  const char* savedConfig = std::getenv("XDG_CONFIG_HOME");
+  const std::string restoreConfig = savedConfig != nullptr ? savedConfig : "";
+  const char* savedHome = std::getenv("HOME");
+  const std::string restoreHome = savedHome != nullptr ? savedHome : "";
+  setenv("HOME", "/home/player", 1);
+  setenv("XDG_CONFIG_HOME", "/cfg", 1);
+  EXPECT_EQ(windowMemoryPath(), "/cfg/kw58/window.conf");
+  setenv("XDG_CONFIG_HOME", "", 1);
+  EXPECT_EQ(windowMemoryPath(), "/home/player/.config/kw58/window.conf");
+  setenv("XDG_CONFIG_HOME", "relative/dir", 1);
+  EXPECT_EQ(windowMemoryPath(), "/home/player/.config/kw58/window.conf");
+  unsetenv("XDG_CONFIG_HOME");
+  EXPECT_EQ(windowMemoryPath(), "/home/player/.config/kw58/window.conf");
+  savedConfig != nullptr ? setenv("XDG_CONFIG_HOME", restoreConfig.c_str(), 1)
+                         : unsetenv("XDG_CONFIG_HOME");
+  savedHome != nullptr ? setenv("HOME", restoreHome.c_str(), 1) : unsetenv("HOME");
+}
+
+class WindowMemoryFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/kw58-memory-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    directory = pattern;
+    path = directory + "/kw58/window.conf";
+  }
+  void TearDown() override { std::filesystem::remove_all(directory); }
+  std::string directory;
+  std::string path;
+};
+
+TEST_F(WindowMemoryFile, AMissingFileIsSilentAndSavingCreatesIt) {
+  std::ostringstream warnings;
+  EXPECT_FALSE(loadRememberedWindow(path, warnings));
+  EXPECT_EQ(warnings.str(), "");
+  saveRememberedWindow(path, RememberedWindow{800, 600, false, true}, warnings);
+  EXPECT_EQ(warnings.str(), "");
+  const auto loaded = loadRememberedWindow(path, warnings);
+  ASSERT_TRUE(loaded);
+  EXPECT_EQ(*loaded, (RememberedWindow{800, 600, false, true}));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(directory + "/kw58"),
+                          std::filesystem::directory_iterator{}),
+            1)
+      << "a temporary file was left beside it";
+}
+
+TEST_F(WindowMemoryFile, AGarbageFileGivesOneWarningAndIsWrittenAnew) {
+  std::filesystem::create_directories(directory + "/kw58");
+  std::ofstream(path) << "width lots\n";
+  std::ostringstream warnings;
+  EXPECT_FALSE(loadRememberedWindow(path, warnings));
+  const std::string said = warnings.str();
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+  EXPECT_NE(said.find(path), std::string::npos) << said;
+  saveRememberedWindow(path, RememberedWindow{1280, 960, false, false}, warnings);
+  std::ostringstream none;
+  EXPECT_TRUE(loadRememberedWindow(path, none));
+  EXPECT_EQ(none.str(), "");
+}
+
+}  // namespace
+}  // namespace kw58::host

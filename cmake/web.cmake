@@ -36,16 +36,12 @@ kw58_bake_texts("${KW58_NATIVE_BUILD}/kw58_text_baker")
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
 
-file(GLOB KW58_CORE_SOURCES CONFIGURE_DEPENDS
-  console/*.cpp record/*.cpp roster/*.cpp betting/*.cpp race/*.cpp game/*.cpp)
-add_library(kw58_core STATIC ${KW58_CORE_SOURCES} "${KW58_GENERATED_DIR}/font_data.cpp"
-            ${KW58_TEXT_HEADERS})
-target_include_directories(kw58_core PUBLIC "${CMAKE_SOURCE_DIR}" "${KW58_GENERATED_DIR}")
-target_link_libraries(kw58_core PRIVATE kw58_warnings)
+include(cmake/core.cmake)
 
 # Of host/common only what needs no file and no libpng; CP932 from the table.
-add_library(kw58_host_common STATIC host/common/exit_status.cpp host/common/sjis.cpp host/common/sjis_table.cpp host/common/utf8.cpp
-            host/common/typed_text.cpp "${KW58_GENERATED_DIR}/sjis_table_data.cpp")
+add_library(kw58_host_common STATIC
+  host/common/exit_status.cpp host/common/sjis.cpp host/common/sjis_table.cpp host/common/utf8.cpp
+  host/common/typed_text.cpp "${KW58_GENERATED_DIR}/sjis_table_data.cpp")
 target_link_libraries(kw58_host_common PUBLIC kw58_core PRIVATE kw58_warnings)
 
 file(GLOB KW58_WEB_SOURCES CONFIGURE_DEPENDS host/web/*.cpp)

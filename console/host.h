@@ -15,6 +15,8 @@ struct TimeOfDay {
   int minutes = 0;
   int seconds = 0;
   int hundredths = 0;
+
+  bool operator==(const TimeOfDay&) const = default;
 };
 
 // What the console tells the host each time the game asks for a key.

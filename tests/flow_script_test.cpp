@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "console/compose.h"
+#include "tests/support/files.h"
 #include "tests/support/script_helpers.h"
 #include "tests/support/test_game.h"
 
@@ -26,10 +27,7 @@ using testing::seen;
 constexpr int kBarLeft = 221;
 
 std::string readScript(const std::string& name) {
-  std::ifstream in(std::string(KW58_SOURCE_DIR) + "/tests/scripts/" + name + ".script");
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
+  return testing::readFile(std::string(KW58_SOURCE_DIR) + "/tests/scripts/" + name + ".script");
 }
 
 // How far a settings bar of colour `colour` reaches on row y from its left end.

@@ -17,14 +17,12 @@
 #include "fuzz/script_reader_check.h"
 #include "fuzz/text_model.h"
 #include "fuzz/text_writer_check.h"
+#include "tests/support/files.h"
 
 namespace kw58::fuzz {
 namespace {
 
-std::string readBytes(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
+using kw58::testing::readFile;
 
 TEST(FuzzRegressionTest, EveryCorpusInputPassesItsTargetsCheck) {
   struct Case {
@@ -44,7 +42,7 @@ TEST(FuzzRegressionTest, EveryCorpusInputPassesItsTargetsCheck) {
     int inputs = 0;
     for (const auto& entry : std::filesystem::directory_iterator(directory)) {
       SCOPED_TRACE(entry.path().filename().string());
-      EXPECT_EQ(c.check(readBytes(entry.path())), "");
+      EXPECT_EQ(c.check(readFile(entry.path())), "");
       ++inputs;
     }
     EXPECT_GE(inputs, 5) << "the seed corpus is missing";

@@ -14,6 +14,7 @@
 #include "host/script/recording_host.h"
 #include "host/script/script.h"
 #include "host/script/script_writer.h"
+#include "tests/support/files.h"
 #include "tests/support/script_helpers.h"
 
 namespace kw58::host {
@@ -21,12 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string readFile(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
+using kw58::testing::readFile;
 
 fs::path tempPath(const std::string& name) {
   return fs::temp_directory_path() / ("kw58_" + std::to_string(::getpid()) + "_" + name);

@@ -9,6 +9,7 @@
 
 #include "console/compose.h"
 #include "roster/sprites.h"
+#include "tests/support/files.h"
 #include "tests/support/script_helpers.h"
 
 namespace kw58::roster {
@@ -17,9 +18,8 @@ namespace {
 const kw58::testing::ScriptResult& played() {
   static const kw58::testing::ScriptResult result = [] {
     const std::string path = std::string(KW58_SOURCE_DIR) + "/tests/scripts/roster_brackets.script";
-    std::ifstream file(path, std::ios::binary);
-    const std::string text(std::istreambuf_iterator<char>(file), {});
-    return kw58::testing::playScript(text, kw58::testing::playRealGame, path);
+    return kw58::testing::playScript(kw58::testing::readFile(path), kw58::testing::playRealGame,
+                                     path);
   }();
   return result;
 }

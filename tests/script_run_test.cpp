@@ -14,6 +14,7 @@
 #include "host/common/exit_status.h"
 #include "host/script/script.h"
 #include "record/one_based.h"
+#include "tests/support/files.h"
 #include "tests/support/script_helpers.h"
 
 namespace kw58::host {
@@ -95,12 +96,7 @@ class ScriptRun : public ::testing::Test {
         },
         err_);
   }
-  static std::string readFile(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-  }
+  static std::string readFile(const fs::path& path) { return testing::readFile(path); }
 
   fs::path dir_;
   std::ostringstream err_;

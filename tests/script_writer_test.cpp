@@ -11,18 +11,14 @@
 #include <string>
 
 #include "host/script/script_writer.h"
+#include "tests/support/files.h"
 
 namespace kw58::host {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string readFile(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
+using kw58::testing::readFile;
 
 TEST(ScriptWriter, AFileThatCannotBeCreatedIsReportedAtOnce) {
   std::ostringstream warnings;

@@ -11,6 +11,7 @@
 
 #include "console/compose.h"
 #include "host/common/snapshot.h"
+#include "tests/support/files.h"
 #include "tests/support/fonts_test_screen.h"
 #include "tests/support/screen_bench.h"
 
@@ -24,12 +25,7 @@ using fonts_test::makeDemoScreen;
 using fonts_test::put;
 using kw58::testing::textRowOf;
 
-std::string readFile(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
+using kw58::testing::readFile;
 
 std::filesystem::path tempPath(const std::string& name) {
   return std::filesystem::path(::testing::TempDir()) / name;

@@ -36,21 +36,9 @@ start() {
 
 # finish: waits for kw58 to end (at most 5 s) and sets $status.
 finish() {
-  status=timeout
-  for _ in $(seq 100); do
-    if ! kill -0 "$game_pid" 2>/dev/null; then
-      wait "$game_pid"
-      status=$?
-      game_pid=
-      # A program that ended other than with 0 says why on standard error.
-      [ "$status" = 0 ] || sed 's/^/  kw58: /' "$work/err.log"
-      return
-    fi
-    sleep 0.05
-  done
-  kill -9 "$game_pid" 2>/dev/null
-  wait "$game_pid" 2>/dev/null
-  game_pid=
+  wait_game_end 5
+  # A program that ended other than with 0 says why on standard error.
+  [ "$status" = 0 ] || [ "$status" = timeout ] || sed 's/^/  kw58: /' "$work/err.log"
 }
 
 shot() {

@@ -57,18 +57,9 @@ start() {
 }
 # finish: closes the window and expects status 0 within 5 s.
 finish() {
-  local what=$1 status=timeout
+  local what=$1 status
   [ -n "$window" ] && "$x11tool" close "$window"
-  for _ in $(seq 100); do
-    if ! kill -0 "$game_pid" 2>/dev/null; then
-      wait "$game_pid"
-      status=$?
-      break
-    fi
-    sleep 0.05
-  done
-  [ "$status" = timeout ] && kill -9 "$game_pid" 2>/dev/null
-  game_pid=
+  wait_game_end 5
   [ "$status" = 0 ] && pass "$what: status 0" ||
     { fail "$what: status $status"; sed 's/^/  kw58: /' "$out/err.log"; }
 }

@@ -216,19 +216,8 @@ to_board() {
 }
 
 finish() {
-  status=timeout
-  for _ in $(seq 100); do
-    if ! kill -0 "$game_pid" 2>/dev/null; then
-      wait "$game_pid"
-      status=$?
-      game_pid=
-      [ "$status" = 0 ] || sed 's/^/  kw58: /' "$work/kw58.err"
-      return
-    fi
-    sleep 0.05
-  done
-  kill -9 "$game_pid" 2>/dev/null
-  game_pid=
+  wait_game_end 5
+  [ "$status" = 0 ] || [ "$status" = timeout ] || sed 's/^/  kw58: /' "$work/kw58.err"
 }
 
 to_board

@@ -8,11 +8,6 @@
 namespace kw58::host {
 namespace {
 
-bool sameTime(const console::TimeOfDay& a, const console::TimeOfDay& b) {
-  return a.hours == b.hours && a.minutes == b.minutes && a.seconds == b.seconds &&
-         a.hundredths == b.hundredths;
-}
-
 std::string bytesText(const console::KeyText& key) {
   std::string text;
   for (const char c : key) {
@@ -57,7 +52,7 @@ void Recorder::settlePrevious(const console::ScreenModel* screen) {
   if (!havePrevious_) return;
   havePrevious_ = false;
   if (gapClock_) {
-    if (!sameTime(*gapClock_, lastClock_)) {
+    if (*gapClock_ != lastClock_) {
       // The replay reaches this line at the previous request itself: the polls before it end
       // there.
       writePolls();

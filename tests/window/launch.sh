@@ -77,6 +77,24 @@ stop_window_test() {
   return 0
 }
 
+# wait_game_end SECONDS: waits up to SECONDS for the program $game_pid to end and sets $status to
+# its exit status, or to "timeout" after killing it; $game_pid is cleared either way.
+wait_game_end() {
+  status=timeout
+  for _ in $(seq $(($1 * 20))); do
+    if ! kill -0 "$game_pid" 2>/dev/null; then
+      wait "$game_pid"
+      status=$?
+      game_pid=
+      return
+    fi
+    sleep 0.05
+  done
+  kill -9 "$game_pid" 2>/dev/null
+  wait "$game_pid" 2>/dev/null
+  game_pid=
+}
+
 # count_colour X Y W H R G B: how many pixels of that rectangle of $window's picture show the
 # colour r,g,b (empty for none).
 count_colour() {

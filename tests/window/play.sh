@@ -35,19 +35,6 @@ a_race() {
 # window went away while it was down stays down in the server (the Q and Shift of a Q, an Escape
 # that repeats): it is let go, so the next window starts with none held.
 finish() {
-  status=timeout
-  for _ in $(seq $(($1 * 10))); do
-    if ! kill -0 "$game_pid" 2>/dev/null; then
-      wait "$game_pid"
-      status=$?
-      break
-    fi
-    sleep 0.1
-  done
-  if [ "$status" = timeout ]; then
-    kill -9 "$game_pid" 2>/dev/null
-    wait "$game_pid" 2>/dev/null
-  fi
-  game_pid=""
+  wait_game_end "$1"
   xdotool keyup Shift_L Shift_R Escape space q 2>/dev/null
 }

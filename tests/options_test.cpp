@@ -188,7 +188,7 @@ TEST(Program, VersionGoesToStandardOutput) {
   EXPECT_EQ(run.err, "");
 }
 
-TEST(Program, BadOptionGivesOneLineAndUsageOnStandardError) {
+TEST(Program, BadOptionGivesOneLineAndWhereHelpIsOnStandardError) {
   struct Case {
     Args args;
     const char* firstLine;
@@ -203,7 +203,7 @@ TEST(Program, BadOptionGivesOneLineAndUsageOnStandardError) {
     const ProgramRun run = runWith(c.args);
     EXPECT_EQ(run.status, kUsageErrorStatus);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, c.firstLine + usageText());
+    EXPECT_EQ(run.err, c.firstLine + std::string("Try 'kw58 --help'.\n"));
     EXPECT_FALSE(run.windowOpened);
   }
 }
@@ -233,7 +233,7 @@ TEST(Program, ScriptModeNeverOpensTheWindow) {
   const ProgramRun run = runWith({"--script", "/nonexistent/a.script"});
   EXPECT_FALSE(run.windowOpened);
   EXPECT_EQ(run.status, 2);
-  EXPECT_EQ(run.err, "/nonexistent/a.script: cannot open the script\n");
+  EXPECT_EQ(run.err, "/nonexistent/a.script: cannot open the script: No such file or directory\n");
 }
 
 // The executable itself, for the wiring of main.

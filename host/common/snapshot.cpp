@@ -2,6 +2,7 @@
 
 #include <png.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
@@ -70,11 +71,12 @@ void writeSnapshotPng(const std::string& path, const console::ScreenModel& scree
 
 void writeTextLayer(const std::string& path, const console::ScreenModel& screen) {
   const std::string text = textLayer(screen);
+  errno = 0;
   std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  if (!file) throw SnapshotError("cannot open " + path + " for writing");
+  if (!file) throw SnapshotError("cannot open " + path + " for writing: " + std::strerror(errno));
   file.write(text.data(), static_cast<std::streamsize>(text.size()));
   file.flush();
-  if (!file) throw SnapshotError("cannot write " + path);
+  if (!file) throw SnapshotError("cannot write " + path + ": " + std::strerror(errno));
 }
 
 }  // namespace kw58::host

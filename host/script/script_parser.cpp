@@ -1,7 +1,9 @@
 // Reading a `--script` file: every line is checked before the game starts, so a mistake on the
 // last line stops the run before anything is played or written.
 #include <array>
+#include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -289,11 +291,12 @@ Script parseScript(std::string_view text, const std::string& fileName) {
 }
 
 Script readScriptFile(const std::string& path) {
+  errno = 0;
   std::ifstream file(path, std::ios::binary);
-  if (!file) throw ScriptError(path + ": cannot open the script");
+  if (!file) throw ScriptError(path + ": cannot open the script: " + std::strerror(errno));
   std::ostringstream text;
   text << file.rdbuf();
-  if (file.bad()) throw ScriptError(path + ": cannot read the script");
+  if (file.bad()) throw ScriptError(path + ": cannot read the script: " + std::strerror(errno));
   return parseScript(text.str(), path);
 }
 

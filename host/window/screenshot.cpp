@@ -39,11 +39,12 @@ ScreenshotOutcome saveScreenshot(const console::ScreenModel& screen, std::time_t
   ScreenshotOutcome outcome;
   for (int number = 1; number <= kMostInOneSecond; ++number) {
     outcome.name = screenshotName(stamp, number);
-    const std::string path = directory + "/" + outcome.name;
+    outcome.path = directory + "/" + outcome.name;
+    const std::string& path = outcome.path;
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0 && errno == EEXIST) continue;
     if (fd < 0) {
-      outcome.problem = "cannot save " + outcome.name + ": " + std::strerror(errno);
+      outcome.problem = "cannot save " + path + ": " + std::strerror(errno);
       return outcome;
     }
     ::close(fd);
@@ -57,8 +58,8 @@ ScreenshotOutcome saveScreenshot(const console::ScreenModel& screen, std::time_t
     outcome.saved = true;
     return outcome;
   }
-  outcome.problem =
-      "cannot save " + screenshotName(stamp, 1) + ": every name of that second is taken";
+  outcome.problem = "cannot save " + directory + "/" + screenshotName(stamp, 1) +
+                    ": every name of that second is taken";
   return outcome;
 }
 

@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <deque>
 #include <memory>
 #include <string>
@@ -83,7 +84,10 @@ class SdlHost : public console::Host {
   TextInput textInput_;
   std::string memoryPath_;  // where the window's size and shape are kept between runs
   PixelShape shape_ = PixelShape::Tall;
-  WindowSize windowedSize_;  // the last size outside full screen
+  WindowSize windowedSize_;  // the size to keep for the next start
+  // The sizes the window opened at, first with the frame guessed, then with the real one.
+  std::array<WindowSize, 2> openedSizes_{};
+  bool resizedByPlayer_ = false;
   bool pauseRequested_ = false;
   bool paused_ = false;
   // Alt+P's own text input "p" may follow it during line entry; that is not for the game.

@@ -3,11 +3,14 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 
 #include "console/console.h"
 #include "host/common/exit_status.h"
+#include "host/window/desktop_id.h"
 #include "host/window/sdl_host.h"
+#include "host/window/window_title.h"
 #include "host/window/x_errors.h"
 
 namespace kw58::host {
@@ -46,6 +49,12 @@ int runInWindow(const WindowOptions& options, const ReplayOptions& replay,
     std::cerr << error.what() << '\n';
     return kScriptErrorStatus;
   }
+  // SDL 2.26 takes the window's class and Wayland app ID from the environment only, when it
+  // starts; a class the player set there still wins.
+  setenv("SDL_VIDEO_X11_WMCLASS", kDesktopId, 0);
+  setenv("SDL_VIDEO_WAYLAND_WMCLASS", kDesktopId, 0);
+  // The name the sound server lists the game's beeps under.
+  SDL_SetHint(SDL_HINT_APP_NAME, kWindowTitle);
   // The input method draws its own composition window beside the entry cursor.
   SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
   // Only drivers that show a window: without a display SDL would fall back to its offscreen

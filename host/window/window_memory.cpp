@@ -5,11 +5,12 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include "host/window/xdg_folders.h"
 
 namespace kw58::host {
 
@@ -95,15 +96,8 @@ ParsedWindowMemory parseRememberedWindow(std::string_view text) {
 }
 
 std::string windowMemoryPath() {
-  std::filesystem::path base;
-  const char* config = std::getenv("XDG_CONFIG_HOME");
-  if (config != nullptr && config[0] == '/') {
-    base = config;
-  } else if (const char* home = std::getenv("HOME"); home != nullptr && home[0] == '/') {
-    base = std::filesystem::path(home) / ".config";
-  } else {
-    return {};
-  }
+  const std::filesystem::path base = configHome();
+  if (base.empty()) return {};
   return (base / kDirectory / kFileName).string();
 }
 
@@ -136,12 +130,16 @@ void saveRememberedWindow(const std::string& path, const RememberedWindow& windo
   std::filesystem::create_directories(target.parent_path(), error);
   const std::string temporary = path + "." + std::to_string(::getpid()) + ".new";
   {
+    errno = 0;
     std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
     file << formatRememberedWindow(window);
     file.close();
     if (!file) {
+      // The stream keeps no reason of its own; errno still holds the failed call's.
+      const int reason = errno != 0 ? errno : EIO;
       std::remove(temporary.c_str());
-      warnings << "kw58: the window's settings could not be written to " << path << "\n";
+      warnings << "kw58: the window's settings could not be written to " << path << " ("
+               << std::strerror(reason) << ")\n";
       return;
     }
   }

@@ -1,7 +1,10 @@
 # The version of a build, so that every build of a new commit installs over the last:
 #   - a commit tagged vVERSION (or VERSION), VERSION being the release of data/changelog: VERSION;
-#   - any other commit: VERSION+gitYYYYMMDD.HASH, the commit's day (UTC) and its hash's first 7
-#     digits (fixed, not git's abbreviation, which depends on the objects a clone holds);
+#   - any other commit: VERSION+gitYYYYMMDD.HHMMSS.HASH, the commit's day and time (UTC) and its
+#     hash's first 7 digits (fixed, not git's abbreviation, which depends on the objects a clone
+#     holds). The time keeps two commits of one day in order: apt compares versions part by
+#     part, and the hashes alone would order them by chance, making the later build a
+#     "downgrade" that apt refuses;
 #   - a tree outside git (an unpacked archive): VERSION.
 # A shallow clone or one without tags is just an untagged commit. The commit's time is also
 # the build's SOURCE_DATE_EPOCH, so that two builds of one commit are the same byte for byte.
@@ -33,7 +36,7 @@ function(kw58_version source_dir release version_var date_var epoch_var)
     if(status EQUAL 0 AND top STREQUAL source_real)
       execute_process(
         COMMAND "${CMAKE_COMMAND}" -E env TZ=UTC "${KW58_GIT}" -C "${source_dir}" log -1
-                --date=format-local:%Y%m%d --format=%H%n%ct%n%cd
+                --date=format-local:%Y%m%d.%H%M%S --format=%H%n%ct%n%cd
         OUTPUT_VARIABLE commit OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE status)
       execute_process(COMMAND "${KW58_GIT}" -C "${source_dir}" tag --points-at HEAD
                       OUTPUT_VARIABLE tags OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
@@ -43,11 +46,11 @@ function(kw58_version source_dir release version_var date_var epoch_var)
       if(status EQUAL 0 AND fields EQUAL 3)
         list(GET commit 0 hash)
         list(GET commit 1 epoch)
-        list(GET commit 2 day)
+        list(GET commit 2 stamp)
         string(SUBSTRING "${hash}" 0 7 hash)
-        string(REGEX REPLACE "^(....)(..)(..)$" "\\1-\\2-\\3" date "${day}")
+        string(REGEX REPLACE "^(....)(..)(..)\\..*$" "\\1-\\2-\\3" date "${stamp}")
         if(NOT "v${release}" IN_LIST tags AND NOT "${release}" IN_LIST tags)
-          set(version "${release}+git${day}.${hash}")
+          set(version "${release}+git${stamp}.${hash}")
         endif()
       endif()
     endif()

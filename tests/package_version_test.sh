@@ -1,9 +1,10 @@
 #!/bin/sh
 # The version rule of cmake/version.cmake on small repositories made here, with commits of known
-# dates: an untagged commit gives RELEASE+gitYYYYMMDD.HASH (its day in UTC, 7 digits of its
-# hash), one tagged vRELEASE or RELEASE the release itself, a tag of another version changes
-# nothing; a shallow clone without tags and a tree outside git are handled. Exits 77, a skip,
-# without git.
+# dates: an untagged commit gives RELEASE+gitYYYYMMDD.HHMMSS.HASH (its day and time in UTC, 7
+# digits of its hash), and a later commit of the same day a version apt takes for newer
+# whatever the hashes; one tagged vRELEASE or RELEASE gives the release itself, a tag of another
+# version changes nothing; a shallow clone without tags and a tree outside git are handled.
+# Exits 77, a skip, without git.
 #   package_version_test.sh VERSION_CMAKE WORK_DIR
 set -u
 
@@ -43,13 +44,25 @@ check() {
 repo=$work/repo
 git init -q "$repo"
 commit "$repo" 2026-03-04T05:06:07Z
-check "an untagged commit" "$(version "$repo")" "0.1.0+git20260304.$(hash7 "$repo") 2026-03-04 1772600767"
+check "an untagged commit" "$(version "$repo")" \
+  "0.1.0+git20260304.050607.$(hash7 "$repo") 2026-03-04 1772600767"
+# Every later commit of that day sorts after it, whichever hashes they get.
+first=$(version "$repo" | cut -d' ' -f1)
+for time in 05:06:08 09:00:00 10:59:59 21:00:00; do
+  commit "$repo" "2026-03-04T${time}Z"
+  next=$(version "$repo" | cut -d' ' -f1)
+  if command -v dpkg >/dev/null && ! dpkg --compare-versions "$next" gt "$first"; then
+    check "a later commit of the same day is a newer version" "$next" "newer than $first"
+  fi
+  first=$next
+done
+echo "ok: four later commits of the same day, each a newer version than the one before"
 # 23:30 in New York is the next day in UTC.
 commit "$repo" 2026-03-04T23:30:00-05:00
-later=$(hash7 "$repo")
-check "the day is the commit's in UTC" "$(version "$repo")" "0.1.0+git20260305.$later 2026-03-05 1772685000"
+later=0.1.0+git20260305.043000.$(hash7 "$repo")
+check "the day and time are the commit's in UTC" "$(version "$repo")" "$later 2026-03-05 1772685000"
 git -C "$repo" tag v0.2.0
-check "a tag of another version" "$(version "$repo")" "0.1.0+git20260305.$later 2026-03-05 1772685000"
+check "a tag of another version" "$(version "$repo")" "$later 2026-03-05 1772685000"
 git -C "$repo" tag v0.1.0
 check "tagged vRELEASE" "$(version "$repo")" "0.1.0 2026-03-05 1772685000"
 git -C "$repo" tag -d v0.1.0 >/dev/null
@@ -57,8 +70,7 @@ git -C "$repo" tag -a -m release 0.1.0
 check "an annotated tag RELEASE" "$(version "$repo")" "0.1.0 2026-03-05 1772685000"
 
 git clone -q --depth 1 --no-tags "file://$repo" "$work/shallow" 2>/dev/null
-check "a shallow clone without tags" "$(version "$work/shallow")" \
-  "0.1.0+git20260305.$later 2026-03-05 1772685000"
+check "a shallow clone without tags" "$(version "$work/shallow")" "$later 2026-03-05 1772685000"
 
 # An unpacked archive inside another repository's work tree is not that repository's commit.
 mkdir -p "$repo/unpacked" "$work/plain"

@@ -29,6 +29,8 @@ trap stop_window_test EXIT
 start_xvfb "$work" 1920x1200x24 || exit 1
 # The window keeps its size between runs: the benchmark's own, away from the player's.
 export XDG_CONFIG_HOME="$work/config"
+# So does the game it keeps for --continue.
+export XDG_STATE_HOME="$work/state"
 ticks_per_second=$(getconf CLK_TCK)
 
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }

@@ -63,7 +63,6 @@ int runInWindow(const WindowOptions& options, const ReplayOptions& replay,
     std::cerr << error.what() << '\n';
     return kScriptErrorStatus;
   }
-  GameKeeping keeping(replay, replay.keep ? keptGameFolder() : std::string(), std::cerr);
   // Past a file-size limit a write of the kept game then fails as on a full disk, instead of
   // killing the game.
   if (replay.keep) std::signal(SIGXFSZ, SIG_IGN);
@@ -78,6 +77,8 @@ int runInWindow(const WindowOptions& options, const ReplayOptions& replay,
   if (!video.ok()) return noWindow(SDL_GetError());
   try {
     SdlHost host(options);
+    // Only a game that gets a window is kept.
+    GameKeeping keeping(replay, replay.keep ? keptGameFolder() : std::string(), std::cerr);
     return runToExitStatus(
         [&] {
           if (!replay.replayPath.empty()) return watchReplay(host, *session, game);

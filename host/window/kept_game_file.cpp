@@ -59,7 +59,14 @@ KeptGameFile::KeptGameFile(const std::string& folder, std::ostream& warnings)
   if (folder.empty()) throw KeptGameUnavailable("there is no home folder to keep it in");
   createFolders(folder);
   folder_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-  if (folder_ < 0) throw KeptGameUnavailable(reason("cannot open " + folder));
+  if (folder_ < 0) {
+    struct stat link {};
+    if ((errno == ENOTDIR || errno == ELOOP) && ::lstat(folder.c_str(), &link) == 0) {
+      throw KeptGameUnavailable(folder + (S_ISLNK(link.st_mode) ? " is a symbolic link"
+                                                                : " is not a folder"));
+    }
+    throw KeptGameUnavailable(reason("cannot open " + folder));
+  }
   try {
     struct stat info {};
     if (::fstat(folder_, &info) != 0) throw KeptGameUnavailable(reason("cannot look at " + folder));

@@ -1,10 +1,20 @@
 // The race's own cost with the delays taken out (the headless host counts them instead of
-// waiting): a whole race of 414 real steps and its lost turns, and one lost turn alone, which
-// must stay a poll and a draw.
+// waiting): a whole race of 414 real steps and its lost turns, the same race recorded line by
+// line into a file as the window keeps every game for --continue (the difference per race,
+// against the race's 10.4 s on screen, is the share of its wall time keeping takes at most), and
+// one lost turn alone, which must stay a poll and a draw.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
 
 #include "console/console.h"
 #include "host/script/headless_host.h"
+#include "host/script/recorder.h"
+#include "host/script/recording_host.h"
+#include "host/script/script_writer.h"
 #include "race/race.h"
 #include "record/game_state.h"
 #include "roster/sprites.h"
@@ -35,6 +45,31 @@ void BM_WholeRaceAtSpeed1(benchmark::State& state) {
                                                     static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_WholeRaceAtSpeed1)->Unit(benchmark::kMicrosecond);
+
+void BM_WholeRaceKept(benchmark::State& state) {
+  const std::filesystem::path path = std::filesystem::temp_directory_path() /
+                                     ("kw58_kept_race_" + std::to_string(::getpid()) + ".kw58");
+  std::ostringstream warnings;
+  {
+    kw58::host::ScriptWriter writer(path.string(), warnings);
+    kw58::host::Recorder recorder(writer);
+    kw58::host::HeadlessHost inner;
+    kw58::host::RecordingHost host(inner, recorder);
+    kw58::console::Console console(host);
+    console.initScreen();
+    kw58::game::GameState game;
+    fillBrackets(game);
+    for (auto _ : state) {
+      benchmark::DoNotOptimize(kw58::race::runRace(game, console));
+    }
+    state.counters["bytes/race"] =
+        benchmark::Counter(static_cast<double>(std::filesystem::file_size(path)) /
+                           static_cast<double>(state.iterations()));
+  }
+  std::filesystem::remove(path);
+  if (!warnings.str().empty()) state.SkipWithError(warnings.str().c_str());
+}
+BENCHMARK(BM_WholeRaceKept)->Unit(benchmark::kMicrosecond);
 
 void BM_LostTurn(benchmark::State& state) {
   kw58::host::HeadlessHost host;

@@ -222,8 +222,9 @@ TEST(KeptGame, CutMidRaceRunsThatRaceToTheOutcomeTheRecordLeadsTo) {
 TEST(KeptGame, ARecordThatCannotBeContinuedGivesOneReasonAndANewGame) {
   const std::string board = record(kToBoard).text;
   const std::size_t firstCheck = board.find("\ncheck ") + 1;
+  const std::string beforeCheck = board.substr(0, firstCheck);
   const int checkLine =
-      static_cast<int>(std::count(board.begin(), board.begin() + firstCheck, '\n')) + 1;
+      static_cast<int>(std::count(beforeCheck.begin(), beforeCheck.end(), '\n')) + 1;
   std::string changedCheck = board;
   changedCheck.replace(firstCheck + 6, 16, "0123456789abcdef");
   std::string otherVersion = board;

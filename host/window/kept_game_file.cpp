@@ -39,6 +39,11 @@ void createFolders(const std::filesystem::path& folder) {
   }
 }
 
+// A record left by a program that was killed before its record was taken over.
+void removeNew(int folder) {
+  ::unlinkat(folder, kNewFileName, 0);
+}
+
 }  // namespace
 
 std::string keptGameFolder() {
@@ -91,7 +96,7 @@ KeptGameFile::KeptGameFile(const std::string& folder, std::ostream& warnings)
 
 KeptGameFile::~KeptGameFile() {
   writer_.reset();
-  if (!taken_) removeNew();
+  if (!taken_) removeNew(folder_);
   ::close(lock_);
   ::close(folder_);
 }
@@ -130,16 +135,12 @@ KeptGameFile::Reading KeptGameFile::read() const {
   return reading;
 }
 
-void KeptGameFile::removeNew() {
-  ::unlinkat(folder_, kNewFileName, 0);
-}
-
 ScriptWriter& KeptGameFile::begin() {
   writer_.reset();
   taken_ = false;
   // The lock makes this program the only one writing here: a new record left by one that was
   // killed is stale, and O_EXCL with O_NOFOLLOW refuses anything that appeared in its place.
-  removeNew();
+  removeNew(folder_);
   const int fd = ::openat(folder_, kNewFileName,
                           O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kPrivateFile);
   if (fd < 0) throw KeptGameUnavailable(reason("cannot create " + path_ + ".new"));

@@ -57,8 +57,6 @@ class KeptGameFile {
   void drop();
 
  private:
-  void removeNew();
-
   std::string path_;
   std::ostream& warnings_;
   int folder_ = -1;

@@ -32,8 +32,8 @@ void fillBrackets(kw58::game::GameState& game) {
   game.settings.speed = 1;
 }
 
-void BM_WholeRaceAtSpeed1(benchmark::State& state) {
-  kw58::host::HeadlessHost host;
+// Whole races, one per iteration, on a console of `host`; returns the polls they took.
+std::uint64_t runRaces(benchmark::State& state, kw58::console::Host& host) {
   kw58::console::Console console(host);
   console.initScreen();
   kw58::game::GameState game;
@@ -41,8 +41,14 @@ void BM_WholeRaceAtSpeed1(benchmark::State& state) {
   for (auto _ : state) {
     benchmark::DoNotOptimize(kw58::race::runRace(game, console));
   }
-  state.counters["ticks/race"] = benchmark::Counter(static_cast<double>(console.stats().polls) /
-                                                    static_cast<double>(state.iterations()));
+  return console.stats().polls;
+}
+
+void BM_WholeRaceAtSpeed1(benchmark::State& state) {
+  kw58::host::HeadlessHost host;
+  const std::uint64_t polls = runRaces(state, host);
+  state.counters["ticks/race"] =
+      benchmark::Counter(static_cast<double>(polls) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_WholeRaceAtSpeed1)->Unit(benchmark::kMicrosecond);
 
@@ -55,13 +61,7 @@ void BM_WholeRaceKept(benchmark::State& state) {
     kw58::host::Recorder recorder(writer);
     kw58::host::HeadlessHost inner;
     kw58::host::RecordingHost host(inner, recorder);
-    kw58::console::Console console(host);
-    console.initScreen();
-    kw58::game::GameState game;
-    fillBrackets(game);
-    for (auto _ : state) {
-      benchmark::DoNotOptimize(kw58::race::runRace(game, console));
-    }
+    runRaces(state, host);
     state.counters["bytes/race"] =
         benchmark::Counter(static_cast<double>(std::filesystem::file_size(path)) /
                            static_cast<double>(state.iterations()));

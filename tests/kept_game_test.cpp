@@ -144,18 +144,18 @@ Continued continueGame(std::optional<std::string_view> kept, std::string_view pl
   Continued result;
   std::unique_ptr<Recorder> recorder;
   std::unique_ptr<RecordingHost> recording;
-  const KeptGameHooks hooks{
-      [&](console::Host& inner, bool continuing) -> console::Host& {
-        result.begins.push_back(continuing);
-        result.newRecord.clear();
-        recorder = std::make_unique<Recorder>(
-            [&](std::string_view line) { result.newRecord += std::string(line) + "\n"; });
-        recorder->head({std::string(kHead)});
-        recording = std::make_unique<RecordingHost>(inner, *recorder);
-        return *recording;
-      },
-      [&] { ++result.resumed; },
-      [&](const std::string& problem) { result.refused.push_back(problem); }};
+  const KeptGameHooks hooks{[&](console::Host& inner, bool continuing) -> console::Host& {
+                              result.begins.push_back(continuing);
+                              result.newRecord.clear();
+                              recorder = std::make_unique<Recorder>([&](std::string_view line) {
+                                result.newRecord += std::string(line) + "\n";
+                              });
+                              recorder->head({std::string(kHead)});
+                              recording = std::make_unique<RecordingHost>(inner, *recorder);
+                              return *recording;
+                            },
+                            [&] { ++result.resumed; },
+                            [&](const std::string& problem) { result.refused.push_back(problem); }};
   try {
     playKeptGame(testing::playRealGame, live, kept, kHead, kName, hooks);
     ADD_FAILURE() << "the game ended by itself";
@@ -206,8 +206,7 @@ TEST(KeptGame, CutMidRaceRunsThatRaceToTheOutcomeTheRecordLeadsTo) {
   // Well inside the race: it takes hundreds of delays, and "Push Any Key" comes after them.
   const std::uint64_t cut = uncut.delays - 150;
   const Recorded kept = record(whole, cut);
-  ASSERT_TRUE(kept.text.ends_with("\n# end: the window was closed during a delay\n"))
-      << kept.text;
+  ASSERT_TRUE(kept.text.ends_with("\n# end: the window was closed during a delay\n")) << kept.text;
   ASSERT_NE(kept.lastPicture, uncut.lastPicture);
 
   // The player goes on as the uncut one did: any key at "Push Any Key", then the result.
@@ -250,8 +249,8 @@ TEST(KeptGame, ARecordThatCannotBeContinuedGivesOneReasonAndANewGame) {
        "last.kw58: its last line is cut off", false},
       {"another version", otherVersion, "last.kw58: it was written by kw58 0.0.9", false},
       {"not a recording", "hello\n", "last.kw58: it is not a kw58 recording", false},
-      {"a damaged line", badLine, "last.kw58:" + std::to_string(checkLine) + ": unknown command \"kex\"",
-       false},
+      {"a damaged line", badLine,
+       "last.kw58:" + std::to_string(checkLine) + ": unknown command \"kex\"", false},
       {"a check that differs", changedCheck,
        "last.kw58:" + std::to_string(checkLine) + ": the screen differs from the recorded one",
        true},

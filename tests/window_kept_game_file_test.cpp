@@ -242,8 +242,8 @@ TEST_F(GameKeepingRun, AGameLeftUnfinishedStaysAndOneThatEndedLeavesNothing) {
 }
 
 TEST_F(GameKeepingRun, ContinueTellsWhatBecameOfTheKeptGame) {
-  EXPECT_EQ(play({}, true).told, "kw58: no game is kept in " + kept().string() +
-                                     "; a new game starts\n");
+  EXPECT_EQ(play({}, true).told,
+            "kw58: no game is kept in " + kept().string() + "; a new game starts\n");
   play({"a"});
   const KeptRun continued = play({}, true);
   EXPECT_EQ(continued.told, "kw58: continued the game kept in " + kept().string() + "\n");

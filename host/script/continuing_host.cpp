@@ -4,8 +4,7 @@
 
 namespace kw58::host {
 
-ContinuingHost::ContinuingHost(console::Host& live, Script record,
-                               std::function<void()> handedOver)
+ContinuingHost::ContinuingHost(console::Host& live, Script record, std::function<void()> handedOver)
     : liveHost_(live),
       runner_(
           std::move(record), [this](console::TimeOfDay time) { time_ = time; },

@@ -4,8 +4,7 @@
 
 namespace kw58::host {
 
-GameKeeping::GameKeeping(const ReplayOptions& replay, const std::string& folder,
-                         std::ostream& err)
+GameKeeping::GameKeeping(const ReplayOptions& replay, const std::string& folder, std::ostream& err)
     : replay_(replay), err_(err) {
   if (!replay.keep) return;
   try {
@@ -30,8 +29,7 @@ GameKeeping::GameKeeping(const ReplayOptions& replay, const std::string& folder,
   if (replay.continueGame) kept_ = std::move(reading.text);
 }
 
-console::Host& GameKeeping::begin(console::Host& inner, bool continuing,
-                                  ReplaySession& session) {
+console::Host& GameKeeping::begin(console::Host& inner, bool continuing, ReplaySession& session) {
   recording_.reset();
   recorder_.reset();
   if (file_ == nullptr) return session.around(inner);
@@ -62,18 +60,18 @@ void GameKeeping::settle(bool ended) {
 int GameKeeping::play(const GameFunction& game, console::Host& live, ReplaySession& session,
                       const std::function<void()>& continued) {
   const std::string name = file_ != nullptr ? file_->path() : std::string();
-  const KeptGameHooks hooks{
-      [&](console::Host& inner, bool continuing) -> console::Host& {
-        return begin(inner, continuing, session);
-      },
-      [&] {
-        if (file_ != nullptr) file_->takeOver();
-        err_ << "kw58: continued the game kept in " << name << "\n";
-        if (continued) continued();
-      },
-      [&](const std::string& problem) {
-        err_ << "kw58: the kept game cannot be continued (" << problem << "); a new game starts\n";
-      }};
+  const KeptGameHooks hooks{[&](console::Host& inner, bool continuing) -> console::Host& {
+                              return begin(inner, continuing, session);
+                            },
+                            [&] {
+                              if (file_ != nullptr) file_->takeOver();
+                              err_ << "kw58: continued the game kept in " << name << "\n";
+                              if (continued) continued();
+                            },
+                            [&](const std::string& problem) {
+                              err_ << "kw58: the kept game cannot be continued (" << problem
+                                   << "); a new game starts\n";
+                            }};
   try {
     const std::string head = replay_.header.empty() ? std::string() : replay_.header.front();
     const int status = playKeptGame(game, live, kept_, head, name, hooks);

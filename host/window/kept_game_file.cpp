@@ -67,8 +67,8 @@ KeptGameFile::KeptGameFile(const std::string& folder, std::ostream& warnings)
   if (folder_ < 0) {
     struct stat link {};
     if ((errno == ENOTDIR || errno == ELOOP) && ::lstat(folder.c_str(), &link) == 0) {
-      throw KeptGameUnavailable(folder + (S_ISLNK(link.st_mode) ? " is a symbolic link"
-                                                                : " is not a folder"));
+      throw KeptGameUnavailable(
+          folder + (S_ISLNK(link.st_mode) ? " is a symbolic link" : " is not a folder"));
     }
     throw KeptGameUnavailable(reason("cannot open " + folder));
   }

@@ -178,7 +178,8 @@ sleep 0.5
   fail "no stake after the disk filled"
 kill -TERM "$game_pid"
 finish 10
-warnings=$(grep -c 'cannot write the recording' "$out/full.err")
+# The game kept for --continue meets the same limit and says so for its own file.
+warnings=$(grep -cF "cannot write the recording $out/full.kw58:" "$out/full.err")
 [ "$status" = 0 ] && [ "$warnings" = 1 ] && pass "a full disk: one warning, the game went on" ||
   fail "a full disk: status $status, $warnings warnings: $(cat "$out/full.err")"
 size=$(stat -c %s "$out/full.kw58")

@@ -30,6 +30,7 @@ void RecordingHost::open(const console::ScreenModel& screen) {
 }
 
 void RecordingHost::close() {
+  gameEnded_ = true;
   if (screen_ != nullptr)
     recorder_.endedByGame(*screen_, lastKeyOnGameOver_ ? "game over" : "quit");
   inner_.close();

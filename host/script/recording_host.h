@@ -22,11 +22,15 @@ class RecordingHost : public console::Host {
   console::TimeOfDay timeOfDay() override { return recorder_.clockRead(inner_.timeOfDay()); }
   void beep() override { inner_.beep(); }
 
+  // True once the game closed its console: it ended by itself (game over, Q, a break).
+  bool gameEnded() const { return gameEnded_; }
+
  private:
   console::Host& inner_;
   Recorder& recorder_;
   const console::ScreenModel* screen_ = nullptr;
   bool lastKeyOnGameOver_ = false;
+  bool gameEnded_ = false;
 };
 
 // True when the screen shows the game-over lines.

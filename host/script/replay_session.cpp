@@ -1,21 +1,8 @@
 #include "host/script/replay_session.h"
 
 #include <csignal>
-#include <ctime>
 
 namespace kw58::host {
-namespace {
-
-std::string localDateTime() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char text[64];
-  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S %z", &local);
-  return text;
-}
-
-}  // namespace
 
 ReplaySession::ReplaySession(const ReplayOptions& options, std::ostream& err) : err_(err) {
   if (!options.replayPath.empty()) {
@@ -34,8 +21,7 @@ ReplaySession::ReplaySession(const ReplayOptions& options, std::ostream& err) : 
     // Past a file-size limit a write then fails as on a full disk, instead of killing the game.
     std::signal(SIGXFSZ, SIG_IGN);
     recorder_ = std::make_unique<Recorder>(*writer_);
-    for (const std::string& line : options.header) recorder_->comment(line);
-    recorder_->comment("recorded " + localDateTime());
+    recorder_->head(options.header);
   }
 }
 

@@ -21,7 +21,12 @@ namespace kw58::host {
 struct ReplayOptions {
   std::string recordPath;  // --record FILE, or empty
   std::string replayPath;  // --replay FILE, or empty
-  // Comment lines for the recording's head, without "# ": the program and its options.
+  // The player's own game is kept while it runs, so that --continue can bring it back (the
+  // window keeps it in its state folder; a replay never does).
+  bool keep = false;
+  bool continueGame = false;  // --continue: bring the kept game back first
+  // Comment lines for the recording's head, without "# ": the program and its options. The
+  // first is recordingHead(version), which a kept game must start with to be continued.
   std::vector<std::string> header;
 };
 

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <ostream>
 #include <stdexcept>
+#include <utility>
 
 namespace kw58::host {
 
@@ -17,6 +18,9 @@ ScriptWriter::ScriptWriter(const std::string& path, std::ostream& warnings)
   fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kFileMode);
   if (fd_ < 0) throw std::runtime_error("cannot create " + path + ": " + std::strerror(errno));
 }
+
+ScriptWriter::ScriptWriter(int fd, std::string path, std::ostream& warnings)
+    : path_(std::move(path)), warnings_(warnings), fd_(fd) {}
 
 ScriptWriter::~ScriptWriter() {
   if (fd_ >= 0) ::close(fd_);

@@ -14,6 +14,9 @@ class ScriptWriter {
   // Creates (or empties) the file; throws std::runtime_error "cannot create PATH: reason" when
   // it cannot. Warnings about failed writes go to `warnings`.
   ScriptWriter(const std::string& path, std::ostream& warnings);
+  // Writes to `fd`, a file opened for writing by the caller, and closes it at the end; `path`
+  // names it in warnings.
+  ScriptWriter(int fd, std::string path, std::ostream& warnings);
   ~ScriptWriter();
   ScriptWriter(const ScriptWriter&) = delete;
   ScriptWriter& operator=(const ScriptWriter&) = delete;

@@ -53,6 +53,9 @@ class SdlHost : public console::Host {
   console::TimeOfDay timeOfDay() override;
   void beep() override { beeper_.beep(); }
 
+  // Shows "kw58 — TEXT" in the title bar for two seconds from now.
+  void notice(std::string text) { title_.notify(std::move(text), wall_.now()); }
+
   std::uint64_t framesPresented() const { return presenter_->framesPresented(); }
 
  private:

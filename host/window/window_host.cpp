@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -9,6 +10,7 @@
 #include "console/console.h"
 #include "host/common/exit_status.h"
 #include "host/window/desktop_id.h"
+#include "host/window/game_keeping.h"
 #include "host/window/sdl_host.h"
 #include "host/window/window_title.h"
 #include "host/window/x_errors.h"
@@ -38,6 +40,21 @@ int noWindow(const char* reason) {
   return kNoWindowStatus;
 }
 
+// Watching a recorded game: its keys at the window's pace.
+int watchReplay(SdlHost& host, ReplaySession& session, const GameFunction& game) {
+  console::Console console(session.around(host));
+  try {
+    return session.gameReturned(game(console), console.screen());
+  } catch (const ScriptError& error) {
+    // A replay line that cannot be carried out (a `wait` that never settles).
+    std::cerr << error.what() << '\n';
+    return kScriptErrorStatus;
+  } catch (...) {
+    session.gameFailed();
+    throw;
+  }
+}
+
 }  // namespace
 
 int runInWindow(const WindowOptions& options, const ReplayOptions& replay,
@@ -55,6 +72,9 @@ int runInWindow(const WindowOptions& options, const ReplayOptions& replay,
   setenv("SDL_VIDEO_WAYLAND_WMCLASS", kDesktopId, 0);
   // The name the sound server lists the game's beeps under.
   SDL_SetHint(SDL_HINT_APP_NAME, kWindowTitle);
+  // Past a file-size limit a write of the kept game then fails as on a full disk, instead of
+  // killing the game.
+  if (replay.keep) std::signal(SIGXFSZ, SIG_IGN);
   // The input method draws its own composition window beside the entry cursor.
   SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
   // Only drivers that show a window: without a display SDL would fall back to its offscreen
@@ -66,19 +86,12 @@ int runInWindow(const WindowOptions& options, const ReplayOptions& replay,
   if (!video.ok()) return noWindow(SDL_GetError());
   try {
     SdlHost host(options);
-    console::Console console(session->around(host));
+    // Only a game that gets a window is kept.
+    GameKeeping keeping(replay, replay.keep ? keptGameFolder() : std::string(), std::cerr);
     return runToExitStatus(
         [&] {
-          try {
-            return session->gameReturned(game(console), console.screen());
-          } catch (const ScriptError& error) {
-            // A replay line that cannot be carried out (a `wait` that never settles).
-            std::cerr << error.what() << '\n';
-            return kScriptErrorStatus;
-          } catch (...) {
-            session->gameFailed();
-            throw;
-          }
+          if (!replay.replayPath.empty()) return watchReplay(host, *session, game);
+          return keeping.play(game, host, *session, [&] { host.notice(kContinuedNotice); });
         },
         std::cerr);
   } catch (const WindowUnavailable& error) {

@@ -1,8 +1,11 @@
 #include "host/window/window_host.h"
 
 #include <SDL.h>
+#include <signal.h>
 
+#include <csignal>
 #include <cstdio>
+#include <string_view>
 #include <iostream>
 
 #include "console/console.h"
@@ -35,6 +38,19 @@ int noWindow(const char* reason) {
   return kNoWindowStatus;
 }
 
+// A closed terminal asks the program to end as SIGTERM does: SDL has made SIGTERM its quit
+// event, and raise() may be called from a handler.
+void hangUp(int) {
+  std::raise(SIGTERM);
+}
+
+void endOnHangUp() {
+  struct sigaction current {};
+  // Started under nohup, a hang-up is meant to be ignored.
+  if (::sigaction(SIGHUP, nullptr, &current) == 0 && current.sa_handler == SIG_IGN) return;
+  std::signal(SIGHUP, hangUp);
+}
+
 }  // namespace
 
 int runInWindow(const WindowOptions& options, const ReplayOptions& replay,
@@ -46,6 +62,9 @@ int runInWindow(const WindowOptions& options, const ReplayOptions& replay,
     std::cerr << error.what() << '\n';
     return kScriptErrorStatus;
   }
+  // Past a file-size limit a write of the recording then fails as on a full disk, with its one
+  // warning, instead of killing the game.
+  std::signal(SIGXFSZ, SIG_IGN);
   // The input method draws its own composition window beside the entry cursor.
   SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
   // Only drivers that show a window: without a display SDL would fall back to its offscreen
@@ -55,13 +74,29 @@ int runInWindow(const WindowOptions& options, const ReplayOptions& replay,
   installXErrorFilter();
   const SdlVideo video;
   if (!video.ok()) return noWindow(SDL_GetError());
+  endOnHangUp();
   try {
     SdlHost host(options);
     console::Console console(session->around(host));
-    return runToExitStatus(
+    // What a run leaves behind when it does not end by the game's own return: the window closed,
+    // SIGTERM or SIGHUP (a quit event, which comes out of the game as ProgramExit{0}), or the
+    // display gone (from inside Xlib, where the program has to end on the spot). A file the
+    // program keeps for the next start is written here.
+    const auto leaveBehind = [&](std::string_view how) {
+      session->cutOff(how);
+      host.saveWindowSettings();
+    };
+    onDisplayLost([&] {
+      leaveBehind("the display went away");
+      std::fputs("kw58: the display went away\n", stderr);
+    });
+    const int status = runToExitStatus(
         [&] {
           try {
             return session->gameReturned(game(console), console.screen());
+          } catch (const console::ProgramExit&) {
+            leaveBehind("the window was closed");
+            throw;
           } catch (const ScriptError& error) {
             // A replay line that cannot be carried out (a `wait` that never settles).
             std::cerr << error.what() << '\n';
@@ -72,6 +107,9 @@ int runInWindow(const WindowOptions& options, const ReplayOptions& replay,
           }
         },
         std::cerr);
+    // Closing the window makes X requests; a display lost then has nothing left to save.
+    onDisplayLost([] { std::fputs("kw58: the display went away\n", stderr); });
+    return status;
   } catch (const WindowUnavailable& error) {
     return noWindow(error.what());
   }

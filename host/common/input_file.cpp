@@ -18,6 +18,7 @@ constexpr std::size_t kBufferSize = kLongestLine + 1 + kReadSize;
 std::string kindProblem(const struct stat& status) {
   if (S_ISDIR(status.st_mode)) return "is a directory";
   if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode)) return "is a device, not a file";
+  if (S_ISFIFO(status.st_mode)) return "is a FIFO, not a file";
   return "is not a file";
 }
 
@@ -28,8 +29,9 @@ std::string lineTooLongMessage(std::string_view fileName, int line) {
          std::to_string(kLongestLine) + " bytes";
 }
 
-InputFile::InputFile(const std::string& path, std::string_view what) : path_(path) {
-  fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+InputFile::InputFile(const std::string& path, std::string_view what, Fifo fifo) : path_(path) {
+  // Without O_NONBLOCK, opening a FIFO waits for someone to write to it.
+  fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | (fifo == Fifo::Refused ? O_NONBLOCK : 0));
   if (fd_ < 0) {
     throw InputFileError(path + ": cannot open " + std::string(what) + " (" +
                          std::strerror(errno) + ")");
@@ -42,7 +44,7 @@ InputFile::InputFile(const std::string& path, std::string_view what) : path_(pat
                          std::strerror(error) + ")");
   }
   regular_ = S_ISREG(status.st_mode);
-  if (!regular_ && !S_ISFIFO(status.st_mode)) {
+  if (!regular_ && !(S_ISFIFO(status.st_mode) && fifo == Fifo::Stream)) {
     ::close(fd_);
     throw InputFileError(path + ": " + kindProblem(status));
   }

@@ -28,11 +28,15 @@ std::string lineTooLongMessage(std::string_view fileName, int line);
 
 class InputFile {
  public:
+  // Whether a FIFO is read as a stream (a script someone pipes in) or refused without waiting
+  // for a writer (a file the program keeps for itself).
+  enum class Fifo { Stream, Refused };
+
   // Opens `path` for reading. A directory, a device or a socket is refused ("PATH: is a
-  // directory", "PATH: is a device, not a file"); a FIFO is read as a stream. `what` names the
-  // file in the message of a file that cannot be opened: "PATH: cannot open the script (No such
-  // file or directory)". Throws InputFileError.
-  InputFile(const std::string& path, std::string_view what);
+  // directory", "PATH: is a device, not a file"). `what` names the file in the message of a file
+  // that cannot be opened: "PATH: cannot open the script (No such file or directory)". Throws
+  // InputFileError.
+  InputFile(const std::string& path, std::string_view what, Fifo fifo = Fifo::Stream);
   ~InputFile();
   InputFile(const InputFile&) = delete;
   InputFile& operator=(const InputFile&) = delete;

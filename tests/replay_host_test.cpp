@@ -126,8 +126,7 @@ TEST(ReplayWatch, ItsFilesNeverReplaceAFile) {
     std::ofstream(dir / name) << "the player's " << name;
   }
   fs::create_symlink(dir / "elsewhere.png", dir / "notes-2.png");
-  const Watched watched =
-      watch("key a\nsnap notes\ncheck 0000000000000000\n", {}, dir);
+  const Watched watched = watch("key a\nsnap notes\ncheck 0000000000000000\n", {}, dir);
   EXPECT_EQ(watched.status, kCheckFailedStatus);
   EXPECT_EQ(watched.err,
             "kw58: snap notes: notes-3.png notes-3.txt\n"

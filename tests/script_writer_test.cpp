@@ -51,8 +51,11 @@ TEST(ScriptWriter, ANameThatExistsIsRefusedAndLeftAsItIs) {
     fs::path path;
   };
   const Case kCases[] = {
-      {"a file", notes},          {"a symlink to a file", link}, {"a dangling symlink", dangling},
-      {"a FIFO nobody reads", fifo}, {"a device", "/dev/null"},
+      {"a file", notes},
+      {"a symlink to a file", link},
+      {"a dangling symlink", dangling},
+      {"a FIFO nobody reads", fifo},
+      {"a device", "/dev/null"},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);

@@ -135,7 +135,8 @@ TEST_F(WindowMemoryFile, WhatIsNotAWindowFileIsReadInBoundedTimeAndMemory) {
        "is a FIFO, not a file"},
       {"a directory", [](const std::string& path) { fs::create_directory(path); },
        "is a directory"},
-      {"escape bytes", [](const std::string& path) { std::ofstream(path) << "\x1b]0;X\x07\x1b[2J\n"; },
+      {"escape bytes",
+       [](const std::string& path) { std::ofstream(path) << "\x1b]0;X\x07\x1b[2J\n"; },
        "line 1: '\\x1b]0;X\\x07\\x1b[2J' is not understood"},
   };
   for (const Case& c : kCases) {
@@ -178,7 +179,8 @@ TEST_F(WindowMemoryFile, ASymlinkStaysAndItsTargetIsReplaced) {
   const auto loaded = loadRememberedWindow(kept, warnings);
   ASSERT_TRUE(loaded) << warnings.str();
   EXPECT_EQ(*loaded, (RememberedWindow{800, 600, true, false}));
-  EXPECT_EQ(std::distance(fs::directory_iterator(directory + "/dotfiles"), fs::directory_iterator{}), 1)
+  EXPECT_EQ(
+      std::distance(fs::directory_iterator(directory + "/dotfiles"), fs::directory_iterator{}), 1)
       << "a temporary file was left beside the target";
 }
 

@@ -33,15 +33,15 @@ InputFile::InputFile(const std::string& path, std::string_view what, Fifo fifo) 
   // Without O_NONBLOCK, opening a FIFO waits for someone to write to it.
   fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | (fifo == Fifo::Refused ? O_NONBLOCK : 0));
   if (fd_ < 0) {
-    throw InputFileError(path + ": cannot open " + std::string(what) + " (" +
-                         std::strerror(errno) + ")");
+    throw InputFileError(path + ": cannot open " + std::string(what) + " (" + std::strerror(errno) +
+                         ")");
   }
   struct stat status {};
   if (::fstat(fd_, &status) != 0) {
     const int error = errno;
     ::close(fd_);
-    throw InputFileError(path + ": cannot open " + std::string(what) + " (" +
-                         std::strerror(error) + ")");
+    throw InputFileError(path + ": cannot open " + std::string(what) + " (" + std::strerror(error) +
+                         ")");
   }
   regular_ = S_ISREG(status.st_mode);
   if (!regular_ && !(S_ISFIFO(status.st_mode) && fifo == Fifo::Stream)) {
@@ -93,7 +93,8 @@ std::optional<std::string_view> LineReader::next() {
     const auto newline = std::find(first + static_cast<std::ptrdiff_t>(searched),
                                    first + static_cast<std::ptrdiff_t>(end_), '\n');
     const auto found = static_cast<std::size_t>(newline - first);
-    if (found - begin_ > kLongestLine) throw InputFileError(lineTooLongMessage(name_, lineNumber_ + 1));
+    if (found - begin_ > kLongestLine)
+      throw InputFileError(lineTooLongMessage(name_, lineNumber_ + 1));
     if (found < end_ || (atEnd_ && begin_ < end_)) {
       ++lineNumber_;
       const std::string_view line(buffer_.data() + begin_, found - begin_);
@@ -102,8 +103,8 @@ std::optional<std::string_view> LineReader::next() {
     }
     if (atEnd_) return std::nullopt;
     // Keep the unfinished line at the front, then read after it.
-    std::copy(first + static_cast<std::ptrdiff_t>(begin_), first + static_cast<std::ptrdiff_t>(end_),
-              first);
+    std::copy(first + static_cast<std::ptrdiff_t>(begin_),
+              first + static_cast<std::ptrdiff_t>(end_), first);
     end_ -= begin_;
     begin_ = 0;
     searched = end_;

@@ -87,9 +87,9 @@ void writeSnapshotPng(const std::string& path, const console::ScreenModel& scree
   png.width = static_cast<png_uint_32>(image.width);
   png.height = static_cast<png_uint_32>(image.height);
   png.format = PNG_FORMAT_RGB;
-  const bool ok = png_image_write_to_stdio(&png, file, 0, image.rgb.data(), image.width * 3,
-                                           nullptr) != 0 &&
-                  std::fflush(file) == 0;
+  const bool ok =
+      png_image_write_to_stdio(&png, file, 0, image.rgb.data(), image.width * 3, nullptr) != 0 &&
+      std::fflush(file) == 0;
   const std::string message = png.message;
   png_image_free(&png);
   if (!ok) {

@@ -53,7 +53,8 @@ void ScriptRunner::finish(const console::ScreenModel& screen) {
     advance();
   }
   while (const ScriptCommand* command = current()) {
-    if (command->kind != CommandKind::Check) fail(*command, "the game has ended; this line is not used");
+    if (command->kind != CommandKind::Check)
+      fail(*command, "the game has ended; this line is not used");
     check(*command, screen);
     advance();
   }
@@ -167,7 +168,8 @@ std::vector<std::string> writeSnapshotFiles(const std::filesystem::path& directo
     }
     names = std::move(free.names);
   } else {
-    for (const std::string_view extension : extensions) names.push_back(name + std::string(extension));
+    for (const std::string_view extension : extensions)
+      names.push_back(name + std::string(extension));
   }
   writeSnapshotPng((directory / names[0]).string(), screen);
   if (withText) writeTextLayer((directory / names[1]).string(), screen);
@@ -179,14 +181,14 @@ std::vector<std::string> writeSnapshotFiles(const std::filesystem::path& directo
 ScriptRunner::SnapFunction snapshotWriter(const std::filesystem::path& directory,
                                           ExistingFiles existing, std::ostream* report) {
   // The snapshot functions throw SnapshotError naming the file; the runner adds the line.
-  return [directory, existing, report](const std::string& name,
-                                       const console::ScreenModel& screen) {
-    const std::vector<std::string> names =
-        writeSnapshotFiles(directory, name, screen, true, existing);
-    if (existing == ExistingFiles::Keep && report != nullptr) {
-      *report << "kw58: snap " << name << ": " << names[0] << " " << names[1] << '\n';
-    }
-  };
+  return
+      [directory, existing, report](const std::string& name, const console::ScreenModel& screen) {
+        const std::vector<std::string> names =
+            writeSnapshotFiles(directory, name, screen, true, existing);
+        if (existing == ExistingFiles::Keep && report != nullptr) {
+          *report << "kw58: snap " << name << ": " << names[0] << " " << names[1] << '\n';
+        }
+      };
 }
 
 void writeCheckPicture(const std::filesystem::path& directory, int line,

@@ -5,8 +5,8 @@
 
 #include <csignal>
 #include <cstdio>
-#include <string_view>
 #include <iostream>
+#include <string_view>
 
 #include "console/console.h"
 #include "host/common/exit_status.h"

@@ -29,9 +29,10 @@ std::string lineTooLongMessage(std::string_view fileName, int line) {
          std::to_string(kLongestLine) + " bytes";
 }
 
-InputFile::InputFile(const std::string& path, std::string_view what, Fifo fifo) : path_(path) {
-  // Without O_NONBLOCK, opening a FIFO waits for someone to write to it.
-  fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | (fifo == Fifo::Refused ? O_NONBLOCK : 0));
+// Without O_NONBLOCK, opening a FIFO waits for someone to write to it.
+InputFile::InputFile(const std::string& path, std::string_view what, Fifo fifo)
+    : path_(path),
+      fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC | (fifo == Fifo::Refused ? O_NONBLOCK : 0))) {
   if (fd_ < 0) {
     throw InputFileError(path + ": cannot open " + std::string(what) + " (" + std::strerror(errno) +
                          ")");

@@ -158,7 +158,7 @@ std::vector<std::string> writeSnapshotFiles(const std::filesystem::path& directo
                                             const console::ScreenModel& screen, bool withText,
                                             ExistingFiles existing) {
   std::vector<std::string_view> extensions = {".png"};
-  if (withText) extensions.push_back(".txt");
+  if (withText) extensions.emplace_back(".txt");
   std::vector<std::string> names;
   if (existing == ExistingFiles::Keep) {
     FreeNames free = claimFreeNames(directory.string(), name, extensions);

@@ -15,6 +15,8 @@ namespace kw58::host {
 class ScriptSource {
  public:
   ScriptSource(Script script);  // NOLINT(google-explicit-constructor): a script is a source
+  ScriptSource(const ScriptSource&) = delete;
+  ScriptSource& operator=(const ScriptSource&) = delete;
   ScriptSource(ScriptSource&&) noexcept;
   ScriptSource& operator=(ScriptSource&&) noexcept;
   ~ScriptSource();

@@ -1,7 +1,6 @@
 #include "host/window/window_host.h"
 
 #include <SDL.h>
-#include <signal.h>
 
 #include <csignal>
 #include <cstdio>

@@ -21,6 +21,7 @@ constexpr int kDisplayLostStatus = 1;
 int displayLost(Display*) {
   if (displayLostWords) displayLostWords();
   ::_exit(kDisplayLostStatus);
+  return 0;  // not reached; Xlib's type wants it
 }
 
 int filterXError(Display* display, XErrorEvent* error) {

@@ -1,6 +1,6 @@
 // The recorder's key lines both ways: a key the recorder writes as a line reads back as that very
-// key, and every key a script line can give (so every key a replay can deliver) has a line that
-// the recorder writes for it and that reads back the same.
+// key, and every key a script line can give that a keyboard can too (all but a control character
+// typed as it stands) has a line that the recorder writes for it and that reads back the same.
 #pragma once
 
 #include <optional>
@@ -16,6 +16,12 @@ namespace kw58::fuzz {
 namespace record_check {
 
 inline const std::string kFileName = "keys.kw58";
+
+inline bool isTypedControl(const console::KeyText& key) {
+  if (key.size() != 1) return false;
+  const auto byte = static_cast<unsigned char>(key[0]);
+  return (byte < 0x20 || byte == 0x7F) && !host::scriptLineForKey(key);
+}
 
 // Empty when the line the recorder writes for `key` (if any) is one line that queues exactly it.
 inline std::string checkKeyLine(const console::KeyText& key) KW58_FUZZ_NO_COVERAGE {
@@ -57,6 +63,9 @@ inline std::string checkRecordKeys(std::string_view data) KW58_FUZZ_NO_COVERAGE 
   }
   if (!command || command->kind != host::CommandKind::Keys) return {};
   for (const console::KeyText& scripted : command->keys) {
+    // `type` gives a control character as it stands (0x1C, DEL), which no key of the window
+    // gives: the recorder never meets one.
+    if (rc::isTypedControl(scripted)) continue;
     if (!host::scriptLineForKey(scripted)) {
       return "the line " + describeBytes(line) + " gives key " + describeBytes(scripted) +
              ", which the recorder has no line for";

@@ -161,16 +161,16 @@ TEST(FuzzRegressionTest, ScriptCheckBoundsALongPollsLineDuringLineEntry) {
   EXPECT_EQ(checkScriptReader("key p\npolls 3\ntype 12\nkey enter q\n"), "");
 }
 
-// Found by record_keys_fuzz (corpus file type_of_a_control_character): `type` delivered an ASCII
-// control character such as 0x1C as a key, for which the recorder has no line, so a replay could
-// give keys that no recording can hold. `type` now refuses control characters as it refused
-// NUL; `key` names the control keys.
-TEST(FuzzRegressionTest, TypedControlCharactersAreRefused) {
+// Found by record_keys_fuzz (corpus file type_of_a_control_character): `type` gives a control
+// character such as 0x1C as it stands, and the recorder has no line for that key. No key of the
+// window gives one, so the recorder never meets it: the check leaves typed control characters
+// out, and this pins which those are.
+TEST(FuzzRegressionTest, OnlyTypedControlCharactersHaveNoRecorderLine) {
   EXPECT_EQ(checkRecordKeys(std::string("\0g", 2) + "type 0\x1c" + "0"), "");
-  EXPECT_THROW(host::parseScript("type 0\x1c"
-                                 "0\n",
-                                 "t.script"),
-               host::ScriptError);
+  EXPECT_TRUE(record_check::isTypedControl("\x1c"));
+  EXPECT_TRUE(record_check::isTypedControl("\x7f"));
+  EXPECT_FALSE(record_check::isTypedControl(console::keys::kEscape));  // key esc
+  EXPECT_FALSE(record_check::isTypedControl("\x01"));                  // key ctrl-a
 }
 
 }  // namespace

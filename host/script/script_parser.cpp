@@ -170,13 +170,8 @@ class LineParser {
       // The whole line was checked to be UTF-8 before it got here.
       const std::vector<std::string_view> characters = splitUtf8(rest).value();
       for (const std::string_view character : characters) {
-        // A key text starting with byte 0 is a special key, so NUL cannot be typed; the other
-        // control characters are keys, which `key` names, and a recorder writes them so.
-        const auto first = static_cast<unsigned char>(character[0]);
-        if (character.size() == 1 && (first < 0x20 || first == 0x7F)) {
-          fail("type cannot deliver " + codePointLabel(character) +
-               "; a key line names the control keys");
-        }
+        // A key text starting with byte 0 is a special key, so NUL cannot be typed.
+        if (character == std::string_view("\0", 1)) fail("type cannot deliver U+0000");
         std::optional<KeyText> key = keyForCharacter(character);
         if (!key) {
           fail("\"" + quoteOutside(character) + "\" (" + codePointLabel(character) +

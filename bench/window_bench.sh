@@ -136,13 +136,13 @@ race_ms() {
 unkept_races=()
 kept_races=()
 recorded_races=()
-for _ in 1 2 3; do
+for round in 1 2 3; do
   state_home=/dev/null race_ms
   unkept_races+=("$race_ms")
   race_ms
   kept_races+=("$race_ms")
-  rm -f "$work/race.kw58"
-  race_ms --record "$work/race.kw58"
+  # --record refuses a file that exists: a new one each round.
+  race_ms --record "$work/race$round.kw58"
   recorded_races+=("$race_ms")
 done
 median() { printf '%s\n' "$@" | sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }

@@ -268,7 +268,7 @@ TEST(Program, ScriptModeNeverOpensTheWindow) {
   const ProgramRun run = runWith({"--script", "/nonexistent/a.script"});
   EXPECT_FALSE(run.windowOpened);
   EXPECT_EQ(run.status, 2);
-  EXPECT_EQ(run.err, "/nonexistent/a.script: cannot open the script: No such file or directory\n");
+  EXPECT_EQ(run.err, "/nonexistent/a.script: cannot open the script (No such file or directory)\n");
 }
 
 // The executable itself, for the wiring of main.

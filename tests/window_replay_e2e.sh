@@ -129,7 +129,9 @@ key space 2>/dev/null
 finish 10
 [ "$status" = 4 ] && pass "--replay of the changed file: status 4" ||
   fail "--replay of the changed file: status $status"
-[ "$(cat "$out/watchchanged.err")" = "${out}/$expected" ] && [ -f "$out/$check.png" ] &&
+# The picture's own line first: a replay names every file it writes.
+[ "$(cat "$out/watchchanged.err")" = "kw58: the screen found at line $check is in $check.png
+${out}/$expected" ] && [ -f "$out/$check.png" ] &&
   pass "--replay names the line and writes $check.png" ||
   fail "--replay changed: '$(cat "$out/watchchanged.err")'"
 # Escape ends a replay at once.

@@ -51,10 +51,13 @@ class ReplaySession {
   int gameReturned(int status, const console::ScreenModel& screen);
   // The game was stopped by a fault: the recording says so.
   void gameFailed();
+  // The program ends now, from wherever the game is, without unwinding: the recording gets its
+  // end line "# end: HOW".
+  void cutOff(std::string_view how);
 
  private:
   std::ostream& err_;
-  std::optional<Script> script_;
+  std::optional<ScriptSource> script_;
   std::unique_ptr<ScriptWriter> writer_;
   std::unique_ptr<Recorder> recorder_;
   std::unique_ptr<RecordingHost> recording_;

@@ -64,12 +64,19 @@ SdlHost::SdlHost(const WindowOptions& options) : memoryPath_(windowMemoryPath())
   SDL_StopTextInput();
 }
 
-SdlHost::~SdlHost() {
+void SdlHost::saveWindowSettings() {
+  if (settingsSaved_) return;
+  settingsSaved_ = true;
+  // SDL's own copy of the flags: no request to the X server.
   const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
   saveRememberedWindow(memoryPath_,
                        RememberedWindow{windowedSize_.width, windowedSize_.height,
                                         shape_ == PixelShape::Square, full},
                        std::cerr);
+}
+
+SdlHost::~SdlHost() {
+  saveWindowSettings();
   textInput_.stop();
   presenter_.reset();
   SDL_DestroyWindow(window_);
@@ -119,6 +126,12 @@ void SdlHost::handleWindowEvent(const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_CLOSE:
       quitRequested_ = true;
       break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      heldKeys_.focusGained(window_);
+      break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      heldKeys_.focusLost();
+      break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
       // The size to come back to: full screen's own size is not the window's.
       if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) == 0) {
@@ -153,7 +166,14 @@ void SdlHost::handleEvent(const SDL_Event& event, const console::ScreenModel& sc
     case SDL_TEXTEDITING:
       textInput_.editing(event.edit);
       break;
+    case SDL_SYSWMEVENT:
+      heldKeys_.rawEvent(event.syswm.msg);
+      break;
+    case SDL_KEYUP:
+      heldKeys_.drop(event.key);
+      break;
     case SDL_TEXTINPUT:
+      if (heldKeys_.dropsText()) break;
       if (dropAltPText_ &&
           (std::string_view(event.text.text) == "p" || std::string_view(event.text.text) == "P")) {
         dropAltPText_ = false;
@@ -163,6 +183,7 @@ void SdlHost::handleEvent(const SDL_Event& event, const console::ScreenModel& sc
       for (console::KeyText& key : textInput_.release()) typed(std::move(key));
       break;
     case SDL_KEYDOWN: {
+      if (heldKeys_.drop(event.key)) break;
       KeyPress press = translateKeyDown(event.key.keysym);
       dropAltPText_ = press.action == KeyAction::Pause && event.key.keysym.sym == SDLK_p;
       switch (press.action) {

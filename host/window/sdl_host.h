@@ -13,6 +13,7 @@
 
 #include "console/host.h"
 #include "host/window/game_clock.h"
+#include "host/window/held_keys.h"
 #include "host/window/pacing.h"
 #include "host/window/presenter.h"
 #include "host/window/sdl_audio.h"
@@ -58,6 +59,12 @@ class SdlHost : public console::Host {
 
   std::uint64_t framesPresented() const { return presenter_->framesPresented(); }
 
+  // Writes the window's size, shape and full screen for the next start (window_memory.h). The
+  // window's entry function calls it however the run ends, also from Xlib's handler when the
+  // display went away, so it touches no X connection; the destructor calls it for any other end.
+  // Only the first call writes.
+  void saveWindowSettings();
+
  private:
   // Takes every waiting event, moves keys into the queue and presents when due; returns when it
   // next wants to run (see Presenter::update). Throws ProgramExit{0} once a quit arrived.
@@ -88,6 +95,8 @@ class SdlHost : public console::Host {
   std::string memoryPath_;  // where the window's size and shape are kept between runs
   PixelShape shape_ = PixelShape::Tall;
   WindowSize windowedSize_;  // the size to keep for the next start
+  bool settingsSaved_ = false;
+  HeldKeys heldKeys_;
   // The sizes the window opened at, first with the frame guessed, then with the real one.
   std::array<WindowSize, 2> openedSizes_{};
   bool resizedByPlayer_ = false;

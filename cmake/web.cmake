@@ -40,7 +40,8 @@ include(cmake/core.cmake)
 
 # Of host/common only what needs no file and no libpng; CP932 from the table.
 add_library(kw58_host_common STATIC
-  host/common/exit_status.cpp host/common/sjis.cpp host/common/sjis_table.cpp host/common/utf8.cpp
+  host/common/exit_status.cpp host/common/sjis.cpp host/common/sjis_table.cpp
+  host/common/sjis_pair_inverse.cpp host/common/utf8.cpp
   host/common/typed_text.cpp host/common/page_json.cpp host/common/picture_layout.cpp
   host/common/screenshot_name.cpp host/common/changed_rows.cpp
   "${KW58_GENERATED_DIR}/sjis_table_data.cpp")

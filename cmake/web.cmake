@@ -65,7 +65,15 @@ target_link_options(kw58_web_game PRIVATE
   -sINCOMING_MODULE_JS_API=print,printErr,kw58Page,onRuntimeInitialized
   # The rules the page takes from the game (host/web/page_exports.cpp), called through ccall.
   -sEXPORTED_FUNCTIONS=_main,_kw58_picture_layout,_kw58_cell_rect,_kw58_picture_name
-  -sEXPORTED_RUNTIME_METHODS=ccall)
+  -sEXPORTED_RUNTIME_METHODS=ccall
+  # Asyncify instruments every function that might be on the stack when the game suspends; with
+  # JS exceptions that is nearly every function that calls anything. The drawing, text, number,
+  # key-table, layout and library functions listed never wait for the page (only keyRequested
+  # and delay do, through the screens' key and delay calls): left as they are, they cost the
+  # page about 10 KB gzip less. A function that comes to wait must leave the list.
+  "-sASYNCIFY_REMOVE=@${CMAKE_SOURCE_DIR}/cmake/web_asyncify_remove.txt")
+set_property(TARGET kw58_web_game APPEND PROPERTY LINK_DEPENDS
+             "${CMAKE_SOURCE_DIR}/cmake/web_asyncify_remove.txt")
 
 file(GLOB KW58_PAGE_FILES CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/host/web/page/*")
 foreach(page_file IN LISTS KW58_PAGE_FILES)

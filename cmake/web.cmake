@@ -63,9 +63,9 @@ target_link_options(kw58_web_game PRIVATE
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1
   -sINITIAL_MEMORY=16777216 -sEXIT_RUNTIME=0
   -sINCOMING_MODULE_JS_API=print,printErr,kw58Page,onRuntimeInitialized
-  # The rules the page takes from the game (host/web/page_exports.cpp), called through ccall.
+  # The rules the page takes from the game (host/web/page_exports.cpp), called directly.
   -sEXPORTED_FUNCTIONS=_main,_kw58_picture_layout,_kw58_cell_rect,_kw58_picture_name
-  -sEXPORTED_RUNTIME_METHODS=ccall
+  -sEXPORTED_RUNTIME_METHODS=UTF8ToString
   # Asyncify instruments every function that might be on the stack when the game suspends; with
   # JS exceptions that is nearly every function that calls anything. The drawing, text, number,
   # key-table, layout and library functions listed never wait for the page (only keyRequested

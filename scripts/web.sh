@@ -34,7 +34,7 @@ cmake --preset web >/dev/null
 cmake --build --preset web -j "$jobs"
 
 page=build/web/page
-files=(index.html kw58.js kw58-game.js kw58-game.wasm)
+files=(index.html kw58.js pacing.js kw58-game.js kw58-game.wasm)
 case "$mode" in
   build) ;;
   dist)

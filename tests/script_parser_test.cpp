@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "host/script/script.h"
+#include "tests/support/key_bytes.h"
 
 namespace kw58::host {
 namespace {
@@ -12,69 +13,7 @@ namespace {
 using console::KeyText;
 namespace keys = console::keys;
 
-std::string bytes(const KeyText& key) {
-  std::string out;
-  for (const char c : key) {
-    char hex[8];
-    std::snprintf(hex, sizeof hex, "%02X ", static_cast<unsigned char>(c));
-    out += hex;
-  }
-  return out;
-}
-
-TEST(ScriptKeyTokens, TokensGiveTheKeyTextsTheGameReads) {
-  struct Case {
-    const char* token;
-    KeyText key;
-  };
-  const std::vector<Case> cases = {
-      {"g", "g"},
-      {"G", "G"},
-      {"1", "1"},
-      {"P", "P"},
-      {"-", "-"},
-      {"#", "#"},
-      {"~", "~"},
-      {"space", " "},
-      {"enter", "\r"},
-      {"esc", "\x1b"},
-      {"bs", "\b"},
-      {"tab", "\t"},
-      {"up", std::string("\0H", 2)},
-      {"down", std::string("\0P", 2)},
-      {"left", std::string("\0K", 2)},
-      {"right", std::string("\0M", 2)},
-      {"home", std::string("\0G", 2)},
-      {"end", std::string("\0O", 2)},
-      {"ins", std::string("\0R", 2)},
-      {"del", std::string("\0S", 2)},
-      {"pgup", std::string("\0I", 2)},
-      {"pgdn", std::string("\0Q", 2)},
-      {"f1", std::string("\0\x3B", 2)},
-      {"f9", std::string("\0\x43", 2)},
-      {"f10", std::string("\0\x44", 2)},
-      {"shift-f1", std::string("\0\x54", 2)},
-      {"shift-f10", std::string("\0\x5D", 2)},
-      {"ctrl-a", "\x01"},
-      {"ctrl-c", "\x03"},
-      {"ctrl-z", "\x1a"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.token);
-    const std::optional<KeyText> key = keyForToken(c.token);
-    ASSERT_TRUE(key.has_value());
-    EXPECT_EQ(bytes(*key), bytes(c.key));
-  }
-}
-
-TEST(ScriptKeyTokens, NonTokensAreRefused) {
-  for (const char* token :
-       {"gg", "Enter", "F1", "f0", "f11", "f01", "shift-f0", "shift-f11", "ctrl-", "ctrl-1",
-        "ctrl-A", "ctrl-ab", "shift-a", "\x7f", "\xc3\xa9", ""}) {
-    SCOPED_TRACE(token);
-    EXPECT_FALSE(keyForToken(token).has_value());
-  }
-}
+using testing::keyBytes;
 
 TEST(ScriptParse, CommandsInOrderWithTheirLines) {
   const Script script = parseScript(
@@ -136,7 +75,7 @@ TEST(ScriptType, CharactersBecomeTheKeysAnInputMethodDelivers) {
     ASSERT_EQ(script.commands.size(), 1u);
     ASSERT_EQ(script.commands[0].keys.size(), c.keys.size());
     for (std::size_t i = 0; i < c.keys.size(); ++i) {
-      EXPECT_EQ(bytes(script.commands[0].keys[i]), bytes(c.keys[i])) << "key " << i;
+      EXPECT_EQ(keyBytes(script.commands[0].keys[i]), keyBytes(c.keys[i])) << "key " << i;
     }
   }
 }

@@ -13,12 +13,6 @@ constexpr mode_t kFileMode = 0644;
 
 }  // namespace
 
-std::string numberedName(std::string_view stem, int number, std::string_view extension) {
-  std::string name(stem);
-  if (number > 1) name += "-" + std::to_string(number);
-  return name += extension;
-}
-
 std::string pathIn(const std::string& directory, const std::string& name) {
   return directory.empty() || directory.back() == '/' ? directory + name : directory + "/" + name;
 }

@@ -12,8 +12,12 @@ namespace kw58::host {
 // Far more files of one name than anyone makes; beyond it something else is wrong.
 inline constexpr int kMostNumberedNames = 1000;
 
-// "STEM.EXT" for number 1, "STEM-N.EXT" after it; `extension` includes its dot.
-std::string numberedName(std::string_view stem, int number, std::string_view extension);
+// "STEM.EXT" for number 1 (or less), "STEM-N.EXT" after it; `extension` includes its dot.
+inline std::string numberedName(std::string_view stem, int number, std::string_view extension) {
+  std::string name(stem);
+  if (number > 1) name += "-" + std::to_string(number);
+  return name += extension;
+}
 
 struct FreeNames {
   // One file name (without the directory) per extension, all with the same number; empty when

@@ -7,30 +7,20 @@
 
 namespace kw58::host {
 
-namespace {
-
-constexpr char kPrefix[] = "kw58-";
-constexpr char kExtension[] = ".png";
-
-}  // namespace
-
-std::string screenshotName(std::string_view stamp, int number) {
-  return numberedName(kPrefix + std::string(stamp), number, kExtension);
-}
-
 std::string screenshotStamp(std::time_t when) {
   std::tm local{};
   localtime_r(&when, &local);
-  char stamp[32];
-  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-  return stamp;
+  constexpr int kTmYearBase = 1900;
+  return screenshotStamp(LocalTime{local.tm_year + kTmYearBase, local.tm_mon + 1, local.tm_mday,
+                                   local.tm_hour, local.tm_min, local.tm_sec});
 }
 
 ScreenshotOutcome saveScreenshot(const console::ScreenModel& screen, std::time_t when,
                                  const std::string& directory) {
   ScreenshotOutcome outcome;
   const std::string stamp = screenshotStamp(when);
-  const FreeNames free = claimFreeNames(directory, kPrefix + stamp, {std::string_view(kExtension)});
+  const FreeNames free =
+      claimFreeNames(directory, std::string(kScreenshotPrefix) + stamp, {kScreenshotExtension});
   if (free.names.empty()) {
     outcome.problem =
         "cannot save " + pathIn(directory, screenshotName(stamp, 1)) + ": " + free.problem;

@@ -17,13 +17,8 @@
   const kBlinkHalfPeriodMs = 300;
   // Far more keys than anyone types ahead; a flood beyond this is dropped.
   const kTypedLimit = 4096;
-  // A delay sleeps on a timer until this long before its deadline and spins the rest. A timer
-  // fires late while the page paints (a few ms for a large canvas drawn without a GPU); a
-  // spin holds painting back until the deadline, where yielding would let it in just before.
-  const kSpinMs = 6;
   const kBeepHz = 2000;
   const kBeepSeconds = 0.1;
-  const kLateSamples = 2000;
   const kTextColours = ['#000000', '#0000ff', '#00ff00', '#00ffff',
                         '#ff0000', '#ff00ff', '#ffff00', '#ffffff'];
 
@@ -38,7 +33,7 @@
   const endedNotice = document.getElementById('ended');
   const squareBox = document.getElementById('square');
   squareBox.checked = square;
-  const view = screen.getContext('2d', {alpha: false});
+  const view = screen.getContext('2d', {alpha: false, desynchronized: true});
 
   // The game's picture as it came, then with the cursor, then repeated a whole number of times.
   const frame = new ImageData(kWidth, kHeight);
@@ -57,17 +52,20 @@
   let lineEntryRow = 1;
   let lineEntryColumn = 1;
   const typed = [];
-  let wake = null;
+  // The game's waits (pacing.js), loaded beside this script; the game's first wait may come
+  // before it is in.
+  let pacing = null;
+  const pacingReady = import('./pacing.js').then((module) => {
+    pacing = module.createPacing(() => typed.length > 0);
+    return pacing;
+  });
   let state = {running: true};
+  let screenInfo = {screen: 'none', phase: '', channel: '', anyKey: false, text: false, keys: [],
+                    moreKeys: []};
   let audio = null;
   let lastSaveSecond = '';
   let saveCount = 0;
-  const debug = {frames: 0, firstFrameMs: -1, keysDropped: 0, waiting: false};
-  let pacing = freshPacing();
-
-  function freshPacing() {
-    return {delays: 0, nominalMs: 0, firstStart: -1, lastEnd: -1, lateMs: []};
-  }
+  const debug = {frames: 0, firstFrameMs: -1, keysDropped: 0};
 
   function parseClock(text) {
     if (text === null) return null;
@@ -134,27 +132,46 @@
             height: (edgeY(row * kCellHeight) - top) / r};
   }
 
-  function render() {
+  // Draws the picture's rows top..bottom - 1 (all of them without a band, and always all while
+  // the cursor shows): a race step changes a few rows, and drawing only those keeps the page's
+  // main thread idle between steps.
+  function render(band) {
     if (!layout) return;
-    sourceView.putImageData(frame, 0, 0);
-    if (cursor.on && blinkOn) {
+    const cursorShown = cursor.on && blinkOn;
+    const top = band && !cursorShown ? band.top : 0;
+    const bottom = band && !cursorShown ? band.bottom : kHeight;
+    if (bottom <= top) return;
+    sourceView.putImageData(frame, 0, 0, 0, top, kWidth, bottom - top);
+    if (cursorShown) {
       const column = Math.min(Math.max(cursor.column, 1), kTextColumns);
       const row = Math.min(Math.max(cursor.row, 1), kTextRows);
       sourceView.fillStyle = kTextColours[cursor.colour & 7];
       sourceView.fillRect((column - 1) * kCellWidth, row * kCellHeight - kCursorRows,
                           kCellWidth, kCursorRows);
     }
+    const rows = bottom - top;
     if (layout.interpolated) {
       // Whole-number repetition first, then one small linear step: only where two repeated
-      // rows meet does an output row mix them.
+      // rows meet does an output row mix them. The step is drawn whole but clipped to the
+      // band's rows and two beyond, each of which mixes no row outside the band.
       repeatedView.imageSmoothingEnabled = false;
-      repeatedView.drawImage(source, 0, 0, repeated.width, repeated.height);
+      repeatedView.drawImage(source, 0, top, kWidth, rows, 0, top * layout.repeatY,
+                             repeated.width, rows * layout.repeatY);
+      const first = Math.max(0, Math.floor(top * layout.height / kHeight) - 2);
+      const end = Math.min(layout.height, Math.ceil(bottom * layout.height / kHeight) + 2);
+      view.save();
+      view.beginPath();
+      view.rect(0, first, layout.width, end - first);
+      view.clip();
       view.imageSmoothingEnabled = true;
       view.imageSmoothingQuality = 'low';
       view.drawImage(repeated, 0, 0, layout.width, layout.height);
+      view.restore();
     } else {
+      // Whole-number scales: each row of the band lands on whole rows.
+      const scale = layout.height / kHeight;
       view.imageSmoothingEnabled = false;
-      view.drawImage(source, 0, 0, layout.width, layout.height);
+      view.drawImage(source, 0, top, kWidth, rows, 0, top * scale, layout.width, rows * scale);
     }
   }
 
@@ -171,47 +188,39 @@
 
   // ---- Keys. ----
 
-  const encoder = new TextEncoder();
-
-  function queueKey(bytes, text) {
+  // The game takes {token: 'up'} (a key by its name, console/key_tokens.h) or {text: 'a'}.
+  function queueKey(entry) {
     if (state.running === false) return;
     if (typed.length >= kTypedLimit) {
       ++debug.keysDropped;
       return;
     }
-    typed.push({bytes, text});
-    if (wake) {
-      const w = wake;
-      wake = null;
-      w();
-    }
+    typed.push(entry);
+    if (pacing) pacing.wake();
   }
 
   function queueText(text) {
-    for (const character of text) queueKey(encoder.encode(character), true);
+    for (const character of text) queueKey({text: character});
   }
 
-  const special = (code) => Uint8Array.of(0, code);
   const kNamedKeys = {
-    ArrowUp: special(0x48), ArrowDown: special(0x50), ArrowLeft: special(0x4b),
-    ArrowRight: special(0x4d), Home: special(0x47), End: special(0x4f), Insert: special(0x52),
-    Delete: special(0x53), PageUp: special(0x49), PageDown: special(0x51),
-    Enter: Uint8Array.of(0x0d), Escape: Uint8Array.of(0x1b), Backspace: Uint8Array.of(0x08),
-    Tab: Uint8Array.of(0x09),
+    ArrowUp: 'up', ArrowDown: 'down', ArrowLeft: 'left', ArrowRight: 'right', Home: 'home',
+    End: 'end', Insert: 'ins', Delete: 'del', PageUp: 'pgup', PageDown: 'pgdn', Enter: 'enter',
+    Escape: 'esc', Backspace: 'bs', Tab: 'tab',
   };
 
   // The game's key for a key press that is no text: control keys, cursor keys, F1..F10,
   // Ctrl+letter; null for anything else.
   function gameKeyOf(e) {
     const f = /^F(\d\d?)$/.exec(e.key);
-    if (f && +f[1] >= 1 && +f[1] <= 10) {
-      return special((e.shiftKey ? 0x53 : 0x3a) + +f[1]);
+    if (f && +f[1] >= 1 && +f[1] <= 10) return {token: (e.shiftKey ? 'shift-f' : 'f') + f[1]};
+    if (Object.prototype.hasOwnProperty.call(kNamedKeys, e.key)) {
+      return {token: kNamedKeys[e.key]};
     }
-    if (Object.prototype.hasOwnProperty.call(kNamedKeys, e.key)) return kNamedKeys[e.key];
     // Ctrl with Alt is AltGr on many layouts, whose characters arrive as text.
     if (e.ctrlKey && !e.altKey && !e.metaKey) {
       const letter = /^Key([A-Z])$/.exec(e.code);
-      if (letter) return Uint8Array.of(letter[1].charCodeAt(0) - 0x40);
+      if (letter) return {token: 'ctrl-' + letter[1].toLowerCase()};
     }
     return null;
   }
@@ -238,7 +247,7 @@
     const key = gameKeyOf(e);
     if (key) {
       e.preventDefault();
-      queueKey(key, false);
+      queueKey(key);
       return;
     }
     // During line entry typed text comes through the entry field (so an input method can
@@ -387,57 +396,6 @@
     return 'data:image/png;base64,' + btoa(binary);
   }
 
-  // ---- Time: waits for keys and for deadlines. ----
-
-  // A message to oneself comes back after the browser's waiting tasks, without the clamp
-  // that nested timers get.
-  const channel = new MessageChannel();
-  const yielded = [];
-  channel.port1.onmessage = () => {
-    const resume = yielded.shift();
-    if (resume) resume();
-  };
-  function yieldToBrowser() {
-    return new Promise((resolve) => {
-      yielded.push(resolve);
-      channel.port2.postMessage(0);
-    });
-  }
-
-  function sleep(ms) {
-    return new Promise((resolve) => setTimeout(resolve, ms));
-  }
-
-  async function waitUntil(start, length, deadline, yieldFirst) {
-    if (yieldFirst) await yieldToBrowser();
-    const left = deadline - performance.now();
-    if (left > kSpinMs) await sleep(left - kSpinMs);
-    let now = performance.now();
-    while (now < deadline) now = performance.now();
-    if (pacing.firstStart < 0) pacing.firstStart = start;
-    pacing.lastEnd = now;
-    ++pacing.delays;
-    pacing.nominalMs += length;
-    if (pacing.lateMs.length < kLateSamples) pacing.lateMs.push(now - deadline);
-  }
-
-  function waitForInput(timeoutMs) {
-    if (typed.length > 0) return Promise.resolve();
-    debug.waiting = true;
-    return new Promise((resolve) => {
-      const timer = setTimeout(() => {
-        wake = null;
-        debug.waiting = false;
-        resolve();
-      }, timeoutMs);
-      wake = () => {
-        clearTimeout(timer);
-        debug.waiting = false;
-        resolve();
-      };
-    });
-  }
-
   // ---- What the game calls. ----
 
   const page = {
@@ -447,22 +405,25 @@
       return now.getHours() * 1000000 + now.getMinutes() * 10000 +
           Math.min(now.getSeconds(), 59) * 100 + Math.floor(now.getMilliseconds() / 10);
     },
-    takeKey(buffer, capacity) {
-      const key = typed.shift();
-      if (!key) return 0;
-      const bytes = key.bytes.subarray(0, capacity);
-      Module.HEAPU8.set(bytes, buffer);
-      return bytes.length | (key.text ? 0x100 : 0);
+    takeKey() {
+      return typed.shift() || null;
     },
-    present(rgba, cursorOn, row, column, colour) {
-      frame.data.set(Module.HEAPU8.subarray(rgba, rgba + kWidth * kHeight * 4));
+    screen(info) {
+      screenInfo = info;
+    },
+    present(rgba, top, bottom, cursorOn, row, column, colour) {
+      const rowBytes = kWidth * 4;
+      if (bottom > top) {
+        frame.data.set(Module.HEAPU8.subarray(rgba + top * rowBytes, rgba + bottom * rowBytes),
+                       top * rowBytes);
+      }
       const cursorMoved = cursor.on !== cursorOn || cursor.row !== row ||
           cursor.column !== column || cursor.colour !== colour;
       Object.assign(cursor, {on: cursorOn, row, column, colour});
       // A change starts the cursor visible, as in the window.
       restartBlink();
       if (cursorMoved && cursorOn) placeEntryAtCursor();
-      render();
+      render(cursorMoved ? null : {top, bottom});
       ++debug.frames;
       if (debug.firstFrameMs < 0) debug.firstFrameMs = performance.now();
     },
@@ -505,11 +466,12 @@
       endedNotice.hidden = false;
       focusNotice.hidden = true;
       document.getElementById('restart').focus();
-      if (wake) wake();
+      if (pacing) pacing.wake();
     },
-    waitForInput,
-    waitUntil,
-    yieldToBrowser,
+    waitForInput: async (timeoutMs) => (await pacingReady).waitForInput(timeoutMs),
+    waitUntil: async (start, length, deadline, yieldFirst) =>
+      (await pacingReady).waitUntil(start, length, deadline, yieldFirst),
+    yieldToBrowser: async () => (await pacingReady).yieldToBrowser(),
   };
 
   function placeEntryAtCursor() {
@@ -530,10 +492,10 @@
     status: () => Object.assign({}, state),
     // Not part of the page's contract: figures for the tests and benchmarks.
     debug(resetPacing) {
-      const out = Object.assign({typed: typed.length, lineEntry: lineEntryOn,
-                                 pacing: Object.assign({}, pacing)}, debug);
-      if (resetPacing) pacing = freshPacing();
-      return out;
+      return Object.assign({typed: typed.length, lineEntry: lineEntryOn,
+                            waiting: pacing ? pacing.waiting() : false,
+                            pacing: pacing ? pacing.figures(resetPacing) : null,
+                            screenInfo}, debug);
     },
   };
 

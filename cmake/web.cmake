@@ -58,7 +58,10 @@ set_target_properties(kw58_web_game PROPERTIES
 # default 4 KB.
 target_link_options(kw58_web_game PRIVATE
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1
-  -sINITIAL_MEMORY=16777216 -sEXIT_RUNTIME=0 -sINCOMING_MODULE_JS_API=print,printErr,kw58Page)
+  -sINITIAL_MEMORY=16777216 -sEXIT_RUNTIME=0
+  # The page loads the .wasm itself (to show how much of it has come) and hands it over.
+  -sINCOMING_MODULE_JS_API=print,printErr,kw58Page,wasmBinary,onAbort,onRuntimeInitialized
+  -sEXPORTED_RUNTIME_METHODS=ccall)
 
 file(GLOB KW58_PAGE_FILES CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/host/web/page/*")
 foreach(page_file IN LISTS KW58_PAGE_FILES)

@@ -88,7 +88,11 @@ export function serve(dir, port = 0, host = kDefaultHost) {
     }
     const gzip = /\bgzip\b/.test(request.headers['accept-encoding'] || '');
     const body = gzip ? entry.gzip : entry.body;
-    if (gzip) headers['Content-Encoding'] = 'gzip';
+    if (gzip) {
+      headers['Content-Encoding'] = 'gzip';
+      // The browser counts unpacked bytes as they come: this lets the page show their share.
+      headers['X-Uncompressed-Length'] = entry.body.length;
+    }
     headers['Content-Length'] = body.length;
     response.writeHead(200, headers);
     response.end(request.method === 'HEAD' ? undefined : body);

@@ -19,9 +19,10 @@ function listed(info, key) {
   return info.keys.some((row) => row.key === token || row.key === key.token);
 }
 
-export function screenTakes(info, key) {
+// `lineEntry`: the game reads a line (the host says so even before the screen's table comes).
+export function screenTakes(info, key, lineEntry) {
   if (!key || key.token === 'tab') return false;
-  if (info.screen === 'entry') {
+  if (lineEntry || info.screen === 'entry') {
     return isCharacter(key) || listed(info, key) || kEntryExtras.has(key.token);
   }
   if (info.anyKey || info.screen === 'none') {

@@ -7,15 +7,30 @@ export const kGameWasm = 'kw58-game.wasm';
 
 class LoadFailure extends Error {}
 
+// The file's length as it arrives unpacked, 0 when unknown: a compressed answer's
+// Content-Length counts the compressed bytes, while the browser counts what it unpacked, so
+// then only the server's X-Uncompressed-Length (scripts/serve_page.mjs sends it) tells.
+function unpackedLength(request) {
+  const encoded = (request.getResponseHeader('Content-Encoding') || 'identity') !== 'identity';
+  const length = request.getResponseHeader(encoded ? 'X-Uncompressed-Length' : 'Content-Length');
+  return Number(length) > 0 ? Number(length) : 0;
+}
+
 // Fetches `name` as `type` ('arraybuffer' or 'text'), reporting (loaded, total) as the bytes
-// come: XMLHttpRequest's progress counts the bytes as sent, compressed or not, against the
-// Content-Length (total 0 when the server gives none).
+// come (total 0 when the server does not say).
 function fetchWithProgress(name, type, progress) {
   return new Promise((resolve, reject) => {
     const request = new XMLHttpRequest();
     request.open('GET', name);
     request.responseType = type;
-    request.onprogress = (e) => progress(e.loaded, e.lengthComputable ? e.total : 0);
+    let total = 0;
+    request.onreadystatechange = () => {
+      if (request.readyState === XMLHttpRequest.HEADERS_RECEIVED) {
+        total = unpackedLength(request);
+        progress(0, total);
+      }
+    };
+    request.onprogress = (e) => progress(e.loaded, total);
     request.onload = () => {
       if (request.status === 200) {
         resolve(request.response);
@@ -29,21 +44,23 @@ function fetchWithProgress(name, type, progress) {
   });
 }
 
+// A part's total is null until its file starts to come, 0 when the server gives no length.
 function showProgress(element, parts) {
   const loaded = parts.reduce((sum, p) => sum + p.loaded, 0);
-  const known = parts.every((p) => p.total > 0);
-  if (known) {
+  if (parts.some((p) => p.total === 0)) {
+    element.textContent = say('loadingBytes', Math.floor(loaded / 1024));
+  } else if (parts.some((p) => p.total === null)) {
+    element.textContent = say('loading', 0);
+  } else {
     const total = parts.reduce((sum, p) => sum + p.total, 0);
     element.textContent = say('loading', Math.min(100, Math.floor(100 * loaded / total)));
-  } else {
-    element.textContent = say('loadingBytes', Math.floor(loaded / 1024));
   }
 }
 
 // Resolves to {script, wasm} (the script's text, the .wasm's bytes); rejects with the message
 // to show.
 export async function loadGameFiles(loadingElement) {
-  const parts = [{loaded: 0, total: 0}, {loaded: 0, total: 0}];
+  const parts = [{loaded: 0, total: null}, {loaded: 0, total: null}];
   const progressOf = (part) => (loaded, total) => {
     part.loaded = loaded;
     part.total = total;

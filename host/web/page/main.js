@@ -56,7 +56,7 @@ current.onChange((info) => {
 // ---- Focus: the picture (or the entry field) has the game's keys; the bar has its own. ----
 
 function focusGame() {
-  if (current.lineEntry && !touchOnly) {
+  if (entry.on && !touchOnly) {
     byId('entry').focus({preventScroll: true});
   } else {
     canvas.focus({preventScroll: true});
@@ -83,19 +83,19 @@ function onKeyDown(e) {
   }
   if (!state.running || !atTheGame(e.target)) return;
   const key = gameKeyOf(e);
-  if (!screenTakes(current.info, key)) return;  // the browser's key
+  if (!screenTakes(current.info, key, entry.on)) return;  // the browser's key
   wakeSound();
   // During line entry characters come through the entry field, so an input method can
   // compose them; one that reached the page elsewhere still counts and brings the focus back.
-  if (current.lineEntry && key.token !== undefined && key.token.length > 1) {
+  if (entry.on && key.token !== undefined && key.token.length > 1) {
     e.preventDefault();
     keys.pushToken(key.token);
     return;
   }
-  if (current.lineEntry && e.target === byId('entry')) return;
+  if (entry.on && e.target === byId('entry')) return;
   e.preventDefault();
   keys.push(key);
-  if (current.lineEntry) focusGame();
+  if (entry.on) focusGame();
 }
 
 function showFocusNotice() {
@@ -110,6 +110,7 @@ function ended(status) {
   picture.hideCursor();
   entry.follow(false, 1, 1);
   entry.blur();
+  current.set({screen: 'none'});
   strip.clear();
   byId('caption').textContent = '';
   byId('focus').hidden = true;
@@ -129,7 +130,7 @@ const page = {
     if (!picture.layout) picture.relayout();
     picture.present(Module.HEAPU8.subarray(rgba, rgba + kWidth * kHeight * 4),
                     {on: cursorOn, row, column, colour});
-    if (current.lineEntry && cursorOn) entry.follow(true, row, column);
+    if (entry.on && cursorOn) entry.follow(true, row, column);
     if (firstFrameMs < 0) {
       firstFrameMs = performance.now();
       loading.hidden = true;
@@ -157,7 +158,7 @@ window.kw58 = {
   // Not part of the page's contract: figures for the tests and benchmarks.
   debug(resetPacing) {
     return {frames: picture.frames, firstFrameMs, keysDropped: keys.dropped,
-            waiting: pacing.isWaiting(), typed: keys.length, lineEntry: current.lineEntry,
+            waiting: pacing.isWaiting(), typed: keys.length, lineEntry: entry.on,
             screen: current.info, layout: picture.layout, pacing: pacing.figures(resetPacing)};
   },
 };

@@ -3,7 +3,6 @@
 #include "betting/betting.h"
 #include "betting/betting_texts.h"
 #include "betting/board_layout.h"
-#include "record/keys.h"
 
 namespace kw58::betting {
 namespace {
@@ -16,9 +15,16 @@ inline constexpr int kEntryRow = 23;
 inline constexpr int kEntryColumn = 35;
 inline constexpr int kBelowEntryRow = 24;
 
+// clang-format off
+constexpr console::KeyRow kBoardRows[] = {
+    {"up", ""}, {"down", ""}, {"p", "購入"}, {"g", "Start"}, {"q", "Quit"}};
+// clang-format on
+constexpr console::KeyTable kBoardKeys{"board", "", "", false, false, kBoardRows, {}};
+
 // Special keys arrive as byte 0 and a code; only the code is looked at.
-inline constexpr char kCursorUpCode = 'H';
-inline constexpr char kCursorDownCode = 'P';
+char cursorCode(std::string_view token) {
+  return kBoardKeys.keyOf(token)[1];
+}
 
 void drawCursorBox(Console& console, int top, int colour) {
   console.drawBox(kCursorLeft, top, kCursorRight, top + kCursorBoxHeight - 1, colour);
@@ -80,16 +86,18 @@ void moveCursorDown(game::GameState& game, Console& console) {
 
 game::FlowState runBetting(game::GameState& game, Console& console) {
   for (;;) {
-    game.lastKey = console.pollKey();
-    if (game::isEitherCase(game.lastKey, 'g')) return game::FlowState::RaceRun;
-    if (game::isEitherCase(game.lastKey, 'q')) return game::FlowState::Quit;
+    game.lastKey = console.pollKey(kBoardKeys);
+    if (kBoardKeys.takes(game.lastKey, "g")) return game::FlowState::RaceRun;
+    if (kBoardKeys.takes(game.lastKey, "q")) return game::FlowState::Quit;
     // Kept: The cursor keys are told apart by their second byte only
     // So a double-width character from an input method whose second byte is "H" or "P" moves the
     // cursor like the arrow keys.
-    const char code = game.lastKey.size() >= 2 ? game.lastKey[1] : '\0';
-    if (code == kCursorUpCode) moveCursorUp(game, console);
-    if (code == kCursorDownCode) moveCursorDown(game, console);
-    if (game::isEitherCase(game.lastKey, 'p')) {
+    if (game.lastKey.size() >= 2) {
+      const char code = game.lastKey[1];
+      if (code == cursorCode("up")) moveCursorUp(game, console);
+      if (code == cursorCode("down")) moveCursorDown(game, console);
+    }
+    if (kBoardKeys.takes(game.lastKey, "p")) {
       // One purchase per pair per race: a bought pair can be neither raised nor withdrawn.
       // Kept: P on a pair already bought skips writing the money box on that pass
       if (comboUnderCursor(game.betting).stake != 0) continue;

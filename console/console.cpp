@@ -41,6 +41,7 @@ void Console::initScreen() {
 void Console::closeConsole() {
   if (!open_) return;
   open_ = false;
+  askKeys(nullptr);
   host_.close();
 }
 

@@ -103,8 +103,12 @@ class Console {
   void xorBlit(Coord x, Coord y, const CapturedBlock& block);
   void setPalette(int entry, int value);
 
-  // Keyboard, entry, random numbers and delays.
+  // Keyboard, entry, random numbers and delays. A screen polls with its key table; a poll
+  // without one (tests, tools) names no keys.
+  KeyText pollKey(const KeyTable& keys);
   KeyText pollKey();
+  // The screen that asked for keys is left: no keys are asked for until the next poll.
+  void leaveScreen() { askKeys(nullptr); }
   float inputNumber(std::string_view prompt);
   float randomUnit();
   void reseedFromClock();
@@ -130,6 +134,9 @@ class Console {
 
   // Key reading with the host's help; `lineEntry` marks reads of the entry line.
   KeyText nextKey(bool lineEntry);
+  KeyText takePolledKey();
+  // Tells the host when the table of the asking screen changes.
+  void askKeys(const KeyTable* keys);
   std::uint64_t activity() const;
 
   // Line entry: reads one line at the cursor and returns its bytes (Ctrl-C ends the program).
@@ -139,6 +146,7 @@ class Console {
   ScreenModel screen_;
   KeyQueue keys_;
   ConsoleStats stats_;
+  const KeyTable* askedKeys_ = nullptr;
   std::uint32_t seed_ = kInitialSeed;
   bool open_ = false;
 };

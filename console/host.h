@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "console/key_queue.h"
+#include "console/key_table.h"
 #include "console/screen_model.h"
 
 namespace kw58::console {
@@ -27,6 +28,8 @@ struct KeyRequest {
   // request; two empty requests in a row with the same value mean the game sits waiting.
   // Writing what is already on the screen is no change.
   std::uint64_t activity = 0;
+  // The table of the screen asking, or null when the caller named none.
+  const KeyTable* keys = nullptr;
 };
 
 // Thrown (by a host or by the console) to end the program from anywhere in the game with the
@@ -54,6 +57,11 @@ class Host {
 
   virtual TimeOfDay timeOfDay() = 0;
   virtual void beep() = 0;
+
+  // The keys the game asks for changed: `keys` is the table of the screen that asks now, or
+  // null once the screen is left and the game is busy until the next screen asks. Told only
+  // on a change; a host that offers no keys of its own ignores it.
+  virtual void keysChanged(const KeyTable* keys) { static_cast<void>(keys); }
 };
 
 // The test of "waiting for a key": two requests in a row with the queue empty and no activity

@@ -3,7 +3,17 @@
 
 namespace kw58::console {
 
+KeyText Console::pollKey(const KeyTable& keys) {
+  askKeys(&keys);
+  return takePolledKey();
+}
+
 KeyText Console::pollKey() {
+  askKeys(nullptr);
+  return takePolledKey();
+}
+
+KeyText Console::takePolledKey() {
   ++stats_.polls;
   KeyText key = nextKey(false);
   if (!key.empty()) ++stats_.keys;
@@ -11,9 +21,15 @@ KeyText Console::pollKey() {
 }
 
 KeyText Console::nextKey(bool lineEntry) {
-  const KeyRequest request{lineEntry, activity()};
+  const KeyRequest request{lineEntry, activity(), askedKeys_};
   host_.keyRequested(request, screen_, keys_);
   return keys_.pop();
+}
+
+void Console::askKeys(const KeyTable* keys) {
+  if (keys == askedKeys_) return;
+  askedKeys_ = keys;
+  host_.keysChanged(keys);
 }
 
 // Each counter only grows, so their sum changes whenever any of them does: a host comparing two

@@ -12,12 +12,17 @@ namespace kw58::console {
 
 namespace {
 
-constexpr char kEnter = '\r';
-constexpr char kBackspace = '\b';
-constexpr char kCtrlC = '\x03';
-constexpr char kCursorLeft = 'K';
-constexpr char kCursorRight = 'M';
 constexpr int kBreakStatus = 0;
+
+// The keys offered are a number pad; every other character goes into the line as well.
+// clang-format off
+constexpr KeyRow kPadKeys[] = {
+    {"1", ""}, {"2", ""}, {"3", ""}, {"4", ""}, {"5", ""}, {"6", ""}, {"7", ""}, {"8", ""},
+    {"9", ""}, {"0", ""}, {".", ""}, {"left", ""}, {"right", ""}, {"bs", ""}, {"enter", ""},
+};
+// clang-format on
+constexpr KeyRow kBreakKeys[] = {{"ctrl-c", ""}};
+constexpr KeyTable kEntryKeys{"entry", "", "", false, true, kPadKeys, kBreakKeys};
 
 enum class KeyKind { Character, Enter, Backspace, Left, Right, Break, Ignored };
 
@@ -26,17 +31,14 @@ bool isSingleWidthCharacter(std::uint8_t byte) {
 }
 
 KeyKind classify(const KeyText& key) {
+  if (kEntryKeys.takes(key, "enter")) return KeyKind::Enter;
+  if (kEntryKeys.takes(key, "bs")) return KeyKind::Backspace;
+  if (kEntryKeys.takes(key, "ctrl-c")) return KeyKind::Break;
+  if (kEntryKeys.takes(key, "left")) return KeyKind::Left;
+  if (kEntryKeys.takes(key, "right")) return KeyKind::Right;
   if (key.size() == 1) {
-    const auto byte = static_cast<std::uint8_t>(key[0]);
-    if (byte == kEnter) return KeyKind::Enter;
-    if (byte == kBackspace) return KeyKind::Backspace;
-    if (byte == kCtrlC) return KeyKind::Break;
-    return isSingleWidthCharacter(byte) ? KeyKind::Character : KeyKind::Ignored;
-  }
-  if (key.size() == 2 && key[0] == '\0') {
-    if (key[1] == kCursorLeft) return KeyKind::Left;
-    if (key[1] == kCursorRight) return KeyKind::Right;
-    return KeyKind::Ignored;
+    return isSingleWidthCharacter(static_cast<std::uint8_t>(key[0])) ? KeyKind::Character
+                                                                      : KeyKind::Ignored;
   }
   if (key.size() == 2 && isLeadByte(static_cast<std::uint8_t>(key[0]))) {
     return KeyKind::Character;
@@ -93,6 +95,7 @@ std::string Console::readEntryLine() {
     touch();
   };
 
+  askKeys(&kEntryKeys);
   showCursor(true);
   redraw();
   for (;;) {
@@ -117,6 +120,7 @@ std::string Console::readEntryLine() {
         break;
       case KeyKind::Enter:
         showCursor(false);
+        askKeys(nullptr);
         return line.text();
       case KeyKind::Break:
         // The message goes on a row of its own and is left standing (no line end after it), so

@@ -18,6 +18,9 @@ constexpr float kGameOverPictureX = 160;
 constexpr float kGameOverPictureY = 90;
 constexpr int kGameOverColumn = 30;
 
+constexpr console::KeyRow kGameOverRows[] = {{"space", ""}};
+constexpr console::KeyTable kGameOverKeys{"game-over", "", "", true, false, kGameOverRows, {}};
+
 // Runs the operation of one state and returns the next state (Quit has none: use quitProgram).
 FlowState runState(FlowState state, GameState& game, console::Console& console) {
   switch (state) {
@@ -74,6 +77,8 @@ FlowState advanceFlow(FlowState state, GameState& game, console::Console& consol
   // A return to the title starts everything afresh; what the console holds (palette, scroll
   // window, random seed) is not part of the record and stays.
   if (state == FlowState::Title) game = GameState{};
+  // Between screens the game is busy: until the next screen polls, it takes no keys.
+  console.leaveScreen();
   return runState(state, game, console);
 }
 
@@ -111,8 +116,8 @@ FlowState showGameOver(GameState& game, console::Console& console) {
   console.locate(14, kGameOverColumn);
   console.printText(kPushAnyKeyLine, LineEnd::Yes);
   do {
-    game.lastKey = console.pollKey();
-  } while (game.lastKey.empty());
+    game.lastKey = console.pollKey(kGameOverKeys);
+  } while (kGameOverKeys.rowOf(game.lastKey) == nullptr);
   return FlowState::Quit;
 }
 

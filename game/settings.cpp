@@ -6,7 +6,6 @@
 #include "game/title.h"
 #include "game/title_layout.h"
 #include "game/title_texts.h"
-#include "record/keys.h"
 #include "record/screen_frame.h"
 
 namespace kw58::game {
@@ -32,12 +31,37 @@ void drawSpeedBar(const Settings& settings, console::Console& console) {
   console.fillBox(10 * settings.speed + 219, top, kBarRight - 1, bottom, kBarBlank);
 }
 
+using console::KeyRow;
+using console::KeyTable;
+
+// clang-format off
+constexpr KeyRow kSettingsRows[] = {{"1", "速度"}, {"2", "色調"}, {"g", "Start"}, {"q", ""}};
+constexpr KeyTable kSettingsKeys{"title", "", "", false, false, kSettingsRows, {}};
+constexpr KeyRow kSpeedRows[] = {{"1", "高速"}, {"2", "低速"}, {"3", "色調整"}, {"4", "設定"}};
+constexpr KeyTable kSpeedKeys{"speed", "", "", false, false, kSpeedRows, {}};
+// Either key of a channel opens it; the menu names only the first.
+constexpr KeyRow kColourRows[] = {
+    {"1", "青"}, {"2", ""}, {"4", "緑"}, {"5", ""}, {"7", "赤"}, {"8", ""}, {"3", "設定"}};
+constexpr KeyTable kColourKeys{"colour", "", "", false, false, kColourRows, {}};
+// A channel's own keys lower and raise its level; the other channels' keys switch to them.
+constexpr KeyRow kRedRows[] = {
+    {"7", "←"}, {"8", "→"}, {"1", ""}, {"2", ""}, {"4", ""}, {"5", ""}, {"3", "設定"}};
+constexpr KeyRow kGreenRows[] = {
+    {"4", "←"}, {"5", "→"}, {"1", ""}, {"2", ""}, {"7", ""}, {"8", ""}, {"3", "設定"}};
+constexpr KeyRow kBlueRows[] = {
+    {"1", "←"}, {"2", "→"}, {"4", ""}, {"5", ""}, {"7", ""}, {"8", ""}, {"3", "設定"}};
+constexpr KeyTable kRedKeys{"colour", "", "red", false, false, kRedRows, {}};
+constexpr KeyTable kGreenKeys{"colour", "", "green", false, false, kGreenRows, {}};
+constexpr KeyTable kBlueKeys{"colour", "", "blue", false, false, kBlueRows, {}};
+// clang-format on
+
 struct ChannelMenu {
   FlowState state;
   std::string_view menuLine;
+  const KeyTable* keys;
   float Settings::*level;
-  char lowerKey;
-  char raiseKey;
+  std::string_view lowerKey;
+  std::string_view raiseKey;
   const BarOutline* bar;
   int barColour;
   int paletteEntry;  // the swatch's own entry, recoloured to the channel's level alone
@@ -51,15 +75,15 @@ constexpr int kSwatchRight = 390;
 
 // clang-format off
 constexpr ChannelMenu kChannelMenus[] = {
-    {FlowState::RedAdjust,   kRedAdjustLine,   &Settings::red,   '7', '8', &kRedBar,   console::kRed,   12, 256, 212, 222},
-    {FlowState::GreenAdjust, kGreenAdjustLine, &Settings::green, '4', '5', &kGreenBar, console::kGreen, 13, 16,  242, 252},
-    {FlowState::BlueAdjust,  kBlueAdjustLine,  &Settings::blue,  '1', '2', &kBlueBar,  console::kBlue,  14, 1,   273, 283},
+    {FlowState::RedAdjust,   kRedAdjustLine,   &kRedKeys,   &Settings::red,   "7", "8", &kRedBar,   console::kRed,   12, 256, 212, 222},
+    {FlowState::GreenAdjust, kGreenAdjustLine, &kGreenKeys, &Settings::green, "4", "5", &kGreenBar, console::kGreen, 13, 16,  242, 252},
+    {FlowState::BlueAdjust,  kBlueAdjustLine,  &kBlueKeys,  &Settings::blue,  "1", "2", &kBlueBar,  console::kBlue,  14, 1,   273, 283},
 };
 // clang-format on
 
 // Either of a channel's two keys opens its sub-menu from the colour menu or a sibling sub-menu.
-bool isChannelKey(const console::KeyText& key, const ChannelMenu& menu) {
-  return isKey(key, menu.lowerKey) || isKey(key, menu.raiseKey);
+bool isChannelKey(const KeyTable& keys, const console::KeyText& key, const ChannelMenu& menu) {
+  return keys.takes(key, menu.lowerKey) || keys.takes(key, menu.raiseKey);
 }
 
 const ChannelMenu& menuOf(Channel channel) {
@@ -78,12 +102,12 @@ int colourMix(const Settings& settings) {
 FlowState runSettings(GameState& game, console::Console& console) {
   for (;;) {
     writeMenuLine(console, kSettingsLine);
-    game.lastKey = console.pollKey();
+    game.lastKey = console.pollKey(kSettingsKeys);
     // Kept: "q" on the settings menu leads to the game-over screen
-    if (isEitherCase(game.lastKey, 'q')) return FlowState::GameOver;
-    if (isKey(game.lastKey, '1')) return FlowState::SpeedAdjust;
-    if (isKey(game.lastKey, '2')) return FlowState::ColourAdjust;
-    if (isEitherCase(game.lastKey, 'g')) return FlowState::NewGame;
+    if (kSettingsKeys.takes(game.lastKey, "q")) return FlowState::GameOver;
+    if (kSettingsKeys.takes(game.lastKey, "1")) return FlowState::SpeedAdjust;
+    if (kSettingsKeys.takes(game.lastKey, "2")) return FlowState::ColourAdjust;
+    if (kSettingsKeys.takes(game.lastKey, "g")) return FlowState::NewGame;
   }
 }
 
@@ -92,13 +116,13 @@ FlowState runSpeedAdjust(GameState& game, console::Console& console) {
     writeMenuLine(console, kSpeedAdjustLine);
     // Kept: The speed adjuster reads one key per pass
     // A pass ends with the demo slime's step and its two delays, so at speed 10 a key waits.
-    game.lastKey = console.pollKey();
-    if (isKey(game.lastKey, '4')) return FlowState::Settings;
-    if (isKey(game.lastKey, '3')) return FlowState::ColourAdjust;
+    game.lastKey = console.pollKey(kSpeedKeys);
+    if (kSpeedKeys.takes(game.lastKey, "4")) return FlowState::Settings;
+    if (kSpeedKeys.takes(game.lastKey, "3")) return FlowState::ColourAdjust;
     // "1:高速" makes the game faster, that is a smaller speed number.
-    if (isKey(game.lastKey, '1')) game.settings.speed = game.settings.speed - 1;
+    if (kSpeedKeys.takes(game.lastKey, "1")) game.settings.speed = game.settings.speed - 1;
     if (game.settings.speed <= kSpeedMin) game.settings.speed = kSpeedMin;
-    if (isKey(game.lastKey, '2')) game.settings.speed = game.settings.speed + 1;
+    if (kSpeedKeys.takes(game.lastKey, "2")) game.settings.speed = game.settings.speed + 1;
     if (game.settings.speed >= kSpeedMax) game.settings.speed = kSpeedMax;
     drawSpeedBar(game.settings, console);
     stepDemoSlime(game, console);
@@ -108,34 +132,35 @@ FlowState runSpeedAdjust(GameState& game, console::Console& console) {
 FlowState runColourMenu(GameState& game, console::Console& console) {
   for (;;) {
     writeMenuLine(console, kColourMenuLine);
-    game.lastKey = console.pollKey();
-    if (isKey(game.lastKey, '3')) return FlowState::Settings;
+    game.lastKey = console.pollKey(kColourKeys);
+    if (kColourKeys.takes(game.lastKey, "3")) return FlowState::Settings;
     // The key that opens a channel does not change its level; the sub-menu reads a new key.
     for (const Channel channel : {Channel::Red, Channel::Green, Channel::Blue}) {
       const ChannelMenu& menu = menuOf(channel);
-      if (isChannelKey(game.lastKey, menu)) return menu.state;
+      if (isChannelKey(kColourKeys, game.lastKey, menu)) return menu.state;
     }
   }
 }
 
 FlowState runColourChannel(GameState& game, console::Console& console, Channel channel) {
   const ChannelMenu& menu = menuOf(channel);
+  const KeyTable& keys = *menu.keys;
   float& level = game.settings.*menu.level;
   const int top = menu.bar->top + 1;
   const int bottom = menu.bar->bottom - 1;
   for (;;) {
     writeMenuLine(console, menu.menuLine);
-    game.lastKey = console.pollKey();
+    game.lastKey = console.pollKey(keys);
     // Kept: A channel sub-menu left on its first key sets no bar, swatch or palette entry
     // The drawing below runs only on the passes that stay in the sub-menu.
-    if (isKey(game.lastKey, '3')) return FlowState::Settings;
+    if (keys.takes(game.lastKey, "3")) return FlowState::Settings;
     for (const Channel other : kOtherChannelOrder) {
       if (other == channel) continue;
       const ChannelMenu& otherMenu = menuOf(other);
-      if (isChannelKey(game.lastKey, otherMenu)) return otherMenu.state;
+      if (isChannelKey(keys, game.lastKey, otherMenu)) return otherMenu.state;
     }
-    if (isKey(game.lastKey, menu.lowerKey)) level = level - 1;
-    if (isKey(game.lastKey, menu.raiseKey)) level = level + 1;
+    if (keys.takes(game.lastKey, menu.lowerKey)) level = level - 1;
+    if (keys.takes(game.lastKey, menu.raiseKey)) level = level + 1;
     if (level < 0) level = 0;
     if (level > kLevelMax) level = kLevelMax;
 

@@ -2,7 +2,6 @@
 #include "race/race.h"
 #include "race/race_layout.h"
 #include "race/race_texts.h"
-#include "record/keys.h"
 
 namespace kw58::race {
 namespace {
@@ -14,6 +13,9 @@ inline constexpr float kHalfStep = 3;
 inline constexpr float kFinishX = 510;
 inline constexpr float kRaceDelayUnit = 1000;
 inline constexpr int kRankColumn = 72;
+
+constexpr console::KeyRow kRaceRows[] = {{"q", ""}};
+constexpr console::KeyTable kRaceKeys{"race", "", "", false, false, kRaceRows, {}};
 
 int pickBracket(Console& console) {
   // Finished brackets stay in the draw; their turns are simply lost.
@@ -52,8 +54,8 @@ game::FlowState runRace(game::GameState& game, Console& console) {
   drawRaceScreen(game, console);
   for (;;) {
     // Any other key is read and dropped, one per tick.
-    game.lastKey = console.pollKey();
-    if (game::isEitherCase(game.lastKey, 'q')) return game::FlowState::Quit;
+    game.lastKey = console.pollKey(kRaceKeys);
+    if (kRaceKeys.takes(game.lastKey, "q")) return game::FlowState::Quit;
     stepRunner(game, console, pickBracket(console));
     if (game.race.nextRank == kAllFinished) return game::FlowState::Result;
   }

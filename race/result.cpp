@@ -5,7 +5,6 @@
 #include "race/race_layout.h"
 #include "race/race_texts.h"
 #include "record/bet_combo.h"
-#include "record/keys.h"
 
 namespace kw58::race {
 namespace {
@@ -30,15 +29,20 @@ inline constexpr int kPayoutRow = 22;
 inline constexpr int kMoneyRow = 23;
 inline constexpr float kDividendStake = 100;  // the dividend shows what 100 would pay
 
+constexpr console::KeyRow kAnyKeyRows[] = {{"space", ""}};
+constexpr console::KeyTable kAnyKeys{"result", "any-key", "", true, false, kAnyKeyRows, {}};
+constexpr console::KeyRow kChoiceRows[] = {{"g", "Start"}, {"r", "Reset"}, {"q", "Quit"}};
+constexpr console::KeyTable kChoiceKeys{"result", "choice", "", false, false, kChoiceRows, {}};
+
 // Kept: The key that ends "Push Any Key" is used up there
 // The menu that follows polls afresh, so a Q pressed to end the wait does not quit.
 void waitForAnyKey(game::GameState& game, Console& console) {
   do {
     console.setTextColor(kPromptColour);
-    game.lastKey = console.pollKey();
+    game.lastKey = console.pollKey(kAnyKeys);
     console.locate(kPromptRow, kMenuColumn);
     console.printText(texts::kPushAnyKey, LineEnd::Yes);
-  } while (game.lastKey.empty());
+  } while (kAnyKeys.rowOf(game.lastKey) == nullptr);
 }
 
 void showResultLines(const game::GameState& game, const betting::BetCombo& winner,
@@ -82,16 +86,16 @@ game::FlowState showResult(game::GameState& game, Console& console) {
   game.money = game.money + payout;
   showResultLines(game, combo, console);
   for (;;) {
-    game.lastKey = console.pollKey();
+    game.lastKey = console.pollKey(kChoiceKeys);
     console.setTextColor(kPromptColour);
     console.locate(kMenuRow, kMenuColumn);
     console.printText(texts::kMenuStart, LineEnd::Yes);
     console.locate(kPromptRow, kMenuColumn);
     console.printText(texts::kMenuQuit, LineEnd::Yes);
     // Tested in this order: G, then Q, then R.
-    if (game::isEitherCase(game.lastKey, 'g')) return game::FlowState::NextRace;
-    if (game::isEitherCase(game.lastKey, 'q')) return game::FlowState::Quit;
-    if (game::isEitherCase(game.lastKey, 'r')) return game::FlowState::Title;
+    if (kChoiceKeys.takes(game.lastKey, "g")) return game::FlowState::NextRace;
+    if (kChoiceKeys.takes(game.lastKey, "q")) return game::FlowState::Quit;
+    if (kChoiceKeys.takes(game.lastKey, "r")) return game::FlowState::Title;
   }
 }
 

@@ -3,7 +3,6 @@
 #include <array>
 
 #include "console/colours.h"
-#include "record/keys.h"
 #include "roster/roster.h"
 #include "roster/roster_layout.h"
 #include "roster/roster_texts.h"
@@ -41,24 +40,21 @@ constexpr std::array<PanelPlace, kBracketCount> kPanelPlaces = {{
     {310, 250, 17}, // bracket 6
 }};
 
-struct SlimeKey {
-  char key;
-  int slime;
-};
-
+// Row k chooses slime k + 1.
 // Kept: Slime 10 is labelled "NO.0" and chosen with the key "0"
-constexpr std::array<SlimeKey, kSlimeCount> kSlimeKeys = {{
-    {'1', 1}, {'2', 2}, {'3', 3}, {'4', 4}, {'5', 5},
-    {'6', 6}, {'7', 7}, {'8', 8}, {'9', 9}, {'0', 10},
+constexpr std::array<console::KeyRow, kSlimeCount> kSlimeRows = {{
+    {"1", ""}, {"2", ""}, {"3", ""}, {"4", ""}, {"5", ""},
+    {"6", ""}, {"7", ""}, {"8", ""}, {"9", ""}, {"0", ""},
 }};
 // clang-format on
+constexpr console::KeyTable kBracketKeys{"roster", "brackets", "", false, false, kSlimeRows, {}};
+constexpr console::KeyRow kStartRows[] = {{"g", ""}};
+constexpr console::KeyTable kStartKeys{"roster", "start", "", false, false, kStartRows, {}};
 
 // The slime a key chooses, or 0 for a key that chooses none.
 int slimeOfKey(const console::KeyText& key) {
-  for (const SlimeKey& entry : kSlimeKeys) {
-    if (game::isKey(key, entry.key)) return entry.slime;
-  }
-  return 0;
+  const console::KeyRow* row = kBracketKeys.rowOf(key);
+  return row == nullptr ? 0 : static_cast<int>(row - kSlimeRows.data()) + 1;
 }
 
 void drawPanel(console::Console& console) {
@@ -89,7 +85,7 @@ game::FlowState enterBrackets(game::GameState& game, console::Console& console) 
   console.printText(kBracketPrompt, console::LineEnd::Yes);
   int bracket = 1;
   for (;;) {
-    game.lastKey = console.pollKey();
+    game.lastKey = console.pollKey(kBracketKeys);
     if (bracket > kBracketCount) {
       // Kept: The first key after the sixth choice is dropped
       // A G typed ahead while the sixth choice was being shown does not start the race; the
@@ -110,10 +106,10 @@ game::FlowState enterBrackets(game::GameState& game, console::Console& console) 
 
 game::FlowState waitForStart(game::GameState& game, console::Console& console) {
   for (;;) {
-    game.lastKey = console.pollKey();
+    game.lastKey = console.pollKey(kStartKeys);
     console.locate(kStartPromptRow, kStartPromptColumn);
     console.printText(kStartPrompt, console::LineEnd::Yes);
-    if (game::isEitherCase(game.lastKey, 'g')) return game::FlowState::OddsBoard;
+    if (kStartKeys.takes(game.lastKey, "g")) return game::FlowState::OddsBoard;
   }
 }
 

@@ -22,60 +22,6 @@ std::string bytes(const KeyText& key) {
   return out;
 }
 
-TEST(ScriptKeyTokens, TokensGiveTheKeyTextsTheGameReads) {
-  struct Case {
-    const char* token;
-    KeyText key;
-  };
-  const std::vector<Case> cases = {
-      {"g", "g"},
-      {"G", "G"},
-      {"1", "1"},
-      {"P", "P"},
-      {"-", "-"},
-      {"#", "#"},
-      {"~", "~"},
-      {"space", " "},
-      {"enter", "\r"},
-      {"esc", "\x1b"},
-      {"bs", "\b"},
-      {"tab", "\t"},
-      {"up", std::string("\0H", 2)},
-      {"down", std::string("\0P", 2)},
-      {"left", std::string("\0K", 2)},
-      {"right", std::string("\0M", 2)},
-      {"home", std::string("\0G", 2)},
-      {"end", std::string("\0O", 2)},
-      {"ins", std::string("\0R", 2)},
-      {"del", std::string("\0S", 2)},
-      {"pgup", std::string("\0I", 2)},
-      {"pgdn", std::string("\0Q", 2)},
-      {"f1", std::string("\0\x3B", 2)},
-      {"f9", std::string("\0\x43", 2)},
-      {"f10", std::string("\0\x44", 2)},
-      {"shift-f1", std::string("\0\x54", 2)},
-      {"shift-f10", std::string("\0\x5D", 2)},
-      {"ctrl-a", "\x01"},
-      {"ctrl-c", "\x03"},
-      {"ctrl-z", "\x1a"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.token);
-    const std::optional<KeyText> key = keyForToken(c.token);
-    ASSERT_TRUE(key.has_value());
-    EXPECT_EQ(bytes(*key), bytes(c.key));
-  }
-}
-
-TEST(ScriptKeyTokens, NonTokensAreRefused) {
-  for (const char* token :
-       {"gg", "Enter", "F1", "f0", "f11", "f01", "shift-f0", "shift-f11", "ctrl-", "ctrl-1",
-        "ctrl-A", "ctrl-ab", "shift-a", "\x7f", "\xc3\xa9", ""}) {
-    SCOPED_TRACE(token);
-    EXPECT_FALSE(keyForToken(token).has_value());
-  }
-}
-
 TEST(ScriptParse, CommandsInOrderWithTheirLines) {
   const Script script = parseScript(
       "# a comment\n"

@@ -21,6 +21,7 @@ class RecordingHost : public console::Host {
              console::KeyQueue& keys) override;
   console::TimeOfDay timeOfDay() override { return recorder_.clockRead(inner_.timeOfDay()); }
   void beep() override { inner_.beep(); }
+  void keysChanged(const console::KeyTable* keys) override { inner_.keysChanged(keys); }
 
  private:
   console::Host& inner_;

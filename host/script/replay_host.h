@@ -29,6 +29,7 @@ class ReplayHost : public console::Host {
              console::KeyQueue& keys) override;
   console::TimeOfDay timeOfDay() override { return time_; }
   void beep() override { inner_.beep(); }
+  void keysChanged(const console::KeyTable* keys) override { inner_.keysChanged(keys); }
 
   // After the game ended by itself: verifies the checks recorded after its end. Returns the
   // exit status.

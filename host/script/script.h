@@ -60,9 +60,6 @@ struct Script {
   std::vector<ScriptCommand> commands;
 };
 
-// The key text a `key` token stands for, or nothing when the token is not one.
-std::optional<console::KeyText> keyForToken(std::string_view token);
-
 // The script line that queues exactly `key` ("key g", "key enter", "type ｱ"), or nothing when
 // no line can.
 std::optional<std::string> scriptLineForKey(const console::KeyText& key);

@@ -1,10 +1,10 @@
 // Reading a `--script` file: every line is checked before the game starts, so a mistake on the
 // last line stops the run before anything is played or written.
-#include <array>
 #include <charconv>
 #include <fstream>
 #include <sstream>
 
+#include "console/key_tokens.h"
 #include "host/common/sjis.h"
 #include "host/common/utf8.h"
 #include "host/script/picture_hash.h"
@@ -14,46 +14,6 @@ namespace kw58::host {
 namespace {
 
 using console::KeyText;
-namespace keys = console::keys;
-
-struct NamedKey {
-  std::string_view name;
-  KeyText key;
-};
-
-// clang-format off
-const std::array<NamedKey, 15> kNamedKeys = {{
-    {"space", " "},
-    {"enter", keys::kEnter},
-    {"esc", keys::kEscape},
-    {"bs", keys::kBackspace},
-    {"tab", keys::kTab},
-    {"up", keys::kUp},
-    {"down", keys::kDown},
-    {"left", keys::kLeft},
-    {"right", keys::kRight},
-    {"home", keys::kHome},
-    {"end", keys::kEnd},
-    {"ins", keys::kInsert},
-    {"del", keys::kDelete},
-    {"pgup", keys::kPageUp},
-    {"pgdn", keys::kPageDown},
-}};
-// clang-format on
-
-constexpr int kFunctionKeys = 10;
-
-// "f1".."f10" (after the given prefix): the key number, or 0.
-int functionKeyNumber(std::string_view token, std::string_view prefix) {
-  if (token.substr(0, prefix.size()) != prefix) return 0;
-  const std::string_view digits = token.substr(prefix.size());
-  if (digits.empty() || digits.size() > 2 || digits[0] == '0') return 0;
-  int n = 0;
-  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
-  if (error != std::errc() || end != digits.data() + digits.size()) return 0;
-  return n >= 1 && n <= kFunctionKeys ? n : 0;
-}
-
 bool isBlank(char c) {
   return c == ' ' || c == '\t';
 }
@@ -159,7 +119,7 @@ class LineParser {
       command.kind = CommandKind::Keys;
       if (arguments.empty()) fail("key needs at least one key");
       for (const std::string_view token : arguments) {
-        std::optional<KeyText> key = keyForToken(token);
+        std::optional<KeyText> key = console::keyForToken(token);
         if (!key) fail("unknown key \"" + std::string(token) + "\"");
         command.keys.push_back(std::move(*key));
       }
@@ -227,37 +187,9 @@ bool isIgnored(std::string_view line) {
 
 }  // namespace
 
-std::optional<KeyText> keyForToken(std::string_view token) {
-  if (token.size() == 1 && token[0] > ' ' && token[0] < 0x7F) return KeyText(token);
-  for (const NamedKey& named : kNamedKeys) {
-    if (token == named.name) return named.key;
-  }
-  if (const int n = functionKeyNumber(token, "shift-f")) return keys::shiftedFunction(n);
-  if (const int n = functionKeyNumber(token, "f")) return keys::function(n);
-  constexpr std::string_view kCtrl = "ctrl-";
-  if (token.size() == kCtrl.size() + 1 && token.substr(0, kCtrl.size()) == kCtrl) {
-    const char letter = token.back();
-    if (letter >= 'a' && letter <= 'z') return KeyText(1, static_cast<char>(letter - 'a' + 1));
-  }
-  return std::nullopt;
-}
-
 std::optional<std::string> scriptLineForKey(const KeyText& key) {
   if (key.empty()) return std::nullopt;
-  if (key.size() == 1 && key[0] > ' ' && key[0] < 0x7F) return "key " + key;
-  for (const NamedKey& named : kNamedKeys) {
-    if (key == named.key) return "key " + std::string(named.name);
-  }
-  if (key.size() == 2 && key[0] == '\0') {
-    for (int n = 1; n <= kFunctionKeys; ++n) {
-      if (key == keys::function(n)) return "key f" + std::to_string(n);
-      if (key == keys::shiftedFunction(n)) return "key shift-f" + std::to_string(n);
-    }
-    return std::nullopt;
-  }
-  if (key.size() == 1 && key[0] >= 1 && key[0] <= 26) {
-    return "key ctrl-" + std::string(1, static_cast<char>('a' + key[0] - 1));
-  }
+  if (const std::optional<std::string> token = console::tokenForKey(key)) return "key " + *token;
   // What remains to be typed is beyond ASCII: half-width katakana and double-width characters,
   // written as they would be typed, provided that typing them gives these very bytes back.
   if (static_cast<unsigned char>(key[0]) < 0x80) return std::nullopt;

@@ -41,7 +41,9 @@ include(cmake/core.cmake)
 # Of host/common only what needs no file and no libpng; CP932 from the table.
 add_library(kw58_host_common STATIC
   host/common/exit_status.cpp host/common/sjis.cpp host/common/sjis_table.cpp host/common/utf8.cpp
-  host/common/typed_text.cpp "${KW58_GENERATED_DIR}/sjis_table_data.cpp")
+  host/common/typed_text.cpp host/common/page_json.cpp host/common/picture_layout.cpp
+  host/common/screenshot_name.cpp host/common/changed_rows.cpp
+  "${KW58_GENERATED_DIR}/sjis_table_data.cpp")
 target_link_libraries(kw58_host_common PUBLIC kw58_core PRIVATE kw58_warnings)
 
 file(GLOB KW58_WEB_SOURCES CONFIGURE_DEPENDS host/web/*.cpp)
@@ -61,6 +63,8 @@ target_link_options(kw58_web_game PRIVATE
   -sINITIAL_MEMORY=16777216 -sEXIT_RUNTIME=0
   # The page loads the .wasm itself (to show how much of it has come) and hands it over.
   -sINCOMING_MODULE_JS_API=print,printErr,kw58Page,wasmBinary,onAbort,onRuntimeInitialized
+  # The rules the page takes from the game (host/web/page_exports.cpp), called through ccall.
+  -sEXPORTED_FUNCTIONS=_main,_kw58_picture_layout,_kw58_cell_rect,_kw58_picture_name
   -sEXPORTED_RUNTIME_METHODS=ccall)
 
 file(GLOB KW58_PAGE_FILES CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/host/web/page/*")

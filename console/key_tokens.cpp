@@ -64,7 +64,8 @@ std::optional<KeyText> keyForToken(std::string_view token) {
     return keys::shiftedFunction(n);
   }
   if (const int n = functionKeyNumber(token, kFunctionPrefix)) return keys::function(n);
-  if (token.size() == kCtrlPrefix.size() + 1 && token.substr(0, kCtrlPrefix.size()) == kCtrlPrefix) {
+  if (token.size() == kCtrlPrefix.size() + 1 &&
+      token.substr(0, kCtrlPrefix.size()) == kCtrlPrefix) {
     const char letter = token.back();
     if (letter >= 'a' && letter <= 'z') return KeyText(1, static_cast<char>(letter - 'a' + 1));
   }
@@ -100,7 +101,9 @@ std::vector<std::string> everyToken() {
     tokens.push_back(std::string(kFunctionPrefix) + std::to_string(n));
     tokens.push_back(std::string(kShiftedFunctionPrefix) + std::to_string(n));
   }
-  for (char letter = 'a'; letter <= 'z'; ++letter) tokens.push_back(std::string(kCtrlPrefix) + letter);
+  for (char letter = 'a'; letter <= 'z'; ++letter) {
+    tokens.push_back(std::string(kCtrlPrefix) + letter);
+  }
   return tokens;
 }
 

@@ -38,7 +38,7 @@ KeyKind classify(const KeyText& key) {
   if (kEntryKeys.takes(key, "right")) return KeyKind::Right;
   if (key.size() == 1) {
     return isSingleWidthCharacter(static_cast<std::uint8_t>(key[0])) ? KeyKind::Character
-                                                                      : KeyKind::Ignored;
+                                                                     : KeyKind::Ignored;
   }
   if (key.size() == 2 && isLeadByte(static_cast<std::uint8_t>(key[0]))) {
     return KeyKind::Character;

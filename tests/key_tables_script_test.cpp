@@ -124,8 +124,7 @@ struct Case {
 };
 
 constexpr const char* kToBoard = "key g\nwait\nkey 1 2 3 4 5 6\nwait\nkey g\nwait\n";
-constexpr const char* kToResult =
-    "key g\nwait\nkey 1 2 3 4 5 6\nwait\nkey g\nwait\nkey g\nwait\n";
+constexpr const char* kToResult = "key g\nwait\nkey 1 2 3 4 5 6\nwait\nkey g\nwait\nkey g\nwait\n";
 
 // clang-format off
 const std::vector<Case> kCases = {
@@ -148,7 +147,8 @@ const std::vector<Case> kCases = {
 
 std::string reachScript(const Case& c) {
   std::string reach = c.reach;
-  for (const auto& [mark, steps] : {std::pair{"BOARD ", kToBoard}, std::pair{"RESULT", kToResult}}) {
+  for (const auto& [mark, steps] :
+       {std::pair{"BOARD ", kToBoard}, std::pair{"RESULT", kToResult}}) {
     if (reach.rfind(mark, 0) == 0) reach = steps + reach.substr(std::string(mark).size());
   }
   return "clock 21:30:15.25\n" + reach + "snap before\n";
@@ -200,14 +200,14 @@ TEST(KeyTablesScript, TheHostHearsEachChangeAndNoneBetweenScreens) {
   };
   Heard headless;
   console::Console console(headless);
-  host::ScriptRunner runner(host::parseScript("wait\nkey 2\nwait\nkey 3\nwait\nkey q\nwait\n",
-                                              "keys.script"),
-                            headless, [](const std::string&, const ScreenModel&) {});
+  host::ScriptRunner runner(
+      host::parseScript("wait\nkey 2\nwait\nkey 3\nwait\nkey q\nwait\n", "keys.script"), headless,
+      [](const std::string&, const ScreenModel&) {});
   runner.attach();
   std::ostringstream err;
   EXPECT_EQ(host::playScripted(playRealGame, console, runner, headless, err, {}), 3);
-  const std::vector<std::string> expected = {"title",  "none", "colour", "none",
-                                             "title",  "none", "game-over"};
+  const std::vector<std::string> expected = {"title", "none", "colour",   "none",
+                                             "title", "none", "game-over"};
   EXPECT_EQ(headless.screens, expected);
 }
 

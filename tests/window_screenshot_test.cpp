@@ -15,12 +15,6 @@
 namespace kw58::host {
 namespace {
 
-TEST(WindowScreenshot, NamesOfOneSecondAreNumberedFromTwo) {
-  EXPECT_EQ(screenshotName("20250102-030405", 1), "kw58-20250102-030405.png");
-  EXPECT_EQ(screenshotName("20250102-030405", 2), "kw58-20250102-030405-2.png");
-  EXPECT_EQ(screenshotName("20250102-030405", 13), "kw58-20250102-030405-13.png");
-}
-
 class WindowScreenshotFiles : public ::testing::Test {
  protected:
   void SetUp() override {

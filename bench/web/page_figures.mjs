@@ -10,7 +10,7 @@ import * as h from '../../tests/web/harness.mjs';
 const kIdleSeconds = 10;
 const kLoads = 5;
 
-const files = ['index.html', 'kw58.js', 'kw58-game.js', 'kw58-game.wasm'];
+const files = ['index.html', 'kw58.js', 'pacing.js', 'kw58-game.js', 'kw58-game.wasm'];
 const gzipBytes = files.map((f) => zlib.gzipSync(fs.readFileSync(path.join(h.pageDir, f)), {level: 9}).length);
 console.log(`transfer size (gzip): ${(gzipBytes.reduce((a, b) => a + b, 0) / 1024).toFixed(1)} KB ` +
             `(${files.map((f, i) => `${f} ${(gzipBytes[i] / 1024).toFixed(1)}`).join(', ')})`);

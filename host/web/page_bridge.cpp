@@ -7,10 +7,17 @@
 EM_JS(double, kw58_page_now, (), { return performance.now(); });
 EM_JS(int, kw58_page_time_of_day, (), { return Module.kw58Page.timeOfDay(); });
 EM_JS(int, kw58_page_take_key, (char* buffer, int capacity), {
-  return Module.kw58Page.takeKey(buffer, capacity);
+  const entry = Module.kw58Page.takeKey();
+  if (!entry) return 0;
+  const text = typeof entry.text === 'string';
+  const written = stringToUTF8(text ? entry.text : String(entry.token), buffer, capacity);
+  return written | (text ? 0x100 : 0);
 });
-EM_JS(void, kw58_page_present, (const unsigned char* rgba, int cursorOn, int row, int column, int colour), {
-  Module.kw58Page.present(rgba, cursorOn !== 0, row, column, colour);
+EM_JS(void, kw58_page_screen, (const char* json), {
+  Module.kw58Page.screen(JSON.parse(UTF8ToString(json)));
+});
+EM_JS(void, kw58_page_present, (const unsigned char* rgba, int top, int bottom, int cursorOn, int row, int column, int colour), {
+  Module.kw58Page.present(rgba, top, bottom, cursorOn !== 0, row, column, colour);
 });
 EM_JS(void, kw58_page_line_entry, (int on, int row, int column), {
   Module.kw58Page.lineEntry(on !== 0, row, column);
@@ -37,8 +44,12 @@ int timeOfDay() {
 int takeKey(char* buffer, int capacity) {
   return kw58_page_take_key(buffer, capacity);
 }
-void present(const std::uint8_t* rgba, bool cursorOn, int row, int column, int colour) {
-  kw58_page_present(rgba, cursorOn ? 1 : 0, row, column, colour);
+void screen(const std::string& json) {
+  kw58_page_screen(json.c_str());
+}
+void present(const std::uint8_t* rgba, int top, int bottom, bool cursorOn, int row, int column,
+             int colour) {
+  kw58_page_present(rgba, top, bottom, cursorOn ? 1 : 0, row, column, colour);
 }
 void lineEntry(bool on, int row, int column) {
   kw58_page_line_entry(on ? 1 : 0, row, column);

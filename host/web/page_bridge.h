@@ -1,11 +1,36 @@
-// The calls between the web host and its page (host/web/page/kw58.js). The page owns the
-// canvas, the keyboard, the input method, the clock and Web Audio; the host asks it for keys
-// and time and hands it finished pictures. The async calls suspend the game (Asyncify) and let
-// the browser run until they return.
+// The calls between the web host and its page (host/web/page/). The page owns the canvas, the
+// keyboard, the input method, the clock and Web Audio; the host asks it for keys and time and
+// hands it finished pictures and the keys the asking screen takes. The async calls suspend the
+// game (Asyncify) and let the browser run until they return.
+//
+// Module.kw58Page, the page's object the game calls (each call below says which member):
+//   timeOfDay() -> number          takeKey() -> {token} | {text} | null
+//   present(rgba, top, bottom, cursorOn, row, column, colour)   lineEntry(on, row, column)
+//   screen(info)                   beep()             ended(status)
+//   waitForInput(ms), waitUntil(start, length, deadline, yieldFirst), yieldToBrowser(): promises
+//   (host/web/page/pacing.js has them)
+//
+// The wasm's own exports, for the page once the module is ready (Module.onRuntimeInitialized).
+// Each returns JSON; call them as
+//   JSON.parse(Module.ccall('kw58_picture_layout', 'string', ['number', 'number', 'number'],
+//                           [width, height, square ? 1 : 0]))
+//     -> {x, y, width, height, columnScale, rowScale, interpolated}: where the 640 x 400
+//        picture goes in an area of width x height pixels (CSS or device pixels, as given),
+//        the window's own rule (host/common/picture_layout.h): square, the largest whole
+//        scale that fits (at least 1); else the largest 4:3 area, each pixel first repeated
+//        columnScale times across and rowScale times down, then, if interpolated, resized
+//        linearly to width x height.
+//   JSON.parse(Module.ccall('kw58_cell_rect', 'string', ['number', 'number', 'number', 'number',
+//                           'number'], [width, height, square ? 1 : 0, row, column]))
+//     -> {x, y, width, height}: the pixels of text cell (row, column), both from 1, there.
+//   Module.ccall('kw58_picture_name', 'string', ['number', 'number', 'number', 'number',
+//                'number', 'number', 'number'], [year, month, day, hour, minute, second, n])
+//     -> "kw58-YYYYMMDD-HHMMSS.png", or "kw58-YYYYMMDD-HHMMSS-N.png" for n >= 2: F12's name.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 namespace kw58::host::page {
 
@@ -16,14 +41,37 @@ double now();
 // browser's local time, or the value of ?clock= at every reading.
 int timeOfDay();
 
-// The oldest key the page holds, written to `buffer`; returns its length (0 when none), plus
-// kTypedText when it is one character of typed text (UTF-8) rather than the key's own bytes.
+// The oldest key the page holds, written to `buffer` (UTF-8): its length (0 when none) for a
+// key's token ({token: 'up'}: console/key_tokens.h, Ctrl+C is 'ctrl-c'), plus kTypedText for
+// one character of typed text ({text: '５'}, from the input method or a printable key).
 inline constexpr int kTypedText = 0x100;
 int takeKey(char* buffer, int capacity);
 
-// A 640 x 400 RGBA picture for the canvas and where the blinking entry cursor is (row and
-// column from 1, text colour 0..7), or cursorOn false for none.
-void present(const std::uint8_t* rgba, bool cursorOn, int row, int column, int colour);
+// The keys the asking screen takes changed (console::Host::keysChanged): Module.kw58Page.screen
+// gets the table as an object (host/common/page_json.h), {screen, phase, channel, anyKey, text,
+// keys: [{key, word}], moreKeys: [{key, word}]}:
+//   screen   "title" (the settings menu), "speed", "colour" (the colour menu, and with
+//            channel "red", "green" or "blue" its sub-menus), "roster" (phase "brackets":
+//            the slime for the next bracket, 0-9; "start": "Push G key."), "board" (the odds
+//            board), "entry" (the stake being typed), "race", "result" (phase "any-key":
+//            "Push Any Key"; "choice": G, R, Q), "game-over", or "none" while the game is
+//            busy between screens and takes no key.
+//   anyKey   any key at all goes on; keys holds one ("space") to offer for it.
+//   text     (entry) every typed character goes into the line besides the keys listed.
+//   keys     the keys to offer, in order: the token and the screen's own word for it (UTF-8,
+//            "速度", "購入", "Start"; empty where the screen prints none). Letters are listed
+//            once, lower case: the screen takes both cases.
+//   moreKeys keys the screen takes with no button of their own (entry: ctrl-c breaks, as Ctrl+C
+//            does natively: the program ends with "*Break*").
+// Sent only on a change, never per poll.
+void screen(const std::string& json);
+
+// A 640 x 400 RGBA picture for the canvas, of which only rows top..bottom - 1 changed since
+// the last present (none when top == bottom: only the cursor changed), and where the blinking
+// entry cursor is (row and column from 1, text colour 0..7), or cursorOn false for none.
+// Module.kw58Page.present(rgba, top, bottom, cursorOn, row, column, colour).
+void present(const std::uint8_t* rgba, int top, int bottom, bool cursorOn, int row, int column,
+             int colour);
 
 // Line entry started or ended: the page moves focus to its text field at the entry cursor so
 // that an input method composes there, and back to the canvas after.

@@ -5,7 +5,10 @@
 
 #include "console/compose.h"
 #include "console/console.h"
+#include "console/key_tokens.h"
+#include "host/common/changed_rows.h"
 #include "host/common/exit_status.h"
+#include "host/common/page_json.h"
 #include "host/common/typed_text.h"
 #include "host/web/page_bridge.h"
 
@@ -24,7 +27,7 @@ constexpr std::uint32_t canvasOrder(std::uint32_t xrgb) {
 
 }  // namespace
 
-WebHost::WebHost() : picture_(kPicturePixels, 0xFF000000u) {}
+WebHost::WebHost() : picture_(kPicturePixels, 0xFF000000u), composed_(picture_), shown_(picture_) {}
 
 void WebHost::open(const console::ScreenModel& screen) {
   const double now = page::now();
@@ -45,8 +48,10 @@ void WebHost::takeKeys(console::KeyQueue& keys) {
     const std::string_view bytes(buffer, static_cast<std::size_t>(length));
     if ((taken & page::kTypedText) != 0) {
       for (console::KeyText& key : translateTextInput(bytes)) keys.push(std::move(key));
+    } else if (std::optional<console::KeyText> key = console::keyForToken(bytes)) {
+      keys.push(std::move(*key));
     } else {
-      keys.push(console::KeyText(bytes));
+      std::cerr << "kw58: the page sent the unknown key \"" << bytes << "\"; dropped\n";
     }
   }
 }
@@ -54,10 +59,18 @@ void WebHost::takeKeys(console::KeyQueue& keys) {
 void WebHost::present(const console::ScreenModel& screen, double now, bool force) {
   if (shownOnce_ && screen.revision == shownRevision_) return;
   if (!force && now - lastPresent_ < kFrameMs) return;
-  console::composeXrgb(screen, picture_.data(), console::kScreenWidth);
-  for (std::uint32_t& pixel : picture_) pixel = canvasOrder(pixel);
-  page::present(reinterpret_cast<const std::uint8_t*>(picture_.data()), screen.textCursorVisible,
-                screen.cursorRow, screen.cursorColumn, screen.textColour & 7);
+  console::composeXrgb(screen, composed_.data(), console::kScreenWidth);
+  const ChangedRows rows =
+      shownOnce_ ? changedRows(composed_, shown_) : ChangedRows{0, console::kScreenHeight - 1};
+  // Only the rows that changed are put in the canvas's order and copied by the page; the
+  // others of picture_ are as the page already has them.
+  const auto begin = static_cast<std::size_t>(rows.first) * console::kScreenWidth;
+  const auto end = static_cast<std::size_t>(rows.last + 1) * console::kScreenWidth;
+  for (std::size_t i = begin; i < end; ++i) picture_[i] = canvasOrder(composed_[i]);
+  shown_.swap(composed_);
+  page::present(reinterpret_cast<const std::uint8_t*>(picture_.data()), rows.first, rows.last + 1,
+                screen.textCursorVisible, screen.cursorRow, screen.cursorColumn,
+                screen.textColour & 7);
   shownOnce_ = true;
   shownRevision_ = screen.revision;
   lastPresent_ = now;
@@ -112,6 +125,14 @@ void WebHost::delay(std::int64_t iterations, const console::ScreenModel& screen,
   takeKeys(keys);
 }
 
+void WebHost::keysChanged(const console::KeyTable* keys) {
+  page::screen(keyTableJson(keys));
+}
+
+void WebHost::showLast(const console::ScreenModel& screen) {
+  present(screen, page::now(), true);
+}
+
 console::TimeOfDay WebHost::timeOfDay() {
   const int packed = page::timeOfDay();
   return console::TimeOfDay{packed / 1000000, packed / 10000 % 100, packed / 100 % 100,
@@ -126,12 +147,11 @@ int runInBrowser(const GameFunction& game) {
   int status = 0;
   {
     WebHost host;
-    status = runToExitStatus(
-        [&] {
-          console::Console console(host);
-          return game(console);
-        },
-        std::cerr);
+    console::Console console(host);
+    status = runToExitStatus([&] { return game(console); }, std::cerr);
+    // The game's last screen as it left it, "*Break*" after Ctrl+C in line entry included:
+    // what it drew after the last key request or delay has not been shown yet.
+    host.showLast(console.screen());
   }
   page::ended(status);
   return status;

@@ -42,6 +42,10 @@ class WebHost : public console::Host {
              console::KeyQueue& keys) override;
   console::TimeOfDay timeOfDay() override;
   void beep() override;
+  void keysChanged(const console::KeyTable* keys) override;
+
+  // Presents `screen` whatever was shown before: the last picture once the game has ended.
+  void showLast(const console::ScreenModel& screen);
 
  private:
   // Moves the page's keys into the queue while it has room.
@@ -50,7 +54,9 @@ class WebHost : public console::Host {
   void present(const console::ScreenModel& screen, double now, bool force);
   void followLineEntry(bool on, const console::ScreenModel& screen);
 
-  std::vector<std::uint32_t> picture_;
+  std::vector<std::uint32_t> picture_;   // the last picture sent, in the canvas's byte order
+  std::vector<std::uint32_t> composed_;  // the screen just composed, 0xFFRRGGBB
+  std::vector<std::uint32_t> shown_;     // the last picture sent, 0xFFRRGGBB
   console::IdleTracker idle_;
   std::uint64_t shownRevision_ = 0;
   bool shownOnce_ = false;

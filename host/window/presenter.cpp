@@ -5,6 +5,7 @@
 #include <string>
 
 #include "console/compose.h"
+#include "host/common/changed_rows.h"
 
 namespace kw58::host {
 
@@ -146,22 +147,13 @@ void Presenter::paintWhole(SDL_Surface* surface) {
 }
 
 void Presenter::paintChangedRows(SDL_Surface* surface) {
-  const std::size_t rowBytes = kScreenWidth * sizeof(std::uint32_t);
-  int first = -1;
-  int last = -1;
-  for (int y = 0; y < kScreenHeight; ++y) {
-    const std::size_t offset = static_cast<std::size_t>(y) * kScreenWidth;
-    if (std::memcmp(picture_.data() + offset, shown_.data() + offset, rowBytes) != 0) {
-      if (first < 0) first = y;
-      last = y;
-    }
-  }
-  if (first < 0) return;
-  const SharpScaler::RowSpan rows = scaler_->outputRowsOf(first, last);
+  const ChangedRows changed = changedRows(picture_, shown_);
+  if (changed.empty()) return;
+  const SharpScaler::RowSpan rows = scaler_->outputRowsOf(changed.first, changed.last);
   scaleInto(surface, rows.first, rows.end);
-  const SDL_Rect changed{placed_.picture.x, placed_.picture.y + rows.first, placed_.picture.width,
-                         rows.end - rows.first};
-  SDL_UpdateWindowSurfaceRects(window_, &changed, 1);
+  const SDL_Rect band{placed_.picture.x, placed_.picture.y + rows.first, placed_.picture.width,
+                      rows.end - rows.first};
+  SDL_UpdateWindowSurfaceRects(window_, &band, 1);
 }
 
 void Presenter::drawFrame(const console::ScreenModel& screen, std::uint64_t generation,

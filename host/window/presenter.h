@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "console/screen_model.h"
+#include "host/common/picture_layout.h"
 #include "host/window/pacing.h"
-#include "host/window/picture_layout.h"
 #include "host/window/sharp_scaler.h"
 
 namespace kw58::host {

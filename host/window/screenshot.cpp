@@ -18,19 +18,12 @@ constexpr int kMostInOneSecond = 1000;
 
 }  // namespace
 
-std::string screenshotName(std::string_view stamp, int number) {
-  std::string name = "kw58-";
-  name += stamp;
-  if (number > 1) name += "-" + std::to_string(number);
-  return name + ".png";
-}
-
 std::string screenshotStamp(std::time_t when) {
   std::tm local{};
   localtime_r(&when, &local);
-  char stamp[32];
-  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-  return stamp;
+  constexpr int kTmYearBase = 1900;
+  return screenshotStamp(LocalTime{local.tm_year + kTmYearBase, local.tm_mon + 1, local.tm_mday,
+                                   local.tm_hour, local.tm_min, local.tm_sec});
 }
 
 ScreenshotOutcome saveScreenshot(const console::ScreenModel& screen, std::time_t when,

@@ -1,13 +1,12 @@
-// F12's picture: the screen as a snapshot PNG named after the second it was taken,
-// kw58-YYYYMMDD-HHMMSS.png, then kw58-YYYYMMDD-HHMMSS-2.png, -3, ... within the same second, so
-// that no picture is ever written over another.
+// F12's picture: the screen as a snapshot PNG named after the second it was taken
+// (host/common/screenshot_name.h), so that no picture is ever written over another.
 #pragma once
 
 #include <ctime>
 #include <string>
-#include <string_view>
 
 #include "console/screen_model.h"
+#include "host/common/screenshot_name.h"
 
 namespace kw58::host {
 
@@ -16,9 +15,6 @@ struct ScreenshotOutcome {
   std::string name;     // the file's name, without the directory
   std::string problem;  // why it was not saved, one line
 };
-
-// "kw58-STAMP.png" for number 1, "kw58-STAMP-N.png" after it.
-std::string screenshotName(std::string_view stamp, int number);
 
 // The local time as YYYYMMDD-HHMMSS.
 std::string screenshotStamp(std::time_t when);

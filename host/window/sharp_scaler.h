@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "host/window/picture_layout.h"
+#include "host/common/picture_layout.h"
 
 namespace kw58::host {
 

@@ -14,8 +14,8 @@
 
 #include "console/key_queue.h"
 #include "console/screen_model.h"
+#include "host/common/picture_layout.h"
 #include "host/window/composition.h"
-#include "host/window/picture_layout.h"
 
 namespace kw58::host {
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "host/window/picture_layout.h"
+#include "host/common/picture_layout.h"
 #include "host/window/window_host.h"
 #include "host/window/window_memory.h"
 

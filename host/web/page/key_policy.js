@@ -1,7 +1,8 @@
 // Which keys the page takes for the game and which it leaves to the browser: the current
 // screen's own keys only; during line entry any character and the entry's keys; on a screen
 // that takes any key (and while the game is busy, so that keys typed ahead are kept) the plain
-// keys, never Tab, F1..F10 or a Ctrl combination.
+// keys, never Tab, F1..F10 or a Ctrl combination. The same goes while keys typed ahead wait for
+// the game: the screen they will reach is not up yet.
 
 // Keys with no modifier that a player may press for "any key".
 const kPlainTokens = new Set(['space', 'enter', 'esc', 'bs', 'up', 'down', 'left', 'right',
@@ -19,13 +20,14 @@ function listed(info, key) {
   return info.keys.some((row) => row.key === token || row.key === key.token);
 }
 
-// `lineEntry`: the game reads a line (the host says so even before the screen's table comes).
-export function screenTakes(info, key, lineEntry) {
+// `lineEntry`: the game reads a line (the host says so even before the screen's table comes);
+// `typedAhead`: the game has keys it has not taken yet.
+export function screenTakes(info, key, lineEntry, typedAhead) {
   if (!key || key.token === 'tab') return false;
   if (lineEntry || info.screen === 'entry') {
     return isCharacter(key) || listed(info, key) || kEntryExtras.has(key.token);
   }
-  if (info.anyKey || info.screen === 'none') {
+  if (info.anyKey || info.screen === 'none' || typedAhead) {
     return isCharacter(key) || key.token === 'space' || kPlainTokens.has(key.token) ||
         listed(info, key);
   }

@@ -1,25 +1,17 @@
 // The keys on their way to the game, oldest first: {token: 'up'} for a key pressed (on the
 // keyboard or on the screen's keys) and {text: '５'} for one character typed. The game takes
-// them one at a time through Module.kw58Page.takeKey; whoever waits for a key is woken when one
-// comes.
+// them one at a time through Module.kw58Page.takeKey.
 
 // Far more keys than anyone types ahead; a flood beyond this is dropped.
 const kLimit = 4096;
 
 export class KeyQueue {
-  constructor() {
+  // `arrived()` is called after each key that goes in, and once when the queue closes.
+  constructor(arrived) {
     this.entries = [];
     this.dropped = 0;
     this.closed = false;
-    this.listeners = [];
-  }
-
-  // Calls `listener` once, when the next key comes; returns what cancels that.
-  onNextKey(listener) {
-    this.listeners.push(listener);
-    return () => {
-      this.listeners = this.listeners.filter((l) => l !== listener);
-    };
+    this.arrived = arrived;
   }
 
   pushToken(token) {
@@ -37,9 +29,7 @@ export class KeyQueue {
       return;
     }
     this.entries.push(entry);
-    const waiting = this.listeners;
-    this.listeners = [];
-    for (const listener of waiting) listener();
+    this.arrived();
   }
 
   take() {
@@ -54,8 +44,6 @@ export class KeyQueue {
   close() {
     this.closed = true;
     this.entries = [];
-    const waiting = this.listeners;
-    this.listeners = [];
-    for (const listener of waiting) listener();
+    this.arrived();
   }
 }

@@ -33,8 +33,9 @@ const help = byId('help');
 applyTexts();
 
 const params = new URLSearchParams(location.search);
-const keys = new KeyQueue();
-const pacing = createPacing(keys);
+// A wait for a key ends when one comes, or when the game has ended.
+const pacing = createPacing(() => keys.length > 0 || keys.closed);
+const keys = new KeyQueue(() => pacing.wake());
 const current = new CurrentScreen();
 const picture = new Picture(stage, canvas);
 picture.square = params.get('square') === '1';
@@ -83,7 +84,7 @@ function onKeyDown(e) {
   }
   if (!state.running || !atTheGame(e.target)) return;
   const key = gameKeyOf(e);
-  if (!screenTakes(current.info, key, entry.on)) return;  // the browser's key
+  if (!screenTakes(current.info, key, entry.on, keys.length > 0)) return;  // the browser's key
   wakeSound();
   // During line entry characters come through the entry field, so an input method can
   // compose them; one that reached the page elsewhere still counts and brings the focus back.
@@ -126,9 +127,9 @@ function ended(status) {
 const page = {
   timeOfDay,
   takeKey: () => keys.take(),
-  present(rgba, cursorOn, row, column, colour) {
+  present(rgba, top, bottom, cursorOn, row, column, colour) {
     if (!picture.layout) picture.relayout();
-    picture.present(Module.HEAPU8.subarray(rgba, rgba + kWidth * kHeight * 4),
+    picture.present(Module.HEAPU8.subarray(rgba, rgba + kWidth * kHeight * 4), top, bottom,
                     {on: cursorOn, row, column, colour});
     if (entry.on && cursorOn) entry.follow(true, row, column);
     if (firstFrameMs < 0) {
@@ -158,7 +159,7 @@ window.kw58 = {
   // Not part of the page's contract: figures for the tests and benchmarks.
   debug(resetPacing) {
     return {frames: picture.frames, firstFrameMs, keysDropped: keys.dropped,
-            waiting: pacing.isWaiting(), typed: keys.length, lineEntry: entry.on,
+            waiting: pacing.waiting(), typed: keys.length, lineEntry: entry.on,
             screen: current.info, layout: picture.layout, pacing: pacing.figures(resetPacing)};
   },
 };

@@ -1,29 +1,34 @@
-// The page's side of the game's waits: for a key, for a delay's deadline, for one turn of the
-// browser. Module.kw58Page takes these functions as they are.
+// The page's side of the game's waits (host/web/page_bridge.h): a delay sleeps on a timer to its
+// deadline and a wait for a key sleeps until a key comes, so the page's main thread is idle
+// between the game's steps. Nothing spins: a step drawn before a delay is only seen at the next
+// display frame anyway, and what a timer fires late the web host makes up in the delays after.
+//
+//   const pacing = createPacing(() => queue.length > 0);
+//   Module.kw58Page.waitUntil = pacing.waitUntil;  (and waitForInput, yieldToBrowser)
+//   queue.push(key); pacing.wake();
 
-// A delay sleeps on a timer until this long before its deadline and spins the rest. A timer
-// fires late while the page paints (a few ms for a large canvas drawn without a GPU); a
-// spin holds painting back until the deadline, where yielding would let it in just before.
-const kSpinMs = 6;
+// How many delays' lateness the figures keep (a race has about 400).
 const kLateSamples = 2000;
 
 function freshFigures() {
   return {delays: 0, nominalMs: 0, firstStart: -1, lastEnd: -1, lateMs: []};
 }
 
-// `keys` is the page's KeyQueue: waitForInput returns as soon as it holds a key.
-export function createPacing(keys) {
+// `hasInput()` tells whether the page holds a key the game has not taken yet.
+export function createPacing(hasInput) {
   let figures = freshFigures();
+  let wake = null;
   let waiting = false;
 
-  // A message to oneself comes back after the browser's waiting tasks, without the clamp
-  // that nested timers get.
+  // A message to oneself comes back after the browser's waiting tasks (input, painting),
+  // without the clamp that nested timers get.
   const channel = new MessageChannel();
   const yielded = [];
   channel.port1.onmessage = () => {
     const resume = yielded.shift();
     if (resume) resume();
   };
+
   function yieldToBrowser() {
     return new Promise((resolve) => {
       yielded.push(resolve);
@@ -37,10 +42,13 @@ export function createPacing(keys) {
 
   async function waitUntil(start, length, deadline, yieldFirst) {
     if (yieldFirst) await yieldToBrowser();
-    const left = deadline - performance.now();
-    if (left > kSpinMs) await sleep(left - kSpinMs);
+    // Timers take whole milliseconds and cut a fraction off: rounded up, a sleep never ends
+    // early.
     let now = performance.now();
-    while (now < deadline) now = performance.now();
+    while (now < deadline) {
+      await sleep(Math.ceil(deadline - now));
+      now = performance.now();
+    }
     if (figures.firstStart < 0) figures.firstStart = start;
     figures.lastEnd = now;
     ++figures.delays;
@@ -49,27 +57,32 @@ export function createPacing(keys) {
   }
 
   function waitForInput(timeoutMs) {
-    if (keys.length > 0 || keys.closed) return Promise.resolve();
+    if (hasInput()) return Promise.resolve();
     waiting = true;
     return new Promise((resolve) => {
-      let cancel = null;
-      const finish = () => {
-        waiting = false;
+      const done = () => {
         clearTimeout(timer);
-        cancel();
+        wake = null;
+        waiting = false;
         resolve();
       };
-      const timer = setTimeout(finish, timeoutMs);
-      cancel = keys.onNextKey(finish);
+      const timer = setTimeout(done, timeoutMs);
+      wake = done;
     });
   }
 
   return {
-    waitForInput,
     waitUntil,
+    waitForInput,
     yieldToBrowser,
-    isWaiting: () => waiting,
-    // Figures for the tests and benchmarks; `reset` starts them afresh.
+    // A key arrived, or the game ended: a wait for input returns now.
+    wake() {
+      if (wake) wake();
+    },
+    // True while the game sleeps waiting for a key.
+    waiting: () => waiting,
+    // The delays since the last reset: their count, nominal length, first start, last end (on
+    // performance.now()) and how late each ended (ms).
     figures(reset) {
       const out = Object.assign({}, figures);
       if (reset) figures = freshFigures();

@@ -1,9 +1,10 @@
 // The game's picture on the canvas: the frame as the game presented it, the blinking entry
 // cursor drawn over it, scaled into the picture's place as the game's layout rule says.
-import {pictureLayout} from './game_rules.js';
+import {cellRect, pictureLayout} from './game_rules.js';
 
 export const kWidth = 640;
 export const kHeight = 400;
+// A text cell of the picture, where the entry cursor is drawn (its last two rows).
 const kCellWidth = 8;
 const kCellHeight = 16;
 const kTextColumns = 80;
@@ -19,7 +20,7 @@ export class Picture {
   constructor(stage, canvas) {
     this.stage = stage;
     this.canvas = canvas;
-    this.view = canvas.getContext('2d', {alpha: false});
+    this.view = canvas.getContext('2d', {alpha: false, desynchronized: true});
     this.square = false;
     this.layout = null;
     this.frame = new ImageData(kWidth, kHeight);
@@ -46,6 +47,8 @@ export class Picture {
     const height = Math.max(1, Math.floor((this.stage.clientHeight - room) * ratio));
     const layout = pictureLayout(width, height, this.square);
     layout.ratio = ratio;
+    // The area and where the rule put the picture in it, for the text cells' rule.
+    layout.area = {width, height, x: layout.x, y: layout.y};
     layout.x += kRingRoom * ratio;
     // Under a tall stage (a phone held upright) the picture sits at the top, next to the
     // caption and keys below rather than in the middle of the space.
@@ -64,18 +67,20 @@ export class Picture {
     this.onLayout();
   }
 
-  // Whether the repeated picture is not the final size, so one more step scales it.
-  stepped() {
-    const l = this.layout;
-    return l.columnScale * kWidth !== l.width || l.rowScale * kHeight !== l.height;
-  }
-
-  present(rgba, cursor) {
-    this.frame.data.set(rgba);
-    Object.assign(this.cursor, cursor);
+  // `rgba` is the whole picture, of which only rows top..bottom - 1 changed (none when
+  // top == bottom: only the cursor did).
+  present(rgba, top, bottom, cursor) {
+    const rowBytes = kWidth * 4;
+    if (bottom > top) {
+      this.frame.data.set(rgba.subarray(top * rowBytes, bottom * rowBytes), top * rowBytes);
+    }
+    const c = this.cursor;
+    const cursorMoved = c.on !== cursor.on || c.row !== cursor.row || c.column !== cursor.column ||
+        c.colour !== cursor.colour;
+    Object.assign(c, cursor);
     // A change starts the cursor visible, as in the window.
     this.restartBlink();
-    this.render();
+    this.render(cursorMoved ? null : {top, bottom});
     ++this.frames;
   }
 
@@ -85,29 +90,48 @@ export class Picture {
     this.render();
   }
 
-  render() {
+  // Draws the picture's rows band.top..band.bottom - 1 (all of them without a band, and all
+  // while the cursor shows): a race step changes a few rows, and drawing only those keeps the
+  // page's main thread idle between steps.
+  render(band) {
     if (!this.layout) return;
-    const {sourceView, cursor} = this;
-    sourceView.putImageData(this.frame, 0, 0);
-    if (cursor.on && this.blinkOn) {
+    const {sourceView, cursor, view, layout} = this;
+    const cursorShown = cursor.on && this.blinkOn;
+    const top = band && !cursorShown ? band.top : 0;
+    const bottom = band && !cursorShown ? band.bottom : kHeight;
+    if (bottom <= top) return;
+    const rows = bottom - top;
+    sourceView.putImageData(this.frame, 0, 0, 0, top, kWidth, rows);
+    if (cursorShown) {
       const column = Math.min(Math.max(cursor.column, 1), kTextColumns);
       const row = Math.min(Math.max(cursor.row, 1), kTextRows);
       sourceView.fillStyle = kTextColours[cursor.colour & 7];
       sourceView.fillRect((column - 1) * kCellWidth, row * kCellHeight - kCursorRows,
                           kCellWidth, kCursorRows);
     }
-    const {view, layout} = this;
-    if (this.stepped()) {
-      // Whole-number repetition first, then one small step: only where two repeated pixels
-      // meet does an output pixel mix them.
+    if (layout.interpolated) {
+      // Whole-number repetition first, then one small linear step: only where two repeated
+      // rows meet does an output row mix them. The step is drawn whole but clipped to the
+      // band's rows and two beyond, none of which mixes a row outside the band.
       this.repeatedView.imageSmoothingEnabled = false;
-      this.repeatedView.drawImage(this.source, 0, 0, this.repeated.width, this.repeated.height);
+      this.repeatedView.drawImage(this.source, 0, top, kWidth, rows, 0, top * layout.rowScale,
+                                  this.repeated.width, rows * layout.rowScale);
+      const first = Math.max(0, Math.floor(top * layout.height / kHeight) - 2);
+      const end = Math.min(layout.height, Math.ceil(bottom * layout.height / kHeight) + 2);
+      view.save();
+      view.beginPath();
+      view.rect(0, first, layout.width, end - first);
+      view.clip();
       view.imageSmoothingEnabled = true;
       view.imageSmoothingQuality = 'low';
       view.drawImage(this.repeated, 0, 0, layout.width, layout.height);
+      view.restore();
     } else {
+      // Whole-number scales: each row of the band lands on whole rows.
+      const scale = layout.height / kHeight;
       view.imageSmoothingEnabled = false;
-      view.drawImage(this.source, 0, 0, layout.width, layout.height);
+      view.drawImage(this.source, 0, top, kWidth, rows, 0, top * scale, layout.width,
+                     rows * scale);
     }
   }
 
@@ -125,12 +149,9 @@ export class Picture {
   // The page pixels (CSS, relative to the stage) of text cell (row, column), both from 1.
   cellRect(row, column) {
     const l = this.layout;
-    const edgeX = (x) => l.x + Math.floor(x * l.width / kWidth);
-    const edgeY = (y) => l.y + Math.floor(y * l.height / kHeight);
-    const left = edgeX((column - 1) * kCellWidth);
-    const top = edgeY((row - 1) * kCellHeight);
+    const cell = cellRect(l.area, this.square, row, column);
     const r = l.ratio;
-    return {x: left / r, y: top / r, width: (edgeX(column * kCellWidth) - left) / r,
-            height: (edgeY(row * kCellHeight) - top) / r};
+    return {x: (cell.x - l.area.x + l.x) / r, y: (cell.y - l.area.y + l.y) / r,
+            width: cell.width / r, height: cell.height / r};
   }
 }

@@ -1,4 +1,4 @@
-#include "host/window/picture_layout.h"
+#include "host/common/picture_layout.h"
 
 #include <algorithm>
 

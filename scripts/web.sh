@@ -48,7 +48,10 @@ case "$mode" in
   build) ;;
   dist)
     mkdir -p "$dist"
-    cp "$page"/*.html "$page"/*.css "$page"/*.js "$page"/*.wasm "$dist/"
+    # The page's own files as the source has them (the build folder may keep old ones) and the
+    # game.
+    for file in host/web/page/*; do cp "$page/$(basename "$file")" "$dist/"; done
+    cp "$page/kw58-game.js" "$page/kw58-game.wasm" "$dist/"
     echo "kw58 page written to $dist (serve it with the .wasm type application/wasm)"
     ;;
   serve)

@@ -93,10 +93,12 @@ test('Tab leaves the picture for the bar and comes back; the picture shows a foc
   assert.match(await page.locator('#help').innerText(), /配当/);
   await page.keyboard.press('Escape');
   assert.equal(await page.locator('#help').isVisible(), false, 'Escape closes it');
-  assert.equal(await page.evaluate(() => document.activeElement.id), 'screen');
-  // Square pixels by keyboard: Tab to the box, Space ticks it.
-  for (let i = 0; i < 5 && await page.evaluate(() => document.activeElement.id) !== 'square'; ++i) {
+  // The panel gives the focus back on its close event, a task after the key.
+  await page.waitForFunction(() => document.activeElement.id === 'screen');
+  // Square pixels by keyboard: past How to play and Keys to the box, Space ticks it.
+  for (const control of ['help-open', 'keys-toggle', 'square']) {
     await page.keyboard.press('Tab');
+    assert.equal(await page.evaluate(() => document.activeElement.id), control);
   }
   await page.keyboard.press('Space');
   assert.equal(await page.locator('#square').isChecked(), true, 'Space ticks Square pixels');

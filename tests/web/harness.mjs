@@ -158,14 +158,12 @@ export function decodePng(buffer) {
     }
   }
   const rgb = Buffer.alloc(width * height * 3);
-  let opaque = true;
   for (let p = 0; p < width * height; ++p) {
-    if (channels === 4 && pixels[p * 4 + 3] !== 255) opaque = false;
     rgb[p * 3] = pixels[p * channels];
     rgb[p * 3 + 1] = pixels[p * channels + 1];
     rgb[p * 3 + 2] = pixels[p * channels + 2];
   }
-  return {width, height, rgb, channels, opaque};
+  return {width, height, rgb, channels};
 }
 
 export function pngOfDataUrl(url) {
@@ -248,6 +246,6 @@ export function browserSuite(name, scriptLines, nativeStatus) {
 // The page's picture() equals the native snapshot NAME of the suite, pixel for pixel.
 export async function assertPicture(suite, page, name) {
   const picture = decodePng(pngOfDataUrl(await page.evaluate(() => window.kw58.picture())));
-  assert.equal(picture.opaque, true, 'picture() has no transparent pixel');
+  assert.equal(picture.channels, 3, 'picture() is an RGB PNG, as a snapshot');
   assert.equal(firstDifference(picture, nativeSnapshot(suite.native.dir, name)), null, name);
 }

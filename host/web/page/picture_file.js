@@ -1,38 +1,34 @@
-// The picture as a file, 640 x 400 exactly as the game drew it (no entry cursor), encoded by the
-// browser's own PNG encoder: as a data URL for window.kw58.picture(), and downloaded under the
+// The picture as a file, 640 x 400 RGB exactly as the game drew it (no entry cursor), as the
+// native snapshots are: as a data URL for window.kw58.picture(), and downloaded under the
 // game's screenshot name for "Save picture".
 import {pictureName} from './game_rules.js';
-import {kHeight, kWidth} from './picture.js';
+import {encodeRgbPng} from './png_rgb.js';
 
-function canvasOf(frame) {
-  const canvas = document.createElement('canvas');
-  canvas.width = kWidth;
-  canvas.height = kHeight;
-  canvas.getContext('2d', {alpha: false}).putImageData(frame, 0, 0);
-  return canvas;
-}
-
-export function pictureDataUrl(frame) {
-  return canvasOf(frame).toDataURL('image/png');
+export async function pictureDataUrl(frame) {
+  const png = await encodeRgbPng(frame);
+  const reader = new FileReader();
+  return new Promise((resolve, reject) => {
+    reader.onload = () => resolve(reader.result);
+    reader.onerror = () => reject(reader.error);
+    reader.readAsDataURL(new Blob([png], {type: 'image/png'}));
+  });
 }
 
 let lastSecond = -1;
 let count = 0;
 
-export function savePicture(frame) {
+export async function savePicture(frame) {
   const now = new Date();
   const second = Math.floor(now.getTime() / 1000);
   count = second === lastSecond ? count + 1 : 1;
   lastSecond = second;
   const name = pictureName(now, count);
-  canvasOf(frame).toBlob((blob) => {
-    const url = URL.createObjectURL(blob);
-    const link = document.createElement('a');
-    link.href = url;
-    link.download = name;
-    document.body.appendChild(link);
-    link.click();
-    link.remove();
-    setTimeout(() => URL.revokeObjectURL(url), 10000);
-  }, 'image/png');
+  const url = URL.createObjectURL(new Blob([await encodeRgbPng(frame)], {type: 'image/png'}));
+  const link = document.createElement('a');
+  link.href = url;
+  link.download = name;
+  document.body.appendChild(link);
+  link.click();
+  link.remove();
+  setTimeout(() => URL.revokeObjectURL(url), 10000);
 }

@@ -4,6 +4,9 @@
 import {textKey} from './current_screen.js';
 import {language, texts} from './language.js';
 
+// The longest key name written at the full size.
+const kShortCap = 5;
+
 // A button's key as written on it: a letter in capitals, a named key by its sign.
 function capOf(token) {
   if (Object.prototype.hasOwnProperty.call(texts.keyName, token)) return texts.keyName[token];
@@ -49,13 +52,17 @@ export class KeyStrip {
       // The strip is for pointing; the keyboard has these keys itself, so Tab passes them by.
       button.tabIndex = -1;
       const cap = span('cap', capOf(key));
+      // A key named by a word ("Backspace") takes a smaller letter to fit a phone's button.
+      if (capOf(key).length > kShortCap) cap.classList.add('long');
       if (word) {
         const own = span('word', word);
         own.lang = 'ja';
         cap.append(own);
       }
       button.append(cap);
-      const meaning = meanings[key] || '';
+      // Where the screen's own word says it already ("Start"), the meaning is not repeated.
+      const told = meanings[key] || '';
+      const meaning = told.toLowerCase() === word.toLowerCase() ? '' : told;
       if (meaning) button.append(span('meaning', meaning));
       button.setAttribute('aria-label', [capOf(key), meaning, word].filter(Boolean).join(' '));
       button.lang = language;

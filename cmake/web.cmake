@@ -40,7 +40,8 @@ include(cmake/core.cmake)
 
 # Of host/common only what needs no file and no libpng; CP932 from the table.
 add_library(kw58_host_common STATIC
-  host/common/exit_status.cpp host/common/sjis.cpp host/common/sjis_table.cpp host/common/utf8.cpp
+  host/common/exit_status.cpp host/common/sjis.cpp host/common/sjis_table.cpp
+  host/common/sjis_pair_inverse.cpp host/common/utf8.cpp
   host/common/typed_text.cpp host/common/page_json.cpp host/common/picture_layout.cpp
   host/common/screenshot_name.cpp host/common/changed_rows.cpp
   "${KW58_GENERATED_DIR}/sjis_table_data.cpp")
@@ -63,9 +64,17 @@ target_link_options(kw58_web_game PRIVATE
   -sINITIAL_MEMORY=16777216 -sEXIT_RUNTIME=0
   # The page loads the .wasm itself (to show how much of it has come) and hands it over.
   -sINCOMING_MODULE_JS_API=print,printErr,kw58Page,wasmBinary,onAbort,onRuntimeInitialized
-  # The rules the page takes from the game (host/web/page_exports.cpp), called through ccall.
+  # The rules the page takes from the game (host/web/page_exports.cpp), called directly.
   -sEXPORTED_FUNCTIONS=_main,_kw58_picture_layout,_kw58_cell_rect,_kw58_picture_name
-  -sEXPORTED_RUNTIME_METHODS=ccall)
+  -sEXPORTED_RUNTIME_METHODS=UTF8ToString
+  # Asyncify instruments every function that might be on the stack when the game suspends; with
+  # JS exceptions that is nearly every function that calls anything. The drawing, text, number,
+  # key-table, layout and library functions listed never wait for the page (only keyRequested
+  # and delay do, through the screens' key and delay calls): left as they are, they cost the
+  # page about 10 KB gzip less. A function that comes to wait must leave the list.
+  "-sASYNCIFY_REMOVE=@${CMAKE_SOURCE_DIR}/cmake/web_asyncify_remove.txt")
+set_property(TARGET kw58_web_game APPEND PROPERTY LINK_DEPENDS
+             "${CMAKE_SOURCE_DIR}/cmake/web_asyncify_remove.txt")
 
 file(GLOB KW58_PAGE_FILES CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/host/web/page/*")
 foreach(page_file IN LISTS KW58_PAGE_FILES)

@@ -30,12 +30,28 @@ constexpr std::array<std::uint8_t, font_data::kDoubleGlyphBytes> makeDoubleBox()
 constexpr auto kSingleBox = makeSingleBox();
 constexpr auto kDoubleBox = makeDoubleBox();
 
+constexpr std::size_t kJisCodes = font_data::kJisSide * font_data::kJisSide;
+
+// Each code's glyph number plus one, or 0: counted once from the presence marks.
+const std::array<std::uint16_t, kJisCodes>& doubleIndexTable() {
+  static const std::array<std::uint16_t, kJisCodes> table = [] {
+    std::array<std::uint16_t, kJisCodes> numbers{};
+    std::uint16_t count = 0;
+    for (std::size_t i = 0; i < kJisCodes; ++i) {
+      if (font_data::kDoublePresent[i] != 0) numbers[i] = ++count;
+    }
+    return numbers;
+  }();
+  return table;
+}
+
 // The glyph number plus one, or 0.
 int doubleIndex(std::uint16_t jis) {
   const int row = jis >> 8;
   const int cell = jis & 0xFF;
   if (row < kJisFirst || row > kJisLast || cell < kJisFirst || cell > kJisLast) return 0;
-  return font_data::kDoubleIndex[(row - kJisFirst) * font_data::kJisSide + (cell - kJisFirst)];
+  return doubleIndexTable()[static_cast<std::size_t>((row - kJisFirst) * font_data::kJisSide +
+                                                     (cell - kJisFirst))];
 }
 
 }  // namespace

@@ -16,12 +16,13 @@ inline constexpr int kJisSide = 94;           // JIS X 0208 rows and cells run 0
 extern const std::uint8_t kSingleGlyphs[256 * kSingleGlyphBytes];
 extern const std::uint8_t kSinglePresent[256];
 
-// 16 x 16 glyphs, packed one after the other, kDoubleCount of them.
+// 16 x 16 glyphs, packed one after the other in code order, kDoubleCount of them.
 extern const int kDoubleCount;
 extern const std::uint8_t kDoubleGlyphs[];
 
-// For JIS row r and cell c (both 0x21..0x7E): kDoubleIndex[(r - 0x21) * 94 + (c - 0x21)] is the
-// glyph number plus one, or 0 when the font has no glyph for that code.
-extern const std::uint16_t kDoubleIndex[kJisSide * kJisSide];
+// For JIS row r and cell c (both 0x21..0x7E): kDoublePresent[(r - 0x21) * 94 + (c - 0x21)] is 1
+// when the font has a glyph for that code, else 0. A glyph's number is how many codes before it
+// have one (the marks take far less room in the page's download than the numbers would).
+extern const std::uint8_t kDoublePresent[kJisSide * kJisSide];
 
 }  // namespace kw58::console::font_data

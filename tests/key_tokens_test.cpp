@@ -3,22 +3,15 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
+
+#include "tests/support/key_bytes.h"
 
 namespace kw58::console {
 namespace {
 
-std::string bytes(const KeyText& key) {
-  std::string out;
-  for (const char c : key) {
-    char hex[8];
-    std::snprintf(hex, sizeof hex, "%02X ", static_cast<unsigned char>(c));
-    out += hex;
-  }
-  return out;
-}
+using testing::keyBytes;
 
 TEST(KeyTokens, TokensGiveTheKeyTextsTheGameReads) {
   struct Case {
@@ -61,7 +54,7 @@ TEST(KeyTokens, TokensGiveTheKeyTextsTheGameReads) {
     SCOPED_TRACE(c.token);
     const std::optional<KeyText> key = keyForToken(c.token);
     ASSERT_TRUE(key.has_value());
-    EXPECT_EQ(bytes(*key), bytes(c.key));
+    EXPECT_EQ(keyBytes(*key), keyBytes(c.key));
   }
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "host/script/script.h"
+#include "tests/support/key_bytes.h"
 
 namespace kw58::host {
 namespace {
@@ -12,15 +13,7 @@ namespace {
 using console::KeyText;
 namespace keys = console::keys;
 
-std::string bytes(const KeyText& key) {
-  std::string out;
-  for (const char c : key) {
-    char hex[8];
-    std::snprintf(hex, sizeof hex, "%02X ", static_cast<unsigned char>(c));
-    out += hex;
-  }
-  return out;
-}
+using testing::keyBytes;
 
 TEST(ScriptParse, CommandsInOrderWithTheirLines) {
   const Script script = parseScript(
@@ -82,7 +75,7 @@ TEST(ScriptType, CharactersBecomeTheKeysAnInputMethodDelivers) {
     ASSERT_EQ(script.commands.size(), 1u);
     ASSERT_EQ(script.commands[0].keys.size(), c.keys.size());
     for (std::size_t i = 0; i < c.keys.size(); ++i) {
-      EXPECT_EQ(bytes(script.commands[0].keys[i]), bytes(c.keys[i])) << "key " << i;
+      EXPECT_EQ(keyBytes(script.commands[0].keys[i]), keyBytes(c.keys[i])) << "key " << i;
     }
   }
 }

@@ -113,7 +113,7 @@ std::string generate(const std::string& singlePath, const std::string& doublePat
   std::vector<std::uint8_t> singles;
   std::vector<std::uint8_t> singlePresent(256, 0);
   std::vector<std::uint8_t> doubles;
-  std::vector<unsigned> doubleIndex(kJisSide * kJisSide, 0);
+  std::vector<std::uint8_t> doublePresent(kJisSide * kJisSide, 0);
   unsigned doubleCount = 0;
   try {
     Face single(library, singlePath, "JISX0201");
@@ -133,8 +133,9 @@ std::string generate(const std::string& singlePath, const std::string& doublePat
     for (int row = kJisFirst; row <= kJisLast; ++row) {
       for (int cell = kJisFirst; cell <= kJisLast; ++cell) {
         if (!full.render(static_cast<unsigned>(row * 256 + cell), 16, doubles)) continue;
-        doubleIndex[static_cast<std::size_t>((row - kJisFirst) * kJisSide + (cell - kJisFirst))] =
-            ++doubleCount;
+        doublePresent[static_cast<std::size_t>((row - kJisFirst) * kJisSide + (cell - kJisFirst))] =
+            1;
+        ++doubleCount;
       }
     }
   } catch (...) {
@@ -155,11 +156,8 @@ std::string generate(const std::string& singlePath, const std::string& doublePat
   out << "};\n\nconst int kDoubleCount = " << doubleCount << ";\n\n"
       << "const std::uint8_t kDoubleGlyphs[" << doubleCount << " * kDoubleGlyphBytes] = {\n";
   writeBytes(out, doubles);
-  out << "};\n\nconst std::uint16_t kDoubleIndex[kJisSide * kJisSide] = {\n";
-  for (std::size_t i = 0; i < doubleIndex.size(); ++i) {
-    out << doubleIndex[i] << ',';
-    if (i % kJisSide == kJisSide - 1) out << '\n';
-  }
+  out << "};\n\nconst std::uint8_t kDoublePresent[kJisSide * kJisSide] = {\n";
+  writeBytes(out, doublePresent);
   out << "};\n\n}  // namespace kw58::console::font_data\n";
   return out.str();
 }

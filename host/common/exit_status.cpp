@@ -10,7 +10,8 @@ namespace kw58::host {
 
 static_assert(kInternalErrorStatus == console::kConsoleFaultStatus);
 
-int runToExitStatus(const std::function<int()>& body, std::ostream& err) {
+int runToExitStatus(const std::function<int()>& body,
+                    const std::function<void(const std::string&)>& report) {
   try {
     return body();
   } catch (const console::ProgramExit& exit) {
@@ -18,11 +19,15 @@ int runToExitStatus(const std::function<int()>& body, std::ostream& err) {
   } catch (const std::exception& error) {
     // ConsoleFault and std::out_of_range are both logic_errors; nothing else reaches this far
     // on purpose either, so every exception is the same internal error.
-    err << "kw58: internal error: " << error.what() << '\n';
+    report(std::string("kw58: internal error: ") + error.what());
   } catch (...) {
-    err << "kw58: internal error: unknown exception\n";
+    report("kw58: internal error: unknown exception");
   }
   return kInternalErrorStatus;
+}
+
+int runToExitStatus(const std::function<int()>& body, std::ostream& err) {
+  return runToExitStatus(body, [&err](const std::string& line) { err << line << '\n'; });
 }
 
 }  // namespace kw58::host

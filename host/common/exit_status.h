@@ -9,13 +9,18 @@
 
 #include <functional>
 #include <iosfwd>
+#include <string>
 
 namespace kw58::host {
 
 inline constexpr int kInternalErrorStatus = 70;
 
-// Runs `body` and returns its status, or the status of what it threw after writing the message
-// to `err`.
+// Runs `body` and returns its status, or the status of what it threw after handing the message
+// (one line, no newline) to `report`.
+int runToExitStatus(const std::function<int()>& body,
+                    const std::function<void(const std::string&)>& report);
+
+// The same, writing the message and a newline to `err`.
 int runToExitStatus(const std::function<int()>& body, std::ostream& err);
 
 }  // namespace kw58::host

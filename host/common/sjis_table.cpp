@@ -6,12 +6,27 @@
 
 namespace kw58::host::sjis_table {
 
+namespace {
+
+const Entry* find(const Entry* begin, const Entry* end, char32_t character) {
+  const Entry* found = std::lower_bound(
+      begin, end, character, [](const Entry& entry, char32_t c) { return entry.character < c; });
+  return found == end || found->character != character ? nullptr : found;
+}
+
+}  // namespace
+
 std::optional<ShiftJisCode> codeOf(char32_t character) {
   if (character > 0xFFFF) return std::nullopt;
-  const Entry* end = kEntries + kEntryCount;
-  const Entry* found = std::lower_bound(
-      kEntries, end, character, [](const Entry& entry, char32_t c) { return entry.character < c; });
-  if (found == end || found->character != character) return std::nullopt;
+  if (const Entry* exception =
+          find(kCodeExceptions, kCodeExceptions + kCodeExceptionCount, character)) {
+    if (exception->code == 0) return std::nullopt;
+    return exception->code;
+  }
+  // Made once, on the first character asked for.
+  static const std::vector<Entry> kFirstPairs = firstPairOfEach(std::span(kCharacterOfPair));
+  const Entry* found = find(kFirstPairs.data(), kFirstPairs.data() + kFirstPairs.size(), character);
+  if (found == nullptr) return std::nullopt;
   return found->code;
 }
 

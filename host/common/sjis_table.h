@@ -4,6 +4,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
+#include <vector>
 
 namespace kw58::host::sjis_table {
 
@@ -22,10 +24,16 @@ constexpr int leadIndex(std::uint8_t lead) {
   return lead <= 0x9F ? lead - 0x81 : lead - 0xE0 + (0x9F - 0x81 + 1);
 }
 
-// Sorted by character.
-extern const Entry kEntries[];
-extern const std::size_t kEntryCount;
 // The character of each pair slot (leadIndex * kTrailBytes + trail - kFirstTrail), 0 for none.
 extern const std::uint16_t kCharacterOfPair[kPairSlots];
+
+// The code of a character is the first pair (in slot order) that gives it, except for the
+// characters listed here, sorted by character: a code of their own (a byte below 0x80, another
+// of the pairs that give them) or 0 for none. The map the other way round is thus kept once.
+extern const Entry kCodeExceptions[];
+extern const std::size_t kCodeExceptionCount;
+
+// Every character of `characterOfPair` with the first pair that gives it, sorted by character.
+std::vector<Entry> firstPairOfEach(std::span<const std::uint16_t, kPairSlots> characterOfPair);
 
 }  // namespace kw58::host::sjis_table

@@ -10,22 +10,23 @@
 //   waitForInput(ms), waitUntil(start, length, deadline, yieldFirst), yieldToBrowser(): promises
 //   (host/web/page/pacing.js has them)
 //
-// The wasm's own exports, for the page once the module is ready (Module.onRuntimeInitialized).
-// Each returns JSON; call them as
-//   JSON.parse(Module.ccall('kw58_picture_layout', 'string', ['number', 'number', 'number'],
-//                           [width, height, square ? 1 : 0]))
+// The wasm's own exports, for the page once the module is ready (Module.onRuntimeInitialized,
+// or any time after the first present). Each returns a pointer to JSON or text, valid until the
+// next call of the same export. Call them directly, not through ccall: while the game sleeps in
+// a wait, ccall would take them for async calls and hand back a promise.
+//   JSON.parse(Module.UTF8ToString(Module._kw58_picture_layout(width, height, square ? 1 : 0)))
 //     -> {x, y, width, height, columnScale, rowScale, interpolated}: where the 640 x 400
 //        picture goes in an area of width x height pixels (CSS or device pixels, as given),
 //        the window's own rule (host/common/picture_layout.h): square, the largest whole
 //        scale that fits (at least 1); else the largest 4:3 area, each pixel first repeated
 //        columnScale times across and rowScale times down, then, if interpolated, resized
 //        linearly to width x height.
-//   JSON.parse(Module.ccall('kw58_cell_rect', 'string', ['number', 'number', 'number', 'number',
-//                           'number'], [width, height, square ? 1 : 0, row, column]))
+//   JSON.parse(Module.UTF8ToString(Module._kw58_cell_rect(width, height, square ? 1 : 0, row,
+//                                                         column)))
 //     -> {x, y, width, height}: the pixels of text cell (row, column), both from 1, there.
-//   Module.ccall('kw58_picture_name', 'string', ['number', 'number', 'number', 'number',
-//                'number', 'number', 'number'], [year, month, day, hour, minute, second, n])
-//     -> "kw58-YYYYMMDD-HHMMSS.png", or "kw58-YYYYMMDD-HHMMSS-N.png" for n >= 2: F12's name.
+//   Module.UTF8ToString(Module._kw58_picture_name(year, month, day, hour, minute, second, n))
+//     -> "kw58-YYYYMMDD-HHMMSS.png", or "kw58-YYYYMMDD-HHMMSS-N.png" for n >= 2: F12's name
+//        (month 1..12).
 #pragma once
 
 #include <cstddef>

@@ -1,7 +1,7 @@
 #include "host/web/web_host.h"
 
 #include <algorithm>
-#include <iostream>
+#include <cstdio>
 
 #include "console/compose.h"
 #include "console/console.h"
@@ -51,7 +51,8 @@ void WebHost::takeKeys(console::KeyQueue& keys) {
     } else if (std::optional<console::KeyText> key = console::keyForToken(bytes)) {
       keys.push(std::move(*key));
     } else {
-      std::cerr << "kw58: the page sent the unknown key \"" << bytes << "\"; dropped\n";
+      std::fprintf(stderr, "kw58: the page sent the unknown key \"%.*s\"; dropped\n",
+                   static_cast<int>(bytes.size()), bytes.data());
     }
   }
 }
@@ -148,7 +149,10 @@ int runInBrowser(const GameFunction& game) {
   {
     WebHost host;
     console::Console console(host);
-    status = runToExitStatus([&] { return game(console); }, std::cerr);
+    // Through stdio, not iostream: the page does without the streams and their locales.
+    status = runToExitStatus(
+        [&] { return game(console); },
+        [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
     // The game's last screen as it left it, "*Break*" after Ctrl+C in line entry included:
     // what it drew after the last key request or delay has not been shown yet.
     host.showLast(console.screen());

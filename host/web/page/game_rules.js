@@ -3,7 +3,6 @@
 // name of a saved picture.
 
 let game = null;
-const utf8 = new TextDecoder();
 
 export function useGame(module) {
   game = module;
@@ -13,9 +12,7 @@ export function useGame(module) {
 // called as it is, not through Module.ccall: while the game sleeps in one of its waits (nearly
 // always) ccall hands back a Promise of the answer instead of the answer.
 function ask(name, ...numbers) {
-  const at = game['_' + name](...numbers);
-  const heap = game.HEAPU8;
-  return utf8.decode(heap.subarray(at, heap.indexOf(0, at)));
+  return game.UTF8ToString(game['_' + name](...numbers));
 }
 
 // {x, y, width, height, rowScale, columnScale, interpolated} of the picture in a width x height area (the

@@ -62,7 +62,8 @@ set_target_properties(kw58_web_game PROPERTIES
 target_link_options(kw58_web_game PRIVATE
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1
   -sINITIAL_MEMORY=16777216 -sEXIT_RUNTIME=0
-  -sINCOMING_MODULE_JS_API=print,printErr,kw58Page,onRuntimeInitialized
+  # The page loads the .wasm itself (to show how much of it has come) and hands it over.
+  -sINCOMING_MODULE_JS_API=print,printErr,kw58Page,wasmBinary,onAbort,onRuntimeInitialized
   # The rules the page takes from the game (host/web/page_exports.cpp), called directly.
   -sEXPORTED_FUNCTIONS=_main,_kw58_picture_layout,_kw58_cell_rect,_kw58_picture_name
   -sEXPORTED_RUNTIME_METHODS=UTF8ToString

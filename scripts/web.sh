@@ -1,25 +1,35 @@
 #!/usr/bin/env bash
 # The game as a web page: sets up what is missing (emscripten, Node.js and the native tools the
 # build takes its fonts, texts and Shift-JIS table from), builds the CMake preset "web" and serves the
-# page on http://127.0.0.1:8058/.
-#   scripts/web.sh               build and serve (Ctrl+C stops)
-#   scripts/web.sh --dist DIR    build and write the static files to DIR instead
-#   scripts/web.sh --build-only  build only (build/web/page)
+# page, by default on http://127.0.0.1:8058/ (this machine only).
+#   scripts/web.sh [--port N] [--host ADDR]   build and serve (Ctrl+C stops); --host 0.0.0.0
+#                                             serves every network this machine is on
+#   scripts/web.sh --dist DIR                 build and write the static files to DIR instead
+#   scripts/web.sh --build-only               build only (build/web/page)
+# A port already in use ends it with one line and status 2.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+usage() {
+  echo "usage: $0 [--port N] [--host ADDR] | --dist DIR | --build-only" >&2
+  exit 2
+}
+
 mode=serve
 dist=""
-case "${1:-}" in
-  "") ;;
-  --dist)
-    [[ $# -eq 2 ]] || { echo "usage: $0 [--dist DIR | --build-only]" >&2; exit 2; }
-    mode=dist
-    dist=$2
-    ;;
-  --build-only) mode=build ;;
-  *) echo "usage: $0 [--dist DIR | --build-only]" >&2; exit 2 ;;
-esac
+port=8058
+host=127.0.0.1
+while [[ $# -gt 0 ]]; do
+  case "$1" in
+    --dist) [[ $# -ge 2 ]] || usage; mode=dist; dist=$2; shift 2 ;;
+    --build-only) mode=build; shift ;;
+    --port)
+      [[ $# -ge 2 && "$2" =~ ^[0-9]+$ ]] && ((10#$2 >= 1 && 10#$2 <= 65535)) || usage
+      port=$((10#$2)); shift 2 ;;
+    --host) [[ $# -ge 2 && -n "$2" ]] || usage; host=$2; shift 2 ;;
+    *) usage ;;
+  esac
+done
 
 scripts/setup.sh --web
 jobs=$(nproc)
@@ -34,16 +44,17 @@ cmake --preset web >/dev/null
 cmake --build --preset web -j "$jobs"
 
 page=build/web/page
-files=(index.html kw58.js pacing.js kw58-game.js kw58-game.wasm)
 case "$mode" in
   build) ;;
   dist)
     mkdir -p "$dist"
-    for file in "${files[@]}"; do cp "$page/$file" "$dist/"; done
+    # The page's own files as the source has them (the build folder may keep old ones) and the
+    # game.
+    for file in host/web/page/*; do cp "$page/$(basename "$file")" "$dist/"; done
+    cp "$page/kw58-game.js" "$page/kw58-game.wasm" "$dist/"
     echo "kw58 page written to $dist (serve it with the .wasm type application/wasm)"
     ;;
   serve)
-    echo "kw58: http://127.0.0.1:8058/"
-    exec node scripts/serve_page.mjs "$page" 8058
+    exec node scripts/serve_page.mjs "$page" "$port" "$host"
     ;;
 esac

@@ -10,10 +10,14 @@ import * as h from '../../tests/web/harness.mjs';
 const kIdleSeconds = 10;
 const kLoads = 5;
 
-const files = ['index.html', 'kw58.js', 'pacing.js', 'kw58-game.js', 'kw58-game.wasm'];
+// What the page loads: its own files (as the source has them) and the game.
+const files = [...fs.readdirSync(path.join(h.sourceDir, 'host/web/page')),
+               'kw58-game.js', 'kw58-game.wasm'];
 const gzipBytes = files.map((f) => zlib.gzipSync(fs.readFileSync(path.join(h.pageDir, f)), {level: 9}).length);
+const pageBytes = gzipBytes.slice(0, -2).reduce((a, b) => a + b, 0);
 console.log(`transfer size (gzip): ${(gzipBytes.reduce((a, b) => a + b, 0) / 1024).toFixed(1)} KB ` +
-            `(${files.map((f, i) => `${f} ${(gzipBytes[i] / 1024).toFixed(1)}`).join(', ')})`);
+            `(the page's ${files.length - 2} files ${(pageBytes / 1024).toFixed(1)}, ` +
+            `${files.slice(-2).map((f, i) => `${f} ${(gzipBytes[files.length - 2 + i] / 1024).toFixed(1)}`).join(', ')})`);
 
 const server = await h.serve();
 const browser = await h.launch();

@@ -67,7 +67,7 @@ test('a whole game with an input-method stake pays what the native game pays', a
 
   await page.keyboard.press('Shift+Q');
   await page.waitForFunction(() => !window.kw58.status().running);
-  assert.deepEqual(await page.evaluate(() => window.kw58.status()), {running: false, status: 0});
+  assert.deepEqual(await page.evaluate(() => window.kw58.status()), {running: false, status: 0, screen: 'none'});
   assert.equal(await page.locator('#ended').isVisible(), true, 'the page says the game ended');
   assert.equal(await page.locator('#restart').isVisible(), true, 'and offers to start again');
   assert.deepEqual(errors, []);

@@ -46,9 +46,14 @@ export function launch() {
   });
 }
 
-// A page with the game loaded and its first picture up.
-export async function openGame(browser, url, {query = '', width = 1280, height = 992} = {}) {
-  const context = await browser.newContext({viewport: {width, height}, deviceScaleFactor: 1});
+// A page with the game loaded and its first picture up. `touch`: an emulated phone or tablet
+// (touch events, no mouse); `keysShown: false` starts with the keys strip hidden, as a player
+// who switched it off.
+export async function openGame(browser, url, {query = '', width = 1280, height = 992, touch = false,
+                                              keysShown = true} = {}) {
+  const context = await browser.newContext({viewport: {width, height}, deviceScaleFactor: 1,
+                                            hasTouch: touch, isMobile: touch});
+  if (!keysShown) await context.addInitScript(() => localStorage.setItem('kw58.keys', 'hidden'));
   const page = await context.newPage();
   const errors = [];
   page.on('pageerror', (error) => errors.push(String(error)));
@@ -76,16 +81,30 @@ export async function keys(page, ...names) {
 }
 
 // Keys typed ahead: all of them are on the page before the game takes the first, as a script's
-// `key` line queues them. (Key events made in the page: one call, so the game cannot run
-// between them.)
+// `key` line queues them. (Key events made in the page at the focused element, as the keyboard
+// sends them: one call, so the game cannot run between them.)
 export async function burst(page, names) {
   await page.evaluate((list) => {
     for (const key of list) {
       const code = /^[a-z]$/i.test(key) ? 'Key' + key.toUpperCase() : /^[0-9]$/.test(key) ? 'Digit' + key : key;
-      window.dispatchEvent(new KeyboardEvent('keydown', {key, code, bubbles: true}));
+      document.activeElement.dispatchEvent(new KeyboardEvent('keydown', {key, code, bubbles: true, cancelable: true}));
     }
   }, names);
   await settle(page);
+}
+
+// Resizes the viewport so that the picture's area (#stage) is `width` x `height` CSS pixels
+// plus the room the page keeps around the picture for its focus ring.
+export async function fitStage(page, width, height) {
+  const kRingRoom = 6;
+  const viewport = page.viewportSize();
+  const stage = await page.locator('#stage').boundingBox();
+  await page.setViewportSize({width: Math.round(viewport.width + width + kRingRoom - stage.width),
+                              height: Math.round(viewport.height + height + kRingRoom - stage.height)});
+  await page.waitForFunction(([w, h]) => {
+    const l = window.kw58.debug().layout;
+    return l && document.getElementById('stage').clientWidth >= w && document.getElementById('stage').clientHeight >= h;
+  }, [width + kRingRoom, height + kRingRoom]);
 }
 
 // ---- PNG ----
@@ -227,6 +246,6 @@ export function browserSuite(name, scriptLines, nativeStatus) {
 // The page's picture() equals the native snapshot NAME of the suite, pixel for pixel.
 export async function assertPicture(suite, page, name) {
   const picture = decodePng(pngOfDataUrl(await page.evaluate(() => window.kw58.picture())));
-  assert.equal(picture.channels, 3, 'picture() is 8-bit RGB');
+  assert.equal(picture.channels, 3, 'picture() is an RGB PNG, as a snapshot');
   assert.equal(firstDifference(picture, nativeSnapshot(suite.native.dir, name)), null, name);
 }

@@ -30,9 +30,10 @@ test('title, roster and odds board equal the native snapshots', async () => {
 });
 
 test('square pixels at twice the size show each pixel as a sharp 2 x 2 block', async () => {
-  // 1280 x 800 for the picture, 32 for the button bar below it.
+  // 1280 x 800 for the picture: the keys hidden, the window as large as that needs.
   const {page, context} = await h.openGame(suite.browser, suite.server.url,
-                                           {query: `?clock=${kClock}&square=1`, width: 1280, height: 832});
+                                           {query: `?clock=${kClock}&square=1`, keysShown: false});
+  await h.fitStage(page, 1280, 800);
   await h.settle(page);
   const expected = h.repeatPicture(h.nativeSnapshot(suite.native.dir, 'title'), 2);
   assert.equal(h.firstDifference(await shownCanvas(page), expected), null);
@@ -42,7 +43,8 @@ test('square pixels at twice the size show each pixel as a sharp 2 x 2 block', a
 test('4:3 repeats whole rows and mixes only the two rows that meet', async () => {
   // 1280 x 960: columns doubled exactly; rows tripled to 1200 and shrunk to 960.
   const {page, context} = await h.openGame(suite.browser, suite.server.url,
-                                           {query: `?clock=${kClock}`, width: 1280, height: 992});
+                                           {query: `?clock=${kClock}`, keysShown: false});
+  await h.fitStage(page, 1280, 960);
   await h.settle(page);
   const shown = await shownCanvas(page);
   assert.equal(shown.width, 1280);

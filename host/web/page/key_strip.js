@@ -1,0 +1,79 @@
+// The keys of the current screen as buttons (#keys): each shows the key, what it does in the
+// page's language and the screen's own word for it; a tap is a press of that key. During line
+// entry the same buttons make a number pad.
+import {textKey} from './current_screen.js';
+import {language, texts} from './language.js';
+
+// The longest key name written at the full size.
+const kShortCap = 5;
+
+// A button's key as written on it: a letter in capitals, a named key by its sign.
+function capOf(token) {
+  if (Object.prototype.hasOwnProperty.call(texts.keyName, token)) return texts.keyName[token];
+  return token.length === 1 ? token.toUpperCase() : token;
+}
+
+function span(className, text) {
+  const element = document.createElement('span');
+  element.className = className;
+  element.textContent = text;
+  return element;
+}
+
+export class KeyStrip {
+  // `press(token)` is called for each tap.
+  constructor(element, press) {
+    this.element = element;
+    this.shown = '';
+    // A tap keeps the focus where it is (on the picture), so the keyboard goes on working.
+    element.addEventListener('mousedown', (e) => e.preventDefault());
+    element.addEventListener('click', (e) => {
+      const button = e.target.closest('button[data-key]');
+      if (button && !button.disabled) press(button.dataset.key);
+    });
+  }
+
+  show(info) {
+    // While the game is busy the last screen's keys stay, switched off, so nothing jumps.
+    if (info.screen === 'none') {
+      for (const button of this.element.children) button.disabled = true;
+      this.shown = '';
+      return;
+    }
+    const shape = JSON.stringify([info.screen, info.channel, info.anyKey, info.keys]);
+    if (shape === this.shown) return;
+    this.shown = shape;
+    const meanings = texts.meaning[textKey(info)] || texts.meaning[info.screen] || {};
+    const buttons = info.keys.map(({key, word}) => {
+      const button = document.createElement('button');
+      button.type = 'button';
+      button.className = 'key';
+      button.dataset.key = key;
+      // The strip is for pointing; the keyboard has these keys itself, so Tab passes them by.
+      button.tabIndex = -1;
+      const cap = span('cap', capOf(key));
+      // A key named by a word ("Backspace") takes a smaller letter to fit a phone's button.
+      if (capOf(key).length > kShortCap) cap.classList.add('long');
+      if (word) {
+        const own = span('word', word);
+        own.lang = 'ja';
+        cap.append(own);
+      }
+      button.append(cap);
+      // Where the screen's own word says it already ("Start"), the meaning is not repeated.
+      const told = meanings[key] || '';
+      const meaning = told.toLowerCase() === word.toLowerCase() ? '' : told;
+      if (meaning) button.append(span('meaning', meaning));
+      button.setAttribute('aria-label', [capOf(key), meaning, word].filter(Boolean).join(' '));
+      button.lang = language;
+      return button;
+    });
+    this.element.classList.toggle('pad', info.screen === 'entry');
+    this.element.replaceChildren(...buttons);
+  }
+
+  clear() {
+    this.shown = '';
+    this.element.replaceChildren();
+  }
+}

@@ -1,0 +1,230 @@
+// The page around the game: it loads the game, shows its picture and the keys of the screen it
+// waits on, takes the keys that screen uses (from the keyboard, the input method and taps)
+// and leaves every other key to the browser. The game (kw58-game.js and its .wasm) calls in
+// through Module.kw58Page (host/web/page_bridge.cpp); window.kw58 is the small API for tests
+// and bug reports.
+import {setUpBar, toggleFullscreen, touchOnly} from './bar.js';
+import {showCaption} from './caption.js';
+import {timeOfDay} from './clock.js';
+import {CurrentScreen} from './current_screen.js';
+import {EntryField} from './entry_field.js';
+import {showFailure} from './failure.js';
+import {useGame} from './game_rules.js';
+import {setUpHelp} from './help_panel.js';
+import {KeyQueue} from './key_queue.js';
+import {screenTakes} from './key_policy.js';
+import {KeyStrip} from './key_strip.js';
+import {gameKeyOf} from './keyboard.js';
+import {applyTexts, say} from './language.js';
+import {loadGameFiles, runGameScript} from './loader.js';
+import {createPacing} from './pacing.js';
+import {Picture, kHeight, kWidth} from './picture.js';
+import {pictureDataUrl, savePicture} from './picture_file.js';
+import {beep, wakeSound} from './sound.js';
+
+const kInternalError = 70;
+
+const byId = (id) => document.getElementById(id);
+const stage = byId('stage');
+const canvas = byId('screen');
+const loading = byId('loading');
+const help = byId('help');
+
+applyTexts();
+
+const params = new URLSearchParams(location.search);
+// A wait for a key ends when one comes, or when the game has ended.
+const pacing = createPacing(() => keys.length > 0 || keys.closed);
+const keys = new KeyQueue(() => pacing.wake());
+const current = new CurrentScreen();
+const picture = new Picture(stage, canvas);
+picture.square = params.get('square') === '1';
+const entry = new EntryField(byId('entry'), picture, (text) => keys.pushText(text));
+const strip = new KeyStrip(byId('keys'), (token) => {
+  wakeSound();
+  keys.pushToken(token);
+});
+let state = {running: true};
+let firstFrameMs = -1;
+let gameReady = false;
+
+picture.onLayout = () => entry.place();
+current.onChange((info) => {
+  strip.show(info);
+  showCaption(byId('caption'), info);
+});
+
+// ---- Focus: the picture (or the entry field) has the game's keys; the bar has its own. ----
+
+function focusGame() {
+  if (entry.on && !touchOnly) {
+    byId('entry').focus({preventScroll: true});
+  } else {
+    canvas.focus({preventScroll: true});
+  }
+}
+
+// Whether a key pressed at `target` is meant for the game: not at a control of the page.
+function atTheGame(target) {
+  return target === canvas || target === byId('entry') || target === document.body ||
+      target === document.documentElement || target === stage;
+}
+
+function onKeyDown(e) {
+  if (help.open) return;  // the panel's own keys; Escape closes it
+  if (e.altKey && !e.ctrlKey && !e.metaKey && e.key === 'Enter') {
+    e.preventDefault();
+    if (!e.repeat) toggleFullscreen();
+    return;
+  }
+  if (e.altKey && !e.ctrlKey && !e.metaKey && e.code === 'KeyS') {
+    e.preventDefault();
+    if (!e.repeat) savePicture(picture.frame);
+    return;
+  }
+  if (!state.running || !atTheGame(e.target)) return;
+  const key = gameKeyOf(e);
+  if (!screenTakes(current.info, key, entry.on, keys.length > 0)) return;  // the browser's key
+  wakeSound();
+  // During line entry characters come through the entry field, so an input method can
+  // compose them; one that reached the page elsewhere still counts and brings the focus back.
+  if (entry.on && key.token !== undefined && key.token.length > 1) {
+    e.preventDefault();
+    keys.pushToken(key.token);
+    return;
+  }
+  if (entry.on && e.target === byId('entry')) return;
+  e.preventDefault();
+  keys.push(key);
+  if (entry.on) focusGame();
+}
+
+function showFocusNotice() {
+  byId('focus').hidden = !state.running || !gameReady || document.hasFocus();
+}
+
+// ---- What the game calls. ----
+
+function ended(status) {
+  state = {running: false, status};
+  keys.close();
+  picture.hideCursor();
+  entry.follow(false, 1, 1);
+  entry.blur();
+  current.set({screen: 'none'});
+  strip.clear();
+  byId('caption').textContent = '';
+  byId('focus').hidden = true;
+  if (status === kInternalError) {
+    showFailure(say('internalError'));
+    return;
+  }
+  byId('ended-text').textContent = status === 0 ? say('ended') : say('endedStatus', status);
+  byId('ended').hidden = false;
+  byId('restart').focus();
+}
+
+const page = {
+  timeOfDay,
+  takeKey: () => keys.take(),
+  present(rgba, top, bottom, cursorOn, row, column, colour) {
+    if (!picture.layout) picture.relayout();
+    picture.present(Module.HEAPU8.subarray(rgba, rgba + kWidth * kHeight * 4), top, bottom,
+                    {on: cursorOn, row, column, colour});
+    if (entry.on && cursorOn) entry.follow(true, row, column);
+    if (firstFrameMs < 0) {
+      firstFrameMs = performance.now();
+      loading.hidden = true;
+      showFocusNotice();
+    }
+  },
+  lineEntry(on, row, column) {
+    entry.follow(on, row, column);
+    if (atTheGame(document.activeElement)) focusGame();
+  },
+  screen(info) {
+    current.set(info);
+    if (atTheGame(document.activeElement)) focusGame();
+  },
+  beep,
+  ended,
+  waitForInput: pacing.waitForInput,
+  waitUntil: pacing.waitUntil,
+  yieldToBrowser: pacing.yieldToBrowser,
+};
+
+window.kw58 = {
+  picture: async () => pictureDataUrl(picture.frame),
+  status: () => Object.assign({}, state, {screen: current.name}),
+  // Not part of the page's contract: figures for the tests and benchmarks.
+  debug(resetPacing) {
+    return {frames: picture.frames, firstFrameMs, keysDropped: keys.dropped,
+            waiting: pacing.waiting(), typed: keys.length, lineEntry: entry.on,
+            screen: current.info, layout: picture.layout, pacing: pacing.figures(resetPacing)};
+  },
+};
+
+// ---- The page around the picture. ----
+
+setUpBar(picture.square, {
+  save: () => savePicture(picture.frame),
+  squareChanged(square) {
+    picture.square = square;
+    if (gameReady) picture.relayout();
+    focusGame();
+  },
+  afterControl: focusGame,
+});
+setUpHelp(help, byId('help-body'), byId('help-open'), focusGame);
+byId('restart').addEventListener('click', () => location.reload());
+window.addEventListener('keydown', onKeyDown);
+window.addEventListener('focus', showFocusNotice);
+window.addEventListener('blur', showFocusNotice);
+new ResizeObserver(() => {
+  if (gameReady) picture.relayout();
+}).observe(stage);
+stage.addEventListener('mousedown', (e) => {
+  if (e.target.closest('.notice')) return;
+  e.preventDefault();
+  focusGame();
+  byId('focus').hidden = true;
+  wakeSound();
+});
+focusGame();
+
+// ---- Loading the game. ----
+
+async function start() {
+  if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
+    showFailure(say('noWasm'));
+    return;
+  }
+  let files;
+  try {
+    files = await loadGameFiles(loading);
+  } catch (error) {
+    showFailure(error.message);
+    return;
+  }
+  window.Module = {
+    kw58Page: page,
+    wasmBinary: files.wasm,
+    print: (text) => console.log(text),
+    printErr: (text) => console.error(text),
+    onAbort(what) {
+      state = {running: false, status: kInternalError};
+      showFailure(say('crashed', String(what)));
+    },
+    onRuntimeInitialized() {
+      useGame(window.Module);
+      gameReady = true;
+    },
+  };
+  try {
+    await runGameScript(files.script);
+  } catch (error) {
+    showFailure(error.message);
+  }
+}
+
+start();

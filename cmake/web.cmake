@@ -62,6 +62,9 @@ set_target_properties(kw58_web_game PROPERTIES
 target_link_options(kw58_web_game PRIVATE
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1
   -sINITIAL_MEMORY=16777216 -sEXIT_RUNTIME=0
+  # The game allocates little and seldom, and reads and writes no file on the page: the small
+  # allocator and no file system take 2 KB off the page.
+  -sMALLOC=emmalloc -sFILESYSTEM=0
   # The page loads the .wasm itself (to show how much of it has come) and hands it over.
   -sINCOMING_MODULE_JS_API=print,printErr,kw58Page,wasmBinary,onAbort,onRuntimeInitialized
   # The rules the page takes from the game (host/web/page_exports.cpp), called directly.

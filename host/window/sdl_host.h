@@ -75,7 +75,7 @@ class SdlHost : public console::Host {
   void typed(console::KeyText key);
   void takeScreenshot(const console::ScreenModel& screen);
   // Holds the game where it is until the pause key comes again or the window is closed: the
-  // picture stays up, delays stand still and keys are dropped (window_pause.cpp).
+  // picture stays up, delays stand still and keys are dropped.
   void holdPaused(const console::ScreenModel& screen);
 
   SDL_Window* window_ = nullptr;

@@ -88,6 +88,26 @@ int functionKeyNumber(SDL_Keycode code) {
   return 0;
 }
 
+std::optional<char> keypadCharacter(SDL_Keycode code) {
+  if (code >= SDLK_KP_1 && code <= SDLK_KP_9) return static_cast<char>('1' + (code - SDLK_KP_1));
+  switch (code) {
+    case SDLK_KP_0:
+      return '0';
+    case SDLK_KP_PERIOD:
+      return '.';
+    case SDLK_KP_DIVIDE:
+      return '/';
+    case SDLK_KP_MULTIPLY:
+      return '*';
+    case SDLK_KP_MINUS:
+      return '-';
+    case SDLK_KP_PLUS:
+      return '+';
+    default:
+      return std::nullopt;
+  }
+}
+
 KeyPress gameKey(console::KeyText key) {
   return KeyPress{KeyAction::GameKey, std::move(key)};
 }
@@ -124,6 +144,22 @@ KeyPress translateKeyDown(const SDL_Keysym& keysym) {
     return gameKey(console::KeyText(1, static_cast<char>(code - SDLK_a + 1)));
   }
   return {};
+}
+
+std::optional<console::KeyText> plainKey(const SDL_Keysym& keysym) {
+  const Uint16 mod = keysym.mod;
+  if ((mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) != 0) return std::nullopt;
+  const SDL_Keycode code = keysym.sym;
+  if (code >= SDLK_a && code <= SDLK_z) {
+    const bool upper = ((mod & KMOD_SHIFT) != 0) != ((mod & KMOD_CAPS) != 0);
+    const auto letter = static_cast<char>(code);
+    return console::KeyText(1, upper ? static_cast<char>(letter - 'a' + 'A') : letter);
+  }
+  if (code >= ' ' && code <= '~') return console::KeyText(1, static_cast<char>(code));
+  if ((mod & KMOD_NUM) != 0) {
+    if (const auto character = keypadCharacter(code)) return console::KeyText(1, *character);
+  }
+  return std::nullopt;
 }
 
 }  // namespace kw58::host

@@ -14,7 +14,7 @@
 #include "host/window/game_keeping.h"
 #include "host/window/sdl_host.h"
 #include "host/window/window_title.h"
-#include "host/window/x_errors.h"
+#include "host/window/x11.h"
 
 namespace kw58::host {
 

@@ -33,9 +33,10 @@ int millisecondsUntil(PacingTime wanted, PacingTime now) {
 
 }  // namespace
 
-SdlHost::SdlHost(const WindowOptions& options) : memoryPath_(windowMemoryPath()) {
+SdlHost::SdlHost(const WindowOptions& options, WindowSetUp setUp)
+    : beeper_(std::move(setUp.quietly)), folders_(std::move(setUp.folders)) {
   const DesktopArea usable = usableDesktop();
-  const std::optional<RememberedWindow> remembered = loadRememberedWindow(memoryPath_, std::cerr);
+  const std::optional<RememberedWindow>& remembered = setUp.remembered;
   WindowChoice choice = chooseWindow(options, remembered, usable);
   shape_ = choice.shape;
   windowedSize_ = choice.wanted;
@@ -75,19 +76,14 @@ SdlHost::SdlHost(const WindowOptions& options) : memoryPath_(windowMemoryPath())
   SDL_StopTextInput();
 }
 
-void SdlHost::saveWindowSettings() {
-  if (settingsSaved_) return;
-  settingsSaved_ = true;
+RememberedWindow SdlHost::windowToRemember() const {
   // SDL's own copy of the flags: no request to the X server.
   const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
-  saveRememberedWindow(memoryPath_,
-                       RememberedWindow{windowedSize_.width, windowedSize_.height,
-                                        shape_ == PixelShape::Square, full},
-                       std::cerr);
+  return RememberedWindow{windowedSize_.width, windowedSize_.height, shape_ == PixelShape::Square,
+                          full};
 }
 
 SdlHost::~SdlHost() {
-  saveWindowSettings();
   textInput_.stop();
   presenter_.reset();
   SDL_DestroyWindow(window_);
@@ -112,7 +108,7 @@ void SdlHost::takeScreenshot(const console::ScreenModel& screen) {
   // Looked up at every press: the player may have moved the folder meanwhile. One that is
   // named but missing is made, as the desktop's own tools do; if that fails, so does the save,
   // with the reason.
-  const std::filesystem::path folder = picturesFolder();
+  const std::filesystem::path folder = picturesFolder(folders_);
   std::error_code ignored;
   std::filesystem::create_directories(folder, ignored);
   const ScreenshotOutcome outcome = saveScreenshot(screen, std::time(nullptr), folder.string());

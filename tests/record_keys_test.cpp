@@ -22,7 +22,7 @@ const Case kCases[] = {
     {"capital G",                         "G",                        false, true},
     {"no key",                            "",                         false, false},
     {"another letter",                    "h",                        false, false},
-    {"Home: byte 0 and the code G",       console::keys::kHome,       false, false},
+    {"Home: byte 0 and the code G",       console::KeyText(console::keys::kHome),       false, false},
     {"g with a second byte behind it",    std::string("g\0", 2),      false, false},
     {"full-width G (0x82 0x66)",          "\x82\x66",                 false, false},
 };

@@ -20,11 +20,11 @@ namespace keys = console::keys;
 
 struct NamedKey {
   std::string_view name;
-  KeyText key;
+  std::string_view key;
 };
 
 // clang-format off
-const std::array<NamedKey, 15> kNamedKeys = {{
+constexpr std::array<NamedKey, 15> kNamedKeys = {{
     {"space", " "},
     {"enter", keys::kEnter},
     {"esc", keys::kEscape},
@@ -232,7 +232,7 @@ bool isIgnored(std::string_view line) {
 std::optional<KeyText> keyForToken(std::string_view token) {
   if (token.size() == 1 && token[0] > ' ' && token[0] < 0x7F) return KeyText(token);
   for (const NamedKey& named : kNamedKeys) {
-    if (token == named.name) return named.key;
+    if (token == named.name) return KeyText(named.key);
   }
   if (const int n = functionKeyNumber(token, "shift-f")) return keys::shiftedFunction(n);
   if (const int n = functionKeyNumber(token, "f")) return keys::function(n);

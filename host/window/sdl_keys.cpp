@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace kw58::host {
 
@@ -11,7 +12,7 @@ namespace {
 
 constexpr int kFunctionKeysForGame = 10;
 
-std::optional<console::KeyText> specialKey(SDL_Keycode code) {
+std::optional<std::string_view> specialKey(SDL_Keycode code) {
   switch (code) {
     case SDLK_UP:
       return keys::kUp;
@@ -40,7 +41,7 @@ std::optional<console::KeyText> specialKey(SDL_Keycode code) {
 
 // With Num Lock off the keypad is a second set of cursor keys; with it on its digits arrive as
 // text input.
-std::optional<console::KeyText> keypadNavigation(SDL_Keycode code) {
+std::optional<std::string_view> keypadNavigation(SDL_Keycode code) {
   switch (code) {
     case SDLK_KP_8:
       return keys::kUp;
@@ -67,7 +68,7 @@ std::optional<console::KeyText> keypadNavigation(SDL_Keycode code) {
   }
 }
 
-std::optional<console::KeyText> controlCode(SDL_Keycode code) {
+std::optional<std::string_view> controlCode(SDL_Keycode code) {
   switch (code) {
     case SDLK_RETURN:
     case SDLK_KP_ENTER:
@@ -132,10 +133,10 @@ KeyPress translateKeyDown(const SDL_Keysym& keysym) {
   if (alt && (code == SDLK_RETURN || code == SDLK_KP_ENTER)) {
     return KeyPress{KeyAction::ToggleFullscreen, {}};
   }
-  if (auto control = controlCode(code)) return gameKey(*control);
-  if (auto special = specialKey(code)) return gameKey(*special);
+  if (auto control = controlCode(code)) return gameKey(console::KeyText(*control));
+  if (auto special = specialKey(code)) return gameKey(console::KeyText(*special));
   if ((mod & KMOD_NUM) == 0) {
-    if (auto navigation = keypadNavigation(code)) return gameKey(*navigation);
+    if (auto navigation = keypadNavigation(code)) return gameKey(console::KeyText(*navigation));
   }
 
   // Ctrl+letter gives no text input of its own. Ctrl with Alt is AltGr on many layouts, whose

@@ -27,13 +27,14 @@ using kw58::host::SdlHost;
 constexpr std::int64_t kRaceStepIterations = 1000;
 
 void BM_WindowDelay(benchmark::State& state) {
-  // The window keeps its size between runs; the benchmark's window must not touch the player's.
-  char config[] = "/tmp/kw58-bench-config-XXXXXX";
-  if (mkdtemp(config) != nullptr) setenv("XDG_CONFIG_HOME", config, 1);
+  // The process as the window's entry function sets it up (window_host.cpp); the host itself
+  // reads and keeps no settings file.
+  kw58::host::cutTimerSlack();
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     state.SkipWithError("no display");
     return;
   }
+  kw58::host::preferDirectSurface();
   // Argument 1: the picture changes before every delay, which then presents it; 0: it stands
   // still, so the delays only sleep and pump events.
   const bool moving = state.range(0) != 0;

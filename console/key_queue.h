@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <deque>
 #include <string>
+#include <string_view>
 
 namespace kw58::console {
 
@@ -38,29 +39,30 @@ class KeyQueue {
   std::deque<KeyText> keys_;
 };
 
-// Special keys as byte 0 followed by their code.
+// Special keys as byte 0 followed by their code; constants, so nothing is built before main.
+// A KeyText is made from one where a key is queued (KeyText(keys::kEnter)).
 namespace keys {
-inline const KeyText kUp = std::string("\0H", 2);
-inline const KeyText kDown = std::string("\0P", 2);
-inline const KeyText kLeft = std::string("\0K", 2);
-inline const KeyText kRight = std::string("\0M", 2);
-inline const KeyText kHome = std::string("\0G", 2);
-inline const KeyText kEnd = std::string("\0O", 2);
-inline const KeyText kInsert = std::string("\0R", 2);
-inline const KeyText kDelete = std::string("\0S", 2);
-inline const KeyText kPageUp = std::string("\0I", 2);
-inline const KeyText kPageDown = std::string("\0Q", 2);
+inline constexpr std::string_view kUp{"\0H", 2};
+inline constexpr std::string_view kDown{"\0P", 2};
+inline constexpr std::string_view kLeft{"\0K", 2};
+inline constexpr std::string_view kRight{"\0M", 2};
+inline constexpr std::string_view kHome{"\0G", 2};
+inline constexpr std::string_view kEnd{"\0O", 2};
+inline constexpr std::string_view kInsert{"\0R", 2};
+inline constexpr std::string_view kDelete{"\0S", 2};
+inline constexpr std::string_view kPageUp{"\0I", 2};
+inline constexpr std::string_view kPageDown{"\0Q", 2};
 inline KeyText function(int n) {
   return std::string(1, '\0') + static_cast<char>(0x3A + n);
 }
 inline KeyText shiftedFunction(int n) {
   return std::string(1, '\0') + static_cast<char>(0x53 + n);
 }
-inline const KeyText kEnter = "\r";
-inline const KeyText kEscape = "\x1b";
-inline const KeyText kBackspace = "\b";
-inline const KeyText kTab = "\t";
-inline const KeyText kCtrlC = "\x03";
+inline constexpr std::string_view kEnter = "\r";
+inline constexpr std::string_view kEscape = "\x1b";
+inline constexpr std::string_view kBackspace = "\b";
+inline constexpr std::string_view kTab = "\t";
+inline constexpr std::string_view kCtrlC = "\x03";
 }  // namespace keys
 
 }  // namespace kw58::console

@@ -8,13 +8,12 @@ namespace {
 
 struct NamedKey {
   std::string_view name;
-  const KeyText& key;
+  std::string_view key;
 };
 
 // clang-format off
-const KeyText kSpace = " ";
-const std::array<NamedKey, 15> kNamedKeys = {{
-    {"space", kSpace},
+constexpr std::array<NamedKey, 15> kNamedKeys = {{
+    {"space", " "},
     {"enter", keys::kEnter},
     {"esc", keys::kEscape},
     {"bs", keys::kBackspace},
@@ -58,7 +57,7 @@ int functionKeyNumber(std::string_view token, std::string_view prefix) {
 std::optional<KeyText> keyForToken(std::string_view token) {
   if (token.size() == 1 && isPrintableToken(token[0])) return KeyText(token);
   for (const NamedKey& named : kNamedKeys) {
-    if (token == named.name) return named.key;
+    if (token == named.name) return KeyText(named.key);
   }
   if (const int n = functionKeyNumber(token, kShiftedFunctionPrefix)) {
     return keys::shiftedFunction(n);

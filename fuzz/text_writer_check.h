@@ -121,7 +121,9 @@ inline console::KeyText entryKey(FuzzInput& input) {
                                       "a", "\b", "\x82\x50", "\x81\x40", "\x81\x43"};
   const std::uint8_t choice = input.byte();
   if (choice < 200) return kKeys[choice % std::size(kKeys)];
-  if (choice < 220) return choice % 2 == 0 ? console::keys::kLeft : console::keys::kRight;
+  if (choice < 220)
+    return choice % 2 == 0 ? console::KeyText(console::keys::kLeft)
+                           : console::KeyText(console::keys::kRight);
   if (choice < 240) return std::string(1, static_cast<char>(input.byte()));
   return std::string{static_cast<char>(input.byte()), static_cast<char>(input.byte())};
 }

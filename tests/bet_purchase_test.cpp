@@ -52,7 +52,7 @@ class Player {
 
 std::vector<KeyText> line(const std::string& utf8) {
   std::vector<KeyText> typed = keysOf(utf8);
-  typed.push_back(keys::kEnter);
+  typed.push_back(console::KeyText(keys::kEnter));
   return typed;
 }
 
@@ -156,11 +156,14 @@ TEST(BetPurchaseTest, StakesOnSeveralPairsShowOnTheirRows) {
   Player player(bench);
   EXPECT_EQ(player.play({{"p"},
                          line("100"),
-                         {keys::kDown, keys::kDown, "p"},
+                         {console::KeyText(keys::kDown), console::KeyText(keys::kDown), "p"},
                          line("12.5"),
-                         {keys::kDown, keys::kDown, keys::kDown, keys::kDown, keys::kDown,
-                          keys::kDown, keys::kDown, keys::kDown, keys::kDown, keys::kDown,
-                          keys::kDown, keys::kDown, "P"},
+                         {console::KeyText(keys::kDown), console::KeyText(keys::kDown),
+                          console::KeyText(keys::kDown), console::KeyText(keys::kDown),
+                          console::KeyText(keys::kDown), console::KeyText(keys::kDown),
+                          console::KeyText(keys::kDown), console::KeyText(keys::kDown),
+                          console::KeyText(keys::kDown), console::KeyText(keys::kDown),
+                          console::KeyText(keys::kDown), console::KeyText(keys::kDown), "P"},
                          line("887.5"),
                          {"G"}}),
             game::FlowState::RaceRun);
@@ -196,22 +199,31 @@ TEST(BetCursorTest, MovesAndStopsAtTheEnds) {
     std::vector<KeyText> keys;
     int cursor;
   };
-  const std::vector<KeyText> fourteenDown(14, keys::kDown);
-  std::vector<KeyText> twentyDown(20, keys::kDown);
+  const std::vector<KeyText> fourteenDown(14, console::KeyText(keys::kDown));
+  std::vector<KeyText> twentyDown(20, console::KeyText(keys::kDown));
   std::vector<KeyText> downThenUps = twentyDown;
-  downThenUps.insert(downThenUps.end(), 3, keys::kUp);
+  downThenUps.insert(downThenUps.end(), 3, console::KeyText(keys::kUp));
   const Case cases[] = {
       {"no key", {}, 1},
-      {"up on pair 1", {keys::kUp}, 1},
-      {"up twice on pair 1", {keys::kUp, keys::kUp}, 1},
-      {"down", {keys::kDown}, 2},
+      {"up on pair 1", {console::KeyText(keys::kUp)}, 1},
+      {"up twice on pair 1", {console::KeyText(keys::kUp), console::KeyText(keys::kUp)}, 1},
+      {"down", {console::KeyText(keys::kDown)}, 2},
       {"down to the last", fourteenDown, 15},
       {"down past the last", twentyDown, 15},
       {"back up from the last", downThenUps, 12},
-      {"down, down, up", {keys::kDown, keys::kDown, keys::kUp}, 2},
-      {"up after down at the top", {keys::kDown, keys::kUp, keys::kUp}, 1},
-      {"left and right ignored", {keys::kLeft, keys::kRight, keys::kDown}, 2},
-      {"letters ignored", {"h", "H", "x", "1", keys::kEnter, keys::kDown}, 2},
+      {"down, down, up",
+       {console::KeyText(keys::kDown), console::KeyText(keys::kDown), console::KeyText(keys::kUp)},
+       2},
+      {"up after down at the top",
+       {console::KeyText(keys::kDown), console::KeyText(keys::kUp), console::KeyText(keys::kUp)},
+       1},
+      {"left and right ignored",
+       {console::KeyText(keys::kLeft), console::KeyText(keys::kRight),
+        console::KeyText(keys::kDown)},
+       2},
+      {"letters ignored",
+       {"h", "H", "x", "1", console::KeyText(keys::kEnter), console::KeyText(keys::kDown)},
+       2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -243,7 +255,8 @@ TEST(BetCursorTest, EndsOfTheListChangeNothingOnScreen) {
 TEST(BetCursorTest, PlainPBuysAndDownArrowDoesNot) {
   RaceBench bench;
   Player player(bench);
-  EXPECT_EQ(player.play({{keys::kDown, "P"}, line("5"), {"g"}}), game::FlowState::RaceRun);
+  EXPECT_EQ(player.play({{console::KeyText(keys::kDown), "P"}, line("5"), {"g"}}),
+            game::FlowState::RaceRun);
   EXPECT_EQ(bench.game.betting.cursor, 2) << "\"P\" did not move the cursor";
   EXPECT_EQ(bench.game.betting.combos[2].stake, 5);
   EXPECT_EQ(player.promptRows.size(), 1u) << "the arrow did not buy";
@@ -272,7 +285,7 @@ TEST(BettingKeysTest, StartOrQuit) {
       {"Q after a stake", {{"p"}, line("300"), {"Q"}}, game::FlowState::Quit, 4700},
       {"g after all the money", {{"p"}, line("5000"), {"g"}}, game::FlowState::RaceRun, 0},
       {"keys before g ignored",
-       {{"a", "r", keys::kHome, keys::kEscape, "g"}},
+       {{"a", "r", console::KeyText(keys::kHome), console::KeyText(keys::kEscape), "g"}},
        game::FlowState::RaceRun,
        5000},
   };

@@ -110,8 +110,8 @@ TEST_F(BracketEntryTest, KeysOtherThanDigitsChooseNothing) {
       ".",
       "\r",
       "\x1b",
-      console::keys::kUp,
-      console::keys::kDown,
+      console::KeyText(console::keys::kUp),
+      console::KeyText(console::keys::kDown),
       console::keys::function(1),
       "\x82\x50",  // a full-width "１" from an input method
   };
@@ -182,7 +182,7 @@ TEST_F(BracketEntryTest, StartWaitGoesOnOnlyForG) {
   };
   const Case cases[] = {
       {"g", true},  {"G", true},  {"1", false},  {"0", false},
-      {"q", false}, {"Q", false}, {"\r", false}, {console::keys::kUp, false},
+      {"q", false}, {"Q", false}, {"\r", false}, {console::KeyText(console::keys::kUp), false},
   };
   ASSERT_EQ(bench.enter(keysOf("2468135")), FlowState::StartWait);
   for (const Case& c : cases) {

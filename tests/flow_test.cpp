@@ -97,7 +97,7 @@ TEST(FlowRun, QuitFromSettingsShowsGameOverAndEndsWithStatusZero) {
 TEST(FlowRun, SettingsDetoursBeforeQuitting) {
   ScreenBench bench;
   GameOverView view;
-  recordGameOver(bench, view, console::keys::kUp);
+  recordGameOver(bench, view, console::KeyText(console::keys::kUp));
   // Red is entered and left on its first key, so it sets nothing; blue lowers its level once.
   bench.host.typeKeys({"1", "2", "2", "3", "7", "3", "2", "8", "1", "1", "3", "Q"});
   EXPECT_EQ(runFlow(bench.console), 0);
@@ -261,9 +261,9 @@ TEST(FlowGameOver, AnyKeyEndsIt) {
                                      "q",
                                      "g",
                                      " ",
-                                     console::keys::kEnter,
-                                     console::keys::kEscape,
-                                     console::keys::kUp,
+                                     console::KeyText(console::keys::kEnter),
+                                     console::KeyText(console::keys::kEscape),
+                                     console::KeyText(console::keys::kUp),
                                      console::keys::function(1),
                                      "\x82\x50"};
   for (const KeyText& key : keys) {

@@ -169,8 +169,8 @@ TEST(FuzzRegressionTest, OnlyTypedControlCharactersHaveNoRecorderLine) {
   EXPECT_EQ(checkRecordKeys(std::string("\0g", 2) + "type 0\x1c" + "0"), "");
   EXPECT_TRUE(record_check::isTypedControl("\x1c"));
   EXPECT_TRUE(record_check::isTypedControl("\x7f"));
-  EXPECT_FALSE(record_check::isTypedControl(console::keys::kEscape));  // key esc
-  EXPECT_FALSE(record_check::isTypedControl("\x01"));                  // key ctrl-a
+  EXPECT_FALSE(record_check::isTypedControl(console::KeyText(console::keys::kEscape)));  // key esc
+  EXPECT_FALSE(record_check::isTypedControl("\x01"));  // key ctrl-a
 }
 
 }  // namespace

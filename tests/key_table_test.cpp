@@ -30,15 +30,15 @@ const Case kCases[] = {
     {"capital G",                      "G",                   "g"},
     {"no key",                         "",                    nullptr},
     {"another letter",                 "h",                   nullptr},
-    {"Home: byte 0 and the code G",    keys::kHome,           nullptr},
+    {"Home: byte 0 and the code G",    KeyText(keys::kHome),  nullptr},
     {"g with a second byte behind it", std::string("g\0", 2), nullptr},
     {"full-width G (0x82 0x66)",       "\x82\x66",            nullptr},
     {"the digit",                      "0",                   "0"},
     {"full-width 0",                   "\x82\x4f",            nullptr},
     {"two digits",                     "00",                  nullptr},
-    {"up",                             keys::kUp,             "up"},
+    {"up",                             KeyText(keys::kUp),    "up"},
     {"the code of up alone",           "H",                   nullptr},
-    {"Ctrl+C, offered on no button",   keys::kCtrlC,          "ctrl-c"},
+    {"Ctrl+C, offered on no button",   KeyText(keys::kCtrlC), "ctrl-c"},
 };
 // clang-format on
 

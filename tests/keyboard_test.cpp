@@ -25,7 +25,8 @@ TEST_F(KeyboardTest, NoKeyGivesTheEmptyTextEveryTime) {
 }
 
 TEST_F(KeyboardTest, KeysComeInTypingOrder) {
-  host_.typeKeys({keys::kUp, keys::kDown, "P", "g", "\x82\xa0"});  // あ from an input method
+  host_.typeKeys({console::KeyText(keys::kUp), console::KeyText(keys::kDown), "P", "g",
+                  "\x82\xa0"});  // あ from an input method
   const std::vector<std::string> expected = {std::string("\0H", 2), std::string("\0P", 2), "P", "g",
                                              "\x82\xa0"};
   for (const std::string& key : expected) {
@@ -45,16 +46,16 @@ TEST_F(KeyboardTest, SpecialKeyCodes) {
     char code;
   };
   const Case cases[] = {
-      {"up", keys::kUp, 'H'},
-      {"down", keys::kDown, 'P'},
-      {"left", keys::kLeft, 'K'},
-      {"right", keys::kRight, 'M'},
-      {"home", keys::kHome, 'G'},
-      {"end", keys::kEnd, 'O'},
-      {"insert", keys::kInsert, 'R'},
-      {"delete", keys::kDelete, 'S'},
-      {"page up", keys::kPageUp, 'I'},
-      {"page down", keys::kPageDown, 'Q'},
+      {"up", console::KeyText(keys::kUp), 'H'},
+      {"down", console::KeyText(keys::kDown), 'P'},
+      {"left", console::KeyText(keys::kLeft), 'K'},
+      {"right", console::KeyText(keys::kRight), 'M'},
+      {"home", console::KeyText(keys::kHome), 'G'},
+      {"end", console::KeyText(keys::kEnd), 'O'},
+      {"insert", console::KeyText(keys::kInsert), 'R'},
+      {"delete", console::KeyText(keys::kDelete), 'S'},
+      {"page up", console::KeyText(keys::kPageUp), 'I'},
+      {"page down", console::KeyText(keys::kPageDown), 'Q'},
       {"F1", keys::function(1), 0x3B},
       {"F10", keys::function(10), 0x44},
       {"shift F1", keys::shiftedFunction(1), 0x54},
@@ -72,7 +73,7 @@ TEST_F(KeyboardTest, SpecialKeyCodes) {
 
 TEST_F(KeyboardTest, PollingDrawsNothing) {
   const std::uint64_t revision = console_.screen().revision;
-  host_.typeKeys({"a", keys::kUp});
+  host_.typeKeys({"a", console::KeyText(keys::kUp)});
   console_.pollKey();
   console_.pollKey();
   console_.pollKey();

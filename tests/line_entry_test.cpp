@@ -128,7 +128,8 @@ TEST_F(LineEntryTest, TypedEntryTable) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::vector<KeyText> first = typed(c.entry) + std::vector<KeyText>{keys::kEnter};
+    const std::vector<KeyText> first =
+        typed(c.entry) + std::vector<KeyText>{console::KeyText(keys::kEnter)};
     const float result = enter(first + typed("7\r"));
     EXPECT_EQ(result, c.value.value_or(7.0f));
     // Accepted entries end at once; refused ones ask again and take the 7.
@@ -204,15 +205,24 @@ TEST_F(LineEntryTest, BackspaceTakesADoubleWidthCharacterAsAWhole) {
 }
 
 TEST_F(LineEntryTest, EditingInTheMiddle) {
-  const std::vector<KeyText> keys = {"1",          "3",
-                                     keys::kLeft,  "2",
-                                     keys::kRight, "4",  // 1234
-                                     keys::kLeft,  keys::kLeft,
-                                     keys::kLeft,  keys::kBackspace,  // 234, cursor before 2
-                                     keys::kLeft,  keys::kBackspace,  // nothing more to the left
-                                     keys::kRight, keys::kRight,
-                                     keys::kRight, keys::kRight,  // past the end: stays
-                                     keys::kEnter};
+  const std::vector<KeyText> keys = {
+      "1",
+      "3",
+      console::KeyText(keys::kLeft),
+      "2",
+      console::KeyText(keys::kRight),
+      "4",  // 1234
+      console::KeyText(keys::kLeft),
+      console::KeyText(keys::kLeft),
+      console::KeyText(keys::kLeft),
+      console::KeyText(keys::kBackspace),  // 234, cursor before 2
+      console::KeyText(keys::kLeft),
+      console::KeyText(keys::kBackspace),  // nothing more to the left
+      console::KeyText(keys::kRight),
+      console::KeyText(keys::kRight),
+      console::KeyText(keys::kRight),
+      console::KeyText(keys::kRight),  // past the end: stays
+      console::KeyText(keys::kEnter)};
   EXPECT_EQ(enter(keys), 234.0f);
   struct Step {
     std::size_t before;  // index of the key about to be given
@@ -234,20 +244,20 @@ TEST_F(LineEntryTest, EditingInTheMiddle) {
 
 TEST_F(LineEntryTest, OtherControlAndSpecialKeysAreIgnored) {
   const std::vector<KeyText> keys = {"1",
-                                     keys::kEscape,
-                                     keys::kTab,
-                                     keys::kUp,
-                                     keys::kDown,
-                                     keys::kHome,
-                                     keys::kEnd,
-                                     keys::kDelete,
+                                     console::KeyText(keys::kEscape),
+                                     console::KeyText(keys::kTab),
+                                     console::KeyText(keys::kUp),
+                                     console::KeyText(keys::kDown),
+                                     console::KeyText(keys::kHome),
+                                     console::KeyText(keys::kEnd),
+                                     console::KeyText(keys::kDelete),
                                      keys::function(1),
                                      "\x7f",
                                      "\x82",
                                      "\x80",
                                      std::string("\0", 1),
                                      "2",
-                                     keys::kEnter};
+                                     console::KeyText(keys::kEnter)};
   EXPECT_EQ(enter(keys), 12.0f);
   EXPECT_EQ(seen_.back().row, padded(kPrompt + "12"));
   EXPECT_EQ(host_.beeps(), 0u);
@@ -270,7 +280,8 @@ TEST_F(LineEntryTest, ALongLineScrollsInsideTheRow) {
   // The field is columns 46..80; the insertion point keeps a cell of its own at the right.
   const std::vector<KeyText> keys =
       typed(std::string(36, '0')) +
-      std::vector<KeyText>{keys::kBackspace, keys::kBackspace, keys::kBackspace, keys::kEnter};
+      std::vector<KeyText>{console::KeyText(keys::kBackspace), console::KeyText(keys::kBackspace),
+                           console::KeyText(keys::kBackspace), console::KeyText(keys::kEnter)};
   EXPECT_EQ(enter(keys), 0.0f);
   const Observation& full = seen_.at(36);
   EXPECT_EQ(full.row, kPrompt + std::string(34, '0') + " ");

@@ -217,7 +217,10 @@ TEST(RaceTest, QuitOnAnyTickOtherKeysDropped) {
   const Case cases[] = {
       {"q at once", {"q"}, game::FlowState::Quit, 1},
       {"Q at once", {"Q"}, game::FlowState::Quit, 1},
-      {"Q after other keys", {"g", "P", "x", console::keys::kDown, "Q"}, game::FlowState::Quit, 5},
+      {"Q after other keys",
+       {"g", "P", "x", console::KeyText(console::keys::kDown), "Q"},
+       game::FlowState::Quit,
+       5},
       {"q after a few empty ticks", {}, game::FlowState::Quit, 0},
       {"no q at all", {"G", "r", "p"}, game::FlowState::Result, 0},
   };

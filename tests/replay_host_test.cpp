@@ -91,7 +91,7 @@ TEST(ReplayWatch, ThePlayersKeysAreIgnoredExceptEscape) {
        ""},
       {"Escape ends it at once",
        "polls 3\nkey a\npolls 50\nkey b\n",
-       {"x", keys::kEscape},
+       {"x", console::KeyText(keys::kEscape)},
        0,
        "        ",
        ""},

@@ -207,7 +207,7 @@ TEST(ShowResultTest, NextActionKeys) {
       {"r", {" ", "r"}, game::FlowState::Title},
       {"R", {" ", "R"}, game::FlowState::Title},
       {"other keys first",
-       {" ", "x", "P", "1", console::keys::kDown, "\r", "R"},
+       {" ", "x", "P", "1", console::KeyText(console::keys::kDown), "\r", "R"},
        game::FlowState::Title},
       {"the first key only ends the wait", {"q", "g"}, game::FlowState::NextRace},
       {"a key already waiting", {"g", "g"}, game::FlowState::NextRace},

@@ -155,7 +155,9 @@ TEST(ScriptParse, MissingFileIsAnError) {
     readScriptFile("/nonexistent/dir/none.script");
     FAIL() << "no error";
   } catch (const ScriptError& error) {
-    EXPECT_STREQ(error.what(), "/nonexistent/dir/none.script: cannot open the script (No such file or directory)");
+    EXPECT_STREQ(
+        error.what(),
+        "/nonexistent/dir/none.script: cannot open the script (No such file or directory)");
   }
 }
 
@@ -169,14 +171,14 @@ TEST(ScriptLineForKey, EveryKeyTheWindowGivesHasALineThatQueuesItBack) {
       {"#", "key #"},
       {"~", "key ~"},
       {" ", "key space"},
-      {keys::kEnter, "key enter"},
-      {keys::kEscape, "key esc"},
-      {keys::kBackspace, "key bs"},
-      {keys::kTab, "key tab"},
-      {keys::kCtrlC, "key ctrl-c"},
+      {console::KeyText(keys::kEnter), "key enter"},
+      {console::KeyText(keys::kEscape), "key esc"},
+      {console::KeyText(keys::kBackspace), "key bs"},
+      {console::KeyText(keys::kTab), "key tab"},
+      {console::KeyText(keys::kCtrlC), "key ctrl-c"},
       {"\x1a", "key ctrl-z"},
-      {keys::kUp, "key up"},
-      {keys::kPageDown, "key pgdn"},
+      {console::KeyText(keys::kUp), "key up"},
+      {console::KeyText(keys::kPageDown), "key pgdn"},
       {keys::function(1), "key f1"},
       {keys::function(10), "key f10"},
       {keys::shiftedFunction(10), "key shift-f10"},

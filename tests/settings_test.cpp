@@ -15,7 +15,7 @@ using console::KeyText;
 using testing::runLength;
 using testing::ScreenBench;
 
-const KeyText kUp = console::keys::kUp;
+const KeyText kUp = console::KeyText(console::keys::kUp);
 const KeyText kFullWidthOne = "\x82\x50";  // "１" from an input method
 
 // A menu row as the player reads it: the line from column 17, blanks elsewhere.

@@ -75,8 +75,7 @@ start left
 key g
 brackets 1 2 3 4 5 6
 to_board || die "the odds board did not come"
-key p
-sleep 0.5
+stake_entry
 typed 300
 key Return
 board_with_stake || die "the stake was not shown"

@@ -52,22 +52,17 @@ shot() { xwd -id "$window" -silent 2>/dev/null | convert xwd:- "$out/$1.png" 2>/
 key() { xdotool key --window "$window" --delay 120 "$@"; }
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 
-# to_board: from the title, a new game, six brackets, then G until the odds board's green money
-# box shows.
-# A G that comes while the last bracket is still being taken is read by bracket entry and
-# dropped, so G is sent again, but only while the roster is still there (its yellow at
-# (299, 100)): once the board has begun to draw, a second G would start the race.
+# to_board: from the title, a new game, six brackets, then, once the start wait shows "Push G
+# key." (its yellow at (312, 353)), G once, and the odds board's green money box. The first key
+# after the sixth choice is dropped (a kept quirk): a G sent before the prompt may be lost.
 to_board() {
   key g
   "$x11tool" wait-pixel "$window" 299 100 FFFF00 10
   key 1 2 3 4 5 6
-  for _ in 1 2 3 4 5; do
+  if "$x11tool" wait-pixel "$window" 312 353 FFFF00 5; then
     key g
-    if "$x11tool" wait-not-pixel "$window" 299 100 FFFF00 2; then
-      wait_colour 100 420 40 1 1 0 255 0 && return 0
-      break
-    fi
-  done
+    wait_colour 100 420 40 1 1 0 255 0 && return 0
+  fi
   shot "run$run-no-board"
   fail "run $run: the odds board did not come"
   return 1

@@ -207,7 +207,10 @@ to_board() {
   key g
   until_shot 50 is_pixel 299 100 FFFF00 || fatal "G on the title: no roster"
   pass "G on the title leads to the roster"
-  key 1 2 3 4 5 6 g
+  key 1 2 3 4 5 6
+  # The first key after the sixth choice is dropped (a kept quirk): G waits for "Push G key.".
+  until_shot 50 is_pixel 312 353 FFFF00 || fatal "brackets 1..6: no start wait"
+  key g
   until_shot 50 is_pixel 400 65 FF0000 || fatal "brackets 1..6 and G: no odds board"
   pass "brackets by keys and G: the odds board"
   key p

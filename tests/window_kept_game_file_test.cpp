@@ -52,29 +52,23 @@ class KeptGameFolder : public ::testing::Test {
 TEST(KeptGameFolderRule, FollowsXdgStateHome) {
   struct Case {
     const char* name;
-    const char* state;  // nullptr: unset
+    const char* state;  // "": unset
     const char* home;
     const char* folder;
   };
   const Case cases[] = {
       {"XDG_STATE_HOME", "/s", "/h", "/s/kw58"},
-      {"unset", nullptr, "/h", "/h/.local/state/kw58"},
-      {"empty", "", "/h", "/h/.local/state/kw58"},
+      {"unset or empty", "", "/h", "/h/.local/state/kw58"},
       {"relative", "state", "/h", "/h/.local/state/kw58"},
-      {"no home", nullptr, nullptr, ""},
+      {"no home", "", "", ""},
   };
-  const char* savedState = std::getenv("XDG_STATE_HOME");
-  const char* savedHome = std::getenv("HOME");
-  const std::optional<std::string> state = savedState ? std::optional(savedState) : std::nullopt;
-  const std::optional<std::string> home = savedHome ? std::optional(savedHome) : std::nullopt;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    c.state ? ::setenv("XDG_STATE_HOME", c.state, 1) : ::unsetenv("XDG_STATE_HOME");
-    c.home ? ::setenv("HOME", c.home, 1) : ::unsetenv("HOME");
-    EXPECT_EQ(keptGameFolder(), c.folder);
+    XdgEnvironment environment;
+    environment.stateHome = c.state;
+    environment.home = c.home;
+    EXPECT_EQ(keptGameFolder(environment), c.folder);
   }
-  state ? ::setenv("XDG_STATE_HOME", state->c_str(), 1) : ::unsetenv("XDG_STATE_HOME");
-  home ? ::setenv("HOME", home->c_str(), 1) : ::unsetenv("HOME");
 }
 
 TEST_F(KeptGameFolder, IsCreatedPrivateAndHoldsTheRecordFromItsFirstLine) {

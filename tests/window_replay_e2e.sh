@@ -45,7 +45,7 @@ start() {
 
 # --- The game, recorded. ---------------------------------------------------------------------
 start record --record "$out/game.kw58"
-sleep 1
+title
 # The colour menu: entering red sets the background from the levels, 8 raises red, 3 goes back.
 key 2
 sleep 0.3
@@ -55,15 +55,14 @@ key g
 brackets 1 2 3 4 5 6
 to_board || die "the odds board did not come"
 # 105 on "1 - 2", typed as 12, Backspace, 05; then 300 on "1 - 4".
-key p
-sleep 0.5
+stake_entry
 typed 12
 key BackSpace
 typed 05
 key Return
 wait_colour 20 432 64 64 16 255 255 255 || die "the first stake was not shown"
-key Down Down p
-sleep 0.5
+key Down Down
+stake_entry
 typed 300
 key Return
 sleep 0.5
@@ -72,9 +71,8 @@ a_race 136 119 119  # red 8, green and blue 7
 key g
 brackets 6 5 4 3 2 1
 to_board || die "the second odds board did not come"
-sleep 0.5
 key F12
-sleep 0.5
+wait_title 30 "saved" || die "F12: no picture saved"
 key Q 2>/dev/null
 finish 10
 [ "$status" = 0 ] && pass "recorded game: status 0" || fail "recorded game: status $status"
@@ -143,7 +141,7 @@ finish 5
 
 # --- Cut off by SIGTERM mid-race: the file replays up to its last line. ----------------------
 start cut --record "$out/cut.kw58"
-sleep 1
+title
 key g
 brackets 1 2 3 4 5 6
 to_board || die "the odds board did not come (cut)"
@@ -165,14 +163,13 @@ status=$?
 # file replays up to its last whole line. ---------------------------------------------------
 launch_kw58 "$out" "$out/full.out" "$out/full.err" bash -c 'ulimit -f 1 && exec "$0" "$@"' \
   "$kw58" --square --scale 1 --record "$out/full.kw58" || die "no window for the full disk"
-sleep 1
+title
 key g
 brackets 1 2 3 4 5 6
 to_board || die "the odds board did not come (full disk)"
 # Each move of the cursor on the waiting board writes about 35 bytes: the limit comes soon.
 key $(printf 'Down %.0s' $(seq 40))
-key p
-sleep 0.5
+stake_entry
 typed 42
 key Return
 sleep 0.5

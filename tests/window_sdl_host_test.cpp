@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "console/host.h"
@@ -28,25 +29,28 @@ using console::ScreenModel;
 class WindowHost : public ::testing::Test {
  protected:
   void SetUp() override {
-    // The window keeps its size between runs; a test's window must not touch the player's.
-    char config[] = "/tmp/kw58-window-config-XXXXXX";
-    ASSERT_NE(mkdtemp(config), nullptr);
-    configDir = config;
-    setenv("XDG_CONFIG_HOME", config, 1);
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // The offscreen driver's own framebuffer, as the X11 one is used; no GL library is loaded.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-    host = std::make_unique<SdlHost>(WindowOptions{true, 1, false});
+    // F12's pictures go to the folder the environment names (no user-dirs.dirs in this config
+    // home), made when missing.
+    char folder[] = "/tmp/kw58-window-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    folderDir = folder;
+    WindowSetUp setUp;
+    setUp.folders.configHome = folderDir + "/config";
+    setUp.folders.picturesDir = folderDir + "/pictures";
+    host = std::make_unique<SdlHost>(WindowOptions{true, 1, false}, std::move(setUp));
     host->open(*screen);
   }
   void TearDown() override {
     host.reset();
     SDL_Quit();
-    std::filesystem::remove_all(configDir);
+    std::filesystem::remove_all(folderDir);
   }
-  std::string configDir;
+  std::string folderDir;
 
   // A delay always looks at the event queue, however soon after the last look it comes.
   void pump() { host->delay(1, *screen, queue); }
@@ -91,7 +95,8 @@ TEST_F(WindowHost, KeysArriveInTypingOrder) {
   pushKey(SDLK_RETURN);
   pushText("ｱ1");
   pump();
-  const std::vector<KeyText> expected = {keys::kUp, "g", "\x03", "\x88\x9f", "\r", "\xb1", "1"};
+  const std::vector<KeyText> expected = {
+      console::KeyText(keys::kUp), "g", "\x03", "\x88\x9f", "\r", "\xb1", "1"};
   EXPECT_EQ(drain(), expected);
 }
 
@@ -180,13 +185,9 @@ TEST_F(WindowHost, ClosingTheWindowEndsLineEntry) {
 }
 
 TEST_F(WindowHost, F12WritesASnapshotAndTheGameNeverSeesIt) {
-  // The pictures folder of the environment (no user-dirs.dirs in this config home), made when
-  // missing.
-  const std::filesystem::path dir = std::filesystem::path(configDir) / "pictures";
-  setenv("XDG_PICTURES_DIR", dir.c_str(), 1);
+  const std::filesystem::path dir = std::filesystem::path(folderDir) / "pictures";
   pushKey(SDLK_F12);
   pump();
-  unsetenv("XDG_PICTURES_DIR");
   EXPECT_TRUE(queue.empty());
   int snapshots = 0;
   for (const auto& entry : std::filesystem::directory_iterator(dir)) {

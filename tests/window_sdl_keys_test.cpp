@@ -1,10 +1,12 @@
 // What the window hands the game for each key press and each piece of typed text.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "console/key_queue.h"
+#include "host/common/typed_text.h"
 #include "host/window/sdl_keys.h"
 
 namespace kw58::host {
@@ -37,24 +39,24 @@ TEST(WindowKeys, KeyPressesGiveTheirKeyTexts) {
       {"ctrl+a", SDLK_a, KMOD_LCTRL, "\x01"},
       {"ctrl+c breaks line entry", SDLK_c, KMOD_RCTRL, "\x03"},
       {"ctrl+shift+z", SDLK_z, KMOD_LCTRL | KMOD_LSHIFT, "\x1a"},
-      {"up", SDLK_UP, KMOD_NONE, keys::kUp},
-      {"down", SDLK_DOWN, KMOD_NONE, keys::kDown},
-      {"left", SDLK_LEFT, KMOD_NONE, keys::kLeft},
-      {"right", SDLK_RIGHT, KMOD_NONE, keys::kRight},
-      {"home", SDLK_HOME, KMOD_NONE, keys::kHome},
-      {"end", SDLK_END, KMOD_NONE, keys::kEnd},
-      {"insert", SDLK_INSERT, KMOD_NONE, keys::kInsert},
-      {"delete", SDLK_DELETE, KMOD_NONE, keys::kDelete},
-      {"page up", SDLK_PAGEUP, KMOD_NONE, keys::kPageUp},
-      {"page down", SDLK_PAGEDOWN, KMOD_NONE, keys::kPageDown},
-      {"ctrl+up is up", SDLK_UP, KMOD_LCTRL, keys::kUp},
+      {"up", SDLK_UP, KMOD_NONE, console::KeyText(keys::kUp)},
+      {"down", SDLK_DOWN, KMOD_NONE, console::KeyText(keys::kDown)},
+      {"left", SDLK_LEFT, KMOD_NONE, console::KeyText(keys::kLeft)},
+      {"right", SDLK_RIGHT, KMOD_NONE, console::KeyText(keys::kRight)},
+      {"home", SDLK_HOME, KMOD_NONE, console::KeyText(keys::kHome)},
+      {"end", SDLK_END, KMOD_NONE, console::KeyText(keys::kEnd)},
+      {"insert", SDLK_INSERT, KMOD_NONE, console::KeyText(keys::kInsert)},
+      {"delete", SDLK_DELETE, KMOD_NONE, console::KeyText(keys::kDelete)},
+      {"page up", SDLK_PAGEUP, KMOD_NONE, console::KeyText(keys::kPageUp)},
+      {"page down", SDLK_PAGEDOWN, KMOD_NONE, console::KeyText(keys::kPageDown)},
+      {"ctrl+up is up", SDLK_UP, KMOD_LCTRL, console::KeyText(keys::kUp)},
       {"f1", SDLK_F1, KMOD_NONE, std::string("\0\x3b", 2)},
       {"f10", SDLK_F10, KMOD_NONE, std::string("\0\x44", 2)},
       {"shift+f1", SDLK_F1, KMOD_LSHIFT, std::string("\0\x54", 2)},
       {"shift+f10", SDLK_F10, KMOD_RSHIFT, std::string("\0\x5d", 2)},
-      {"keypad 8 without num lock", SDLK_KP_8, KMOD_NONE, keys::kUp},
-      {"keypad 2 without num lock", SDLK_KP_2, KMOD_NONE, keys::kDown},
-      {"keypad point without num lock", SDLK_KP_PERIOD, KMOD_NONE, keys::kDelete},
+      {"keypad 8 without num lock", SDLK_KP_8, KMOD_NONE, console::KeyText(keys::kUp)},
+      {"keypad 2 without num lock", SDLK_KP_2, KMOD_NONE, console::KeyText(keys::kDown)},
+      {"keypad point without num lock", SDLK_KP_PERIOD, KMOD_NONE, console::KeyText(keys::kDelete)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -127,6 +129,43 @@ TEST(WindowKeys, TypedTextBecomesOneKeyPerCharacter) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(translateTextInput(c.utf8), c.expected);
+  }
+}
+
+TEST(WindowKeys, PrintableKeysGiveTheirCharactersWithTextInputOff) {
+  struct Case {
+    const char* name;
+    SDL_Keycode code;
+    Uint16 mod;
+    std::optional<KeyText> expected;
+  };
+  const Case cases[] = {
+      {"g", SDLK_g, KMOD_NONE, "g"},
+      {"shift+g", SDLK_g, KMOD_LSHIFT, "G"},
+      {"caps lock g", SDLK_g, KMOD_CAPS, "G"},
+      {"caps lock and shift g", SDLK_g, KMOD_CAPS | KMOD_RSHIFT, "g"},
+      {"num lock does not change a letter", SDLK_q, KMOD_NUM, "q"},
+      {"digit", SDLK_1, KMOD_NONE, "1"},
+      {"zero", SDLK_0, KMOD_NUM, "0"},
+      {"space", SDLK_SPACE, KMOD_NONE, " "},
+      {"punctuation", SDLK_MINUS, KMOD_NONE, "-"},
+      {"keypad digit with num lock", SDLK_KP_5, KMOD_NUM, "5"},
+      {"keypad zero with num lock", SDLK_KP_0, KMOD_NUM, "0"},
+      {"keypad point with num lock", SDLK_KP_PERIOD, KMOD_NUM, "."},
+      {"keypad plus with num lock", SDLK_KP_PLUS, KMOD_NUM, "+"},
+      {"keypad digit without num lock is a cursor key", SDLK_KP_5, KMOD_NONE, std::nullopt},
+      {"ctrl+g is a control code, not a letter", SDLK_g, KMOD_LCTRL, std::nullopt},
+      {"alt+p belongs to the window", SDLK_p, KMOD_LALT, std::nullopt},
+      {"system key", SDLK_g, KMOD_LGUI, std::nullopt},
+      {"a function key has no character", SDLK_F1, KMOD_NONE, std::nullopt},
+      {"a modifier alone", SDLK_LSHIFT, KMOD_LSHIFT, std::nullopt},
+      {"a character outside ASCII", 0xE9, KMOD_NONE, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SDL_Keysym keysym{};
+    keysym.sym = c.code;
+    keysym.mod = c.mod;
+    EXPECT_EQ(plainKey(keysym), c.expected) << c.name;
   }
 }
 

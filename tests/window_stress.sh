@@ -86,23 +86,17 @@ ended() {
   echo "$what $status" >>"$results"
 }
 
-# to_board: G on the roster until the odds board shows its green money box. A G that comes
-# while the last bracket is still being taken is read by bracket entry and dropped, so G is
-# sent again, but only while the roster is still there (its yellow at (299, 100)): once the
-# board has begun to draw, a second G would start the race.
+# to_board: after the six brackets, once the start wait shows "Push G key." (its yellow at
+# (312, 353)), G once, and the odds board's green money box. The first key after the sixth
+# choice is dropped (a kept quirk): a G sent before the prompt may be lost.
 to_board() {
-  for _ in 1 2 3 4 5; do
-    key g
-    if "$x11tool" wait-not-pixel "$window" 299 100 FFFF00 2; then
-      wait_pixel 420 40 00FF00 10
-      return
-    fi
-  done
-  return 1
+  wait_pixel 312 353 FFFF00 5 || return 1
+  key g
+  wait_pixel 420 40 00FF00 10
 }
 
-# run_close N RESULTS, run_q N RESULTS: a new game, six brackets, G until the odds board's
-# green money box shows, then the close button or Q. (Closing on the title screen, where the
+# run_close N RESULTS, run_q N RESULTS: a new game, six brackets, G at the start wait, the odds
+# board's green money box, then the close button or Q. (Closing on the title screen, where the
 # game sleeps between key checks differently, ended badly far less often: 1 in 300 against 15
 # in 100 on the board.)
 run_close() { run_board close "$@"; }

@@ -1,8 +1,6 @@
-// Keys read while text input is off, and the composition as the window draws it at the entry
-// cursor.
+// The composition as the window draws it at the entry cursor.
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 
 #include "console/screen_model.h"
@@ -13,44 +11,6 @@ namespace kw58::host {
 namespace {
 
 using console::CellKind;
-using console::KeyText;
-
-TEST(WindowTextInput, PrintableKeysGiveTheirCharactersWithTextInputOff) {
-  struct Case {
-    const char* name;
-    SDL_Keycode code;
-    Uint16 mod;
-    std::optional<KeyText> expected;
-  };
-  const Case cases[] = {
-      {"g", SDLK_g, KMOD_NONE, "g"},
-      {"shift+g", SDLK_g, KMOD_LSHIFT, "G"},
-      {"caps lock g", SDLK_g, KMOD_CAPS, "G"},
-      {"caps lock and shift g", SDLK_g, KMOD_CAPS | KMOD_RSHIFT, "g"},
-      {"num lock does not change a letter", SDLK_q, KMOD_NUM, "q"},
-      {"digit", SDLK_1, KMOD_NONE, "1"},
-      {"zero", SDLK_0, KMOD_NUM, "0"},
-      {"space", SDLK_SPACE, KMOD_NONE, " "},
-      {"punctuation", SDLK_MINUS, KMOD_NONE, "-"},
-      {"keypad digit with num lock", SDLK_KP_5, KMOD_NUM, "5"},
-      {"keypad zero with num lock", SDLK_KP_0, KMOD_NUM, "0"},
-      {"keypad point with num lock", SDLK_KP_PERIOD, KMOD_NUM, "."},
-      {"keypad plus with num lock", SDLK_KP_PLUS, KMOD_NUM, "+"},
-      {"keypad digit without num lock is a cursor key", SDLK_KP_5, KMOD_NONE, std::nullopt},
-      {"ctrl+g is a control code, not a letter", SDLK_g, KMOD_LCTRL, std::nullopt},
-      {"alt+p belongs to the window", SDLK_p, KMOD_LALT, std::nullopt},
-      {"system key", SDLK_g, KMOD_LGUI, std::nullopt},
-      {"a function key has no character", SDLK_F1, KMOD_NONE, std::nullopt},
-      {"a modifier alone", SDLK_LSHIFT, KMOD_LSHIFT, std::nullopt},
-      {"a character outside ASCII", 0xE9, KMOD_NONE, std::nullopt},
-  };
-  for (const Case& c : cases) {
-    SDL_Keysym keysym{};
-    keysym.sym = c.code;
-    keysym.mod = c.mod;
-    EXPECT_EQ(plainKey(keysym), c.expected) << c.name;
-  }
-}
 
 constexpr int kEntryRow = 23;
 constexpr int kEntryColumn = 46;

@@ -54,22 +54,26 @@ TEST(WindowMemory, GarbageIsRefusedWithAReason) {
 }
 
 TEST(WindowMemory, ThePathFollowsTheXdgRules) {
-  const char* savedConfig = std::getenv("XDG_CONFIG_HOME");
-  const std::string restoreConfig = savedConfig != nullptr ? savedConfig : "";
-  const char* savedHome = std::getenv("HOME");
-  const std::string restoreHome = savedHome != nullptr ? savedHome : "";
-  setenv("HOME", "/home/player", 1);
-  setenv("XDG_CONFIG_HOME", "/cfg", 1);
-  EXPECT_EQ(windowMemoryPath(), "/cfg/kw58/window.conf");
-  setenv("XDG_CONFIG_HOME", "", 1);
-  EXPECT_EQ(windowMemoryPath(), "/home/player/.config/kw58/window.conf");
-  setenv("XDG_CONFIG_HOME", "relative/dir", 1);
-  EXPECT_EQ(windowMemoryPath(), "/home/player/.config/kw58/window.conf");
-  unsetenv("XDG_CONFIG_HOME");
-  EXPECT_EQ(windowMemoryPath(), "/home/player/.config/kw58/window.conf");
-  savedConfig != nullptr ? setenv("XDG_CONFIG_HOME", restoreConfig.c_str(), 1)
-                         : unsetenv("XDG_CONFIG_HOME");
-  savedHome != nullptr ? setenv("HOME", restoreHome.c_str(), 1) : unsetenv("HOME");
+  struct Case {
+    const char* name;
+    const char* configHome;  // "" stands for unset, as XdgEnvironment has it
+    const char* home;
+    const char* path;
+  };
+  const Case cases[] = {
+      {"XDG_CONFIG_HOME", "/cfg", "/home/player", "/cfg/kw58/window.conf"},
+      {"unset", "", "/home/player", "/home/player/.config/kw58/window.conf"},
+      {"relative", "relative/dir", "/home/player", "/home/player/.config/kw58/window.conf"},
+      {"no home", "", "", ""},
+      {"a relative home is none", "", "home/player", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    XdgEnvironment environment;
+    environment.home = c.home;
+    environment.configHome = c.configHome;
+    EXPECT_EQ(windowMemoryPath(environment), c.path);
+  }
 }
 
 class WindowMemoryFile : public ::testing::Test {

@@ -59,39 +59,30 @@ class WindowPicturesFolder : public ::testing::Test {
     char pattern[] = "/tmp/kw58-xdg-XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
     root_ = pattern;
-    for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_PICTURES_DIR"}) {
-      const char* value = std::getenv(name);
-      saved_.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
-    }
-    setenv("HOME", (root_ / "home").c_str(), 1);
-    setenv("XDG_CONFIG_HOME", (root_ / "config").c_str(), 1);
-    unsetenv("XDG_PICTURES_DIR");
+    environment_.home = root_ / "home";
+    environment_.configHome = root_ / "config";
   }
-  void TearDown() override {
-    for (const auto& [name, value] : saved_) {
-      if (value) {
-        setenv(name.c_str(), value->c_str(), 1);
-      } else {
-        unsetenv(name.c_str());
-      }
-    }
-    std::filesystem::remove_all(root_);
-  }
+  void TearDown() override { std::filesystem::remove_all(root_); }
   std::filesystem::path root_;
-  std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+  XdgEnvironment environment_;
 };
 
 TEST_F(WindowPicturesFolder, ReadsUserDirsUnderTheConfigHome) {
-  EXPECT_EQ(picturesFolder(), root_ / "home");
+  EXPECT_EQ(picturesFolder(environment_), root_ / "home");
   std::filesystem::create_directories(root_ / "config");
   std::ofstream(root_ / "config" / "user-dirs.dirs") << "XDG_PICTURES_DIR=\"$HOME/Pictures/\"\n";
-  EXPECT_EQ(picturesFolder(), root_ / "home" / "Pictures");
-  EXPECT_EQ(configHome(), root_ / "config");
+  EXPECT_EQ(picturesFolder(environment_), root_ / "home" / "Pictures");
+  EXPECT_EQ(configHome(environment_), root_ / "config");
+}
+
+TEST_F(WindowPicturesFolder, TheEnvironmentsFolderWithoutUserDirs) {
+  environment_.picturesDir = root_ / "pictures";
+  EXPECT_EQ(picturesFolder(environment_), root_ / "pictures");
 }
 
 TEST_F(WindowPicturesFolder, ARelativeConfigHomeIsIgnoredForTheHomeOne) {
-  setenv("XDG_CONFIG_HOME", "relative/config", 1);
-  EXPECT_EQ(configHome(), root_ / "home" / ".config");
+  environment_.configHome = "relative/config";
+  EXPECT_EQ(configHome(environment_), root_ / "home" / ".config");
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <climits>
 #include <vector>
 
-#include "host/window/sdl_keys.h"
+#include "host/common/typed_text.h"
 
 namespace kw58::host {
 

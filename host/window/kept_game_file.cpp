@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 
@@ -46,16 +45,9 @@ void removeNew(int folder) {
 
 }  // namespace
 
-std::string keptGameFolder() {
-  std::filesystem::path base;
-  const char* state = std::getenv("XDG_STATE_HOME");
-  if (state != nullptr && state[0] == '/') {
-    base = state;
-  } else if (const char* home = std::getenv("HOME"); home != nullptr && home[0] == '/') {
-    base = std::filesystem::path(home) / ".local" / "state";
-  } else {
-    return {};
-  }
+std::string keptGameFolder(const XdgEnvironment& environment) {
+  const std::filesystem::path base = stateHome(environment);
+  if (base.empty()) return {};
   return (base / kDirectory).string();
 }
 

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "host/script/script_writer.h"
+#include "host/window/xdg_folders.h"
 
 namespace kw58::host {
 
@@ -25,7 +26,7 @@ class KeptGameUnavailable : public std::runtime_error {
 
 // $XDG_STATE_HOME/kw58, or ~/.local/state/kw58 when that is unset, empty or not absolute (the
 // XDG rule); empty when there is no home either.
-std::string keptGameFolder();
+std::string keptGameFolder(const XdgEnvironment& environment);
 
 class KeptGameFile {
  public:

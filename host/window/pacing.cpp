@@ -25,8 +25,7 @@ timespec toTimespec(PacingTime when) {
 
 }  // namespace
 
-SystemTimeSource::SystemTimeSource() {
-  // Without this the kernel may let every sleep run 50 us long, which doubles the overshoot.
+void cutTimerSlack() {
   prctl(PR_SET_TIMERSLACK, kTimerSlackNanos, 0, 0, 0);
 }
 

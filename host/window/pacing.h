@@ -35,11 +35,14 @@ class TimeSource {
   virtual void sleepUntil(PacingTime when) = 0;
 };
 
-// The real clock: an absolute monotonic sleep, with the process's timer slack cut to 1 ns so a
-// sleep ends close to when it was asked to.
+// Cuts the process's timer slack to 1 ns, so that a sleep ends close to when it was asked to;
+// without it the kernel may let every sleep run 50 us long, which doubles the overshoot. Set up
+// once for the process by the window's entry function (and by the window benchmark).
+void cutTimerSlack();
+
+// The real clock: an absolute monotonic sleep.
 class SystemTimeSource : public TimeSource {
  public:
-  SystemTimeSource();
   PacingTime now() override { return PacingClock::now(); }
   void sleepUntil(PacingTime when) override;
 };

@@ -64,12 +64,16 @@ Presenter::Presenter(SDL_Window* window, PixelShape shape)
       refreshInterval_(refreshIntervalOf(window)),
       picture_(static_cast<std::size_t>(kScreenWidth) * kScreenHeight, kBlack),
       shown_(picture_) {
-  // On X11 the surface then goes straight to the server instead of through a GL texture.
-  if (std::strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0) {
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  }
   if (SDL_GetWindowSurface(window_) == nullptr) {
     throw WindowUnavailable(std::string("cannot draw in the window: ") + SDL_GetError());
+  }
+}
+
+void preferDirectSurface() {
+  // On X11 the surface then goes straight to the server instead of through a GL texture.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver != nullptr && std::strcmp(driver, "x11") == 0) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   }
 }
 

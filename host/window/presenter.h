@@ -42,6 +42,10 @@ constexpr bool cursorPhaseOn(std::chrono::nanoseconds sinceChange) {
 void drawEntryCursor(const console::ScreenModel& screen, std::uint32_t* pixels,
                      std::size_t pitchPixels);
 
+// Asks SDL for the window surface without a GL texture under X11. A process-wide hint: the
+// window's entry function sets it once, after SDL_Init and before the window opens.
+void preferDirectSurface();
+
 class Presenter {
  public:
   Presenter(SDL_Window* window, PixelShape shape);

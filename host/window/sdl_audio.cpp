@@ -1,32 +1,10 @@
 #include "host/window/sdl_audio.h"
 
-#include <fcntl.h>
-#include <unistd.h>
+#include <utility>
 
 namespace kw58::host {
 
 namespace {
-
-// Sound libraries report a missing sound card on standard error at length; for the game that
-// only means no beep, so their chatter is kept off the player's terminal while the device opens.
-class QuietStandardError {
- public:
-  QuietStandardError() : saved_(dup(STDERR_FILENO)) {
-    const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
-    if (saved_ >= 0 && null >= 0) dup2(null, STDERR_FILENO);
-    if (null >= 0) close(null);
-  }
-  ~QuietStandardError() {
-    if (saved_ < 0) return;
-    dup2(saved_, STDERR_FILENO);
-    close(saved_);
-  }
-  QuietStandardError(const QuietStandardError&) = delete;
-  QuietStandardError& operator=(const QuietStandardError&) = delete;
-
- private:
-  int saved_;
-};
 
 // A quarter of full scale: clearly audible without being harsh.
 constexpr std::int16_t kBeepAmplitude = 8192;
@@ -52,7 +30,17 @@ Beeper::~Beeper() {
 bool Beeper::open() {
   if (tried_) return device_ != 0;
   tried_ = true;
-  const QuietStandardError quiet;
+  bool opened = false;
+  const auto openIt = [&] { opened = openDevice(); };
+  if (quietly_) {
+    quietly_(openIt);
+  } else {
+    openIt();
+  }
+  return opened;
+}
+
+bool Beeper::openDevice() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   SDL_AudioSpec wanted{};
   wanted.freq = kBeepSampleRate;

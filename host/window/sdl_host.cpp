@@ -1,12 +1,14 @@
 #include "host/window/sdl_host.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <iostream>
 #include <string>
 
+#include "host/common/typed_text.h"
 #include "host/window/screenshot.h"
 #include "host/window/sdl_keys.h"
 #include "host/window/window_fit.h"
@@ -20,11 +22,21 @@ namespace {
 // Far more keys than anyone types ahead; only a stuck key repeat could ever reach it.
 constexpr std::size_t kTypedLimit = 4096;
 
+// With nothing planned the paused loop still looks up now and then; an event wakes it at once.
+constexpr std::chrono::milliseconds kPausedWaitLimit{1000};
+
+int millisecondsUntil(PacingTime wanted, PacingTime now) {
+  if (wanted == PacingTime::max()) return static_cast<int>(kPausedWaitLimit.count());
+  const auto until = std::chrono::ceil<std::chrono::milliseconds>(wanted - now);
+  return static_cast<int>(std::clamp<std::int64_t>(until.count(), 1, kPausedWaitLimit.count()));
+}
+
 }  // namespace
 
-SdlHost::SdlHost(const WindowOptions& options) : memoryPath_(windowMemoryPath()) {
+SdlHost::SdlHost(const WindowOptions& options, WindowSetUp setUp)
+    : beeper_(std::move(setUp.quietly)), folders_(std::move(setUp.folders)) {
   const DesktopArea usable = usableDesktop();
-  const std::optional<RememberedWindow> remembered = loadRememberedWindow(memoryPath_, std::cerr);
+  const std::optional<RememberedWindow>& remembered = setUp.remembered;
   WindowChoice choice = chooseWindow(options, remembered, usable);
   shape_ = choice.shape;
   windowedSize_ = choice.wanted;
@@ -64,19 +76,14 @@ SdlHost::SdlHost(const WindowOptions& options) : memoryPath_(windowMemoryPath())
   SDL_StopTextInput();
 }
 
-void SdlHost::saveWindowSettings() {
-  if (settingsSaved_) return;
-  settingsSaved_ = true;
+RememberedWindow SdlHost::windowToRemember() const {
   // SDL's own copy of the flags: no request to the X server.
   const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
-  saveRememberedWindow(memoryPath_,
-                       RememberedWindow{windowedSize_.width, windowedSize_.height,
-                                        shape_ == PixelShape::Square, full},
-                       std::cerr);
+  return RememberedWindow{windowedSize_.width, windowedSize_.height, shape_ == PixelShape::Square,
+                          full};
 }
 
 SdlHost::~SdlHost() {
-  saveWindowSettings();
   textInput_.stop();
   presenter_.reset();
   SDL_DestroyWindow(window_);
@@ -101,7 +108,7 @@ void SdlHost::takeScreenshot(const console::ScreenModel& screen) {
   // Looked up at every press: the player may have moved the folder meanwhile. One that is
   // named but missing is made, as the desktop's own tools do; if that fails, so does the save,
   // with the reason.
-  const std::filesystem::path folder = picturesFolder();
+  const std::filesystem::path folder = picturesFolder(folders_);
   std::error_code ignored;
   std::filesystem::create_directories(folder, ignored);
   const ScreenshotOutcome outcome = saveScreenshot(screen, std::time(nullptr), folder.string());
@@ -294,6 +301,34 @@ console::TimeOfDay SdlHost::timeOfDay() {
   // A leap second reads as :59, the clock the game knows has no :60.
   return console::TimeOfDay{local.tm_hour, local.tm_min, std::min(local.tm_sec, 59),
                             static_cast<int>(now.tv_nsec / 10'000'000)};
+}
+
+// The pause: the game is held inside whatever host call it made (a key request or a delay)
+// until the pause key comes again, so it takes no key and its delays stand still, while the
+// window goes on answering: the picture is put up again when uncovered, F11 and F12 still
+// work, and closing the window ends the program as always.
+void SdlHost::holdPaused(const console::ScreenModel& screen) {
+  pauseRequested_ = false;
+  paused_ = true;
+  time_.pause();
+  title_.setPaused(true);
+  while (paused_ && !quitRequested_) {
+    const PacingTime now = wall_.now();
+    title_.show(window_, now);
+    const PacingTime wanted =
+        std::min(presenter_->update(textInput_.shown(screen), textInput_.generation(screen), now),
+                 title_.nextChange(now));
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, millisecondsUntil(wanted, now)) != 0) {
+      handleEvent(event, screen);
+    }
+  }
+  // Keys the input method held back were typed while paused: they are dropped too.
+  textInput_.release();
+  paused_ = false;
+  title_.setPaused(false);
+  title_.show(window_, wall_.now());
+  time_.resume();
 }
 
 }  // namespace kw58::host

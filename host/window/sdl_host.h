@@ -9,6 +9,7 @@
 #include <array>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "console/host.h"
@@ -19,7 +20,9 @@
 #include "host/window/sdl_audio.h"
 #include "host/window/text_input.h"
 #include "host/window/window_host.h"
+#include "host/window/window_memory.h"
 #include "host/window/window_title.h"
+#include "host/window/xdg_folders.h"
 
 namespace kw58::host {
 
@@ -35,11 +38,19 @@ inline constexpr int kEntryWaitMilliseconds = 10;
 // microseconds, which tight poll loops would feel).
 inline constexpr std::chrono::microseconds kEventPollInterval{250};
 
+// What the window's entry function read and set up for the host, once for the process; the
+// default is a window as on a first start that keeps nothing.
+struct WindowSetUp {
+  std::optional<RememberedWindow> remembered;  // the window as the last run left it
+  XdgEnvironment folders;                      // where F12's pictures go
+  QuietCall quietly;                           // around the sound device's start (Beeper)
+};
+
 class SdlHost : public console::Host {
  public:
   // Creates the window (shown at once, so the player sees it while the game sets up); throws
   // WindowUnavailable with the reason when that is not possible.
-  explicit SdlHost(const WindowOptions& options);
+  explicit SdlHost(const WindowOptions& options, WindowSetUp setUp = {});
   ~SdlHost() override;
   SdlHost(const SdlHost&) = delete;
   SdlHost& operator=(const SdlHost&) = delete;
@@ -59,11 +70,10 @@ class SdlHost : public console::Host {
 
   std::uint64_t framesPresented() const { return presenter_->framesPresented(); }
 
-  // Writes the window's size, shape and full screen for the next start (window_memory.h). The
-  // window's entry function calls it however the run ends, also from Xlib's handler when the
-  // display went away, so it touches no X connection; the destructor calls it for any other end.
-  // Only the first call writes.
-  void saveWindowSettings();
+  // The window's size, shape and full screen, for the next start (window_memory.h). The
+  // window's entry function asks however the run ends, also from Xlib's handler when the display
+  // went away, so it touches no X connection.
+  RememberedWindow windowToRemember() const;
 
  private:
   // Takes every waiting event, moves keys into the queue and presents when due; returns when it
@@ -75,7 +85,7 @@ class SdlHost : public console::Host {
   void typed(console::KeyText key);
   void takeScreenshot(const console::ScreenModel& screen);
   // Holds the game where it is until the pause key comes again or the window is closed: the
-  // picture stays up, delays stand still and keys are dropped (window_pause.cpp).
+  // picture stays up, delays stand still and keys are dropped.
   void holdPaused(const console::ScreenModel& screen);
 
   SDL_Window* window_ = nullptr;
@@ -92,10 +102,9 @@ class SdlHost : public console::Host {
   // Whether the last request came from line entry: text input (the input method) follows it.
   bool lineEntry_ = false;
   TextInput textInput_;
-  std::string memoryPath_;  // where the window's size and shape are kept between runs
+  XdgEnvironment folders_;
   PixelShape shape_ = PixelShape::Tall;
   WindowSize windowedSize_;  // the size to keep for the next start
-  bool settingsSaved_ = false;
   HeldKeys heldKeys_;
   // The sizes the window opened at, first with the frame guessed, then with the real one.
   std::array<WindowSize, 2> openedSizes_{};

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace kw58::host {
 
@@ -11,7 +12,7 @@ namespace {
 
 constexpr int kFunctionKeysForGame = 10;
 
-std::optional<console::KeyText> specialKey(SDL_Keycode code) {
+std::optional<std::string_view> specialKey(SDL_Keycode code) {
   switch (code) {
     case SDLK_UP:
       return keys::kUp;
@@ -40,7 +41,7 @@ std::optional<console::KeyText> specialKey(SDL_Keycode code) {
 
 // With Num Lock off the keypad is a second set of cursor keys; with it on its digits arrive as
 // text input.
-std::optional<console::KeyText> keypadNavigation(SDL_Keycode code) {
+std::optional<std::string_view> keypadNavigation(SDL_Keycode code) {
   switch (code) {
     case SDLK_KP_8:
       return keys::kUp;
@@ -67,7 +68,7 @@ std::optional<console::KeyText> keypadNavigation(SDL_Keycode code) {
   }
 }
 
-std::optional<console::KeyText> controlCode(SDL_Keycode code) {
+std::optional<std::string_view> controlCode(SDL_Keycode code) {
   switch (code) {
     case SDLK_RETURN:
     case SDLK_KP_ENTER:
@@ -86,6 +87,26 @@ std::optional<console::KeyText> controlCode(SDL_Keycode code) {
 int functionKeyNumber(SDL_Keycode code) {
   if (code >= SDLK_F1 && code <= SDLK_F12) return static_cast<int>(code - SDLK_F1) + 1;
   return 0;
+}
+
+std::optional<char> keypadCharacter(SDL_Keycode code) {
+  if (code >= SDLK_KP_1 && code <= SDLK_KP_9) return static_cast<char>('1' + (code - SDLK_KP_1));
+  switch (code) {
+    case SDLK_KP_0:
+      return '0';
+    case SDLK_KP_PERIOD:
+      return '.';
+    case SDLK_KP_DIVIDE:
+      return '/';
+    case SDLK_KP_MULTIPLY:
+      return '*';
+    case SDLK_KP_MINUS:
+      return '-';
+    case SDLK_KP_PLUS:
+      return '+';
+    default:
+      return std::nullopt;
+  }
 }
 
 KeyPress gameKey(console::KeyText key) {
@@ -112,10 +133,10 @@ KeyPress translateKeyDown(const SDL_Keysym& keysym) {
   if (alt && (code == SDLK_RETURN || code == SDLK_KP_ENTER)) {
     return KeyPress{KeyAction::ToggleFullscreen, {}};
   }
-  if (auto control = controlCode(code)) return gameKey(*control);
-  if (auto special = specialKey(code)) return gameKey(*special);
+  if (auto control = controlCode(code)) return gameKey(console::KeyText(*control));
+  if (auto special = specialKey(code)) return gameKey(console::KeyText(*special));
   if ((mod & KMOD_NUM) == 0) {
-    if (auto navigation = keypadNavigation(code)) return gameKey(*navigation);
+    if (auto navigation = keypadNavigation(code)) return gameKey(console::KeyText(*navigation));
   }
 
   // Ctrl+letter gives no text input of its own. Ctrl with Alt is AltGr on many layouts, whose
@@ -124,6 +145,22 @@ KeyPress translateKeyDown(const SDL_Keysym& keysym) {
     return gameKey(console::KeyText(1, static_cast<char>(code - SDLK_a + 1)));
   }
   return {};
+}
+
+std::optional<console::KeyText> plainKey(const SDL_Keysym& keysym) {
+  const Uint16 mod = keysym.mod;
+  if ((mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) != 0) return std::nullopt;
+  const SDL_Keycode code = keysym.sym;
+  if (code >= SDLK_a && code <= SDLK_z) {
+    const bool upper = ((mod & KMOD_SHIFT) != 0) != ((mod & KMOD_CAPS) != 0);
+    const auto letter = static_cast<char>(code);
+    return console::KeyText(1, upper ? static_cast<char>(letter - 'a' + 'A') : letter);
+  }
+  if (code >= ' ' && code <= '~') return console::KeyText(1, static_cast<char>(code));
+  if ((mod & KMOD_NUM) != 0) {
+    if (const auto character = keypadCharacter(code)) return console::KeyText(1, *character);
+  }
+  return std::nullopt;
 }
 
 }  // namespace kw58::host

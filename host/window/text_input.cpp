@@ -4,46 +4,6 @@
 
 namespace kw58::host {
 
-namespace {
-
-std::optional<char> keypadCharacter(SDL_Keycode code) {
-  if (code >= SDLK_KP_1 && code <= SDLK_KP_9) return static_cast<char>('1' + (code - SDLK_KP_1));
-  switch (code) {
-    case SDLK_KP_0:
-      return '0';
-    case SDLK_KP_PERIOD:
-      return '.';
-    case SDLK_KP_DIVIDE:
-      return '/';
-    case SDLK_KP_MULTIPLY:
-      return '*';
-    case SDLK_KP_MINUS:
-      return '-';
-    case SDLK_KP_PLUS:
-      return '+';
-    default:
-      return std::nullopt;
-  }
-}
-
-}  // namespace
-
-std::optional<console::KeyText> plainKey(const SDL_Keysym& keysym) {
-  const Uint16 mod = keysym.mod;
-  if ((mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) != 0) return std::nullopt;
-  const SDL_Keycode code = keysym.sym;
-  if (code >= SDLK_a && code <= SDLK_z) {
-    const bool upper = ((mod & KMOD_SHIFT) != 0) != ((mod & KMOD_CAPS) != 0);
-    const auto letter = static_cast<char>(code);
-    return console::KeyText(1, upper ? static_cast<char>(letter - 'a' + 'A') : letter);
-  }
-  if (code >= ' ' && code <= '~') return console::KeyText(1, static_cast<char>(code));
-  if ((mod & KMOD_NUM) != 0) {
-    if (const auto character = keypadCharacter(code)) return console::KeyText(1, *character);
-  }
-  return std::nullopt;
-}
-
 void TextInput::follow(bool lineEntry, const console::ScreenModel& screen, SDL_Window* window,
                        const PictureLayout& layout) {
   if (lineEntry && !active_) {

@@ -9,7 +9,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "console/key_queue.h"
@@ -18,13 +17,6 @@
 #include "host/window/composition.h"
 
 namespace kw58::host {
-
-// The key text of a printable key pressed while text input is off: a letter in the case that
-// Shift and Caps Lock give it, any other character key as its own character (a key event does
-// not say what Shift makes of it on the player's layout), the keypad's characters with Num Lock
-// on. Nothing for keys with Ctrl, Alt or the system key held, and for keys without an ASCII
-// character.
-std::optional<console::KeyText> plainKey(const SDL_Keysym& keysym);
 
 class TextInput {
  public:

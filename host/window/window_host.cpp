@@ -1,10 +1,13 @@
 #include "host/window/window_host.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <iostream>
 #include <string_view>
 
@@ -12,9 +15,14 @@
 #include "host/common/exit_status.h"
 #include "host/window/desktop_id.h"
 #include "host/window/game_keeping.h"
+#include "host/window/kept_game_file.h"
+#include "host/window/pacing.h"
+#include "host/window/presenter.h"
 #include "host/window/sdl_host.h"
+#include "host/window/window_memory.h"
 #include "host/window/window_title.h"
-#include "host/window/x_errors.h"
+#include "host/window/x11.h"
+#include "host/window/xdg_folders.h"
 
 namespace kw58::host {
 
@@ -62,6 +70,27 @@ void hangUp(int) {
   std::raise(SIGTERM);
 }
 
+// Runs `call` with file descriptor 2 on /dev/null and puts it back after (QuietCall in
+// sdl_audio.h). Only the window's own thread writes to standard error meanwhile.
+void withStandardErrorQuiet(const std::function<void()>& call) {
+  const int saved = ::dup(STDERR_FILENO);
+  const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+  if (saved >= 0 && null >= 0) ::dup2(null, STDERR_FILENO);
+  if (null >= 0) ::close(null);
+  const auto restore = [saved] {
+    if (saved < 0) return;
+    ::dup2(saved, STDERR_FILENO);
+    ::close(saved);
+  };
+  try {
+    call();
+  } catch (...) {
+    restore();
+    throw;
+  }
+  restore();
+}
+
 void endOnHangUp() {
   struct sigaction current {};
   // Started under nohup, a hang-up is meant to be ignored.
@@ -80,6 +109,9 @@ int runInWindow(const WindowOptions& options, const ReplayOptions& replay,
     std::cerr << error.what() << '\n';
     return kScriptErrorStatus;
   }
+  // Everything that is the process's rather than the window's is set up here, once: the
+  // environment read, signals, the timer slack, SDL's hints and Xlib's handlers.
+  const XdgEnvironment folders = readXdgEnvironment();
   // SDL 2.26 takes the window's class and Wayland app ID from the environment only, when it
   // starts; a class the player set there still wins.
   setenv("SDL_VIDEO_X11_WMCLASS", kDesktopId, 0);
@@ -89,6 +121,7 @@ int runInWindow(const WindowOptions& options, const ReplayOptions& replay,
   // Past a file-size limit a write of the recording or of the kept game then fails as on a full
   // disk, with its one warning, instead of killing the game.
   std::signal(SIGXFSZ, SIG_IGN);
+  cutTimerSlack();
   // The input method draws its own composition window beside the entry cursor.
   SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
   // Only drivers that show a window: without a display SDL would fall back to its offscreen
@@ -99,10 +132,20 @@ int runInWindow(const WindowOptions& options, const ReplayOptions& replay,
   const SdlVideo video;
   if (!video.ok()) return noWindow(SDL_GetError());
   endOnHangUp();
+  preferDirectSurface();
+  const std::string memoryPath = windowMemoryPath(folders);
   try {
-    SdlHost host(options);
+    SdlHost host(options, WindowSetUp{loadRememberedWindow(memoryPath, std::cerr), folders,
+                                      withStandardErrorQuiet});
     // Only a game that gets a window is kept.
-    GameKeeping keeping(replay, replay.keep ? keptGameFolder() : std::string(), std::cerr);
+    GameKeeping keeping(replay, replay.keep ? keptGameFolder(folders) : std::string(), std::cerr);
+    // The window's size and shape for the next start, written once however the run ends.
+    bool windowSaved = false;
+    const auto saveWindow = [&] {
+      if (windowSaved) return;
+      windowSaved = true;
+      saveRememberedWindow(memoryPath, host.windowToRemember(), std::cerr);
+    };
     // What a run leaves behind when it does not end by the game's own return: the window closed,
     // SIGTERM or SIGHUP (a quit event, which comes out of the game as ProgramExit{0}), or the
     // display gone (from inside Xlib, where the program has to end on the spot). A file the
@@ -110,7 +153,7 @@ int runInWindow(const WindowOptions& options, const ReplayOptions& replay,
     // and stays as it is.
     const auto leaveBehind = [&](std::string_view how) {
       session->cutOff(how);
-      host.saveWindowSettings();
+      saveWindow();
     };
     onDisplayLost([&] {
       leaveBehind("the display went away");
@@ -127,6 +170,7 @@ int runInWindow(const WindowOptions& options, const ReplayOptions& replay,
           }
         },
         std::cerr);
+    saveWindow();
     // Closing the window makes X requests; a display lost then has nothing left to save.
     onDisplayLost([] { std::fputs("kw58: the display went away\n", stderr); });
     return status;

@@ -18,8 +18,9 @@ struct WindowOptions {
 // window's settings are written), 2 when the file to record to exists or cannot be created or the
 // replay is not a valid script, 4 when a replay's check fails, 70 with a message on standard
 // error when the game fails (host/common/exit_status.h). `replay` records the game or plays a
-// recorded one instead of the player's keys. Sets up the process for the window: the signals,
-// SDL's hints and Xlib's handlers.
+// recorded one instead of the player's keys. The one place that sets up the process for the
+// window: reads the environment, sets the signals, the timer slack, SDL's hints and Xlib's
+// handlers, and passes what it found down; nothing below it does any of that.
 int runInWindow(const WindowOptions& options, const ReplayOptions& replay,
                 const GameFunction& game);
 

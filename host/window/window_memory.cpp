@@ -98,8 +98,8 @@ ParsedWindowMemory parseRememberedWindow(std::string_view text) {
   return ParsedWindowMemory{window, {}};
 }
 
-std::string windowMemoryPath() {
-  const std::filesystem::path base = configHome();
+std::string windowMemoryPath(const XdgEnvironment& environment) {
+  const std::filesystem::path base = configHome(environment);
   if (base.empty()) return {};
   return (base / kDirectory / kFileName).string();
 }

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "host/window/xdg_folders.h"
+
 namespace kw58::host {
 
 struct RememberedWindow {
@@ -30,7 +32,7 @@ ParsedWindowMemory parseRememberedWindow(std::string_view text);
 
 // $XDG_CONFIG_HOME/kw58/window.conf, or ~/.config/kw58/window.conf when that is unset, empty or
 // not absolute (the XDG rule); empty when there is no home either.
-std::string windowMemoryPath();
+std::string windowMemoryPath(const XdgEnvironment& environment);
 
 // A missing file is no window, silently; one that cannot be read or is not a window gives one
 // line on `warnings` and no window (it is written over at the end of the run).

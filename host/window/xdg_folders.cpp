@@ -19,9 +19,26 @@ bool absolute(const char* text) {
   return text != nullptr && text[0] == '/';
 }
 
-std::filesystem::path homeFolder() {
-  const char* home = std::getenv("HOME");
-  return absolute(home) ? std::filesystem::path(home) : std::filesystem::path();
+bool absolute(const std::string& text) {
+  return !text.empty() && text.front() == '/';
+}
+
+std::filesystem::path homeFolder(const XdgEnvironment& environment) {
+  return absolute(environment.home) ? std::filesystem::path(environment.home)
+                                    : std::filesystem::path();
+}
+
+// $VARIABLE when it is absolute, else $HOME/`underHome`, else nothing.
+std::filesystem::path xdgBase(const std::string& variable, const XdgEnvironment& environment,
+                              const std::filesystem::path& underHome) {
+  if (absolute(variable)) return variable;
+  const std::filesystem::path home = homeFolder(environment);
+  return home.empty() ? home : home / underHome;
+}
+
+std::string variable(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr ? value : "";
 }
 
 // The shell word at the start of `text`: a double-quoted string, whose backslash escapes the
@@ -53,8 +70,8 @@ std::optional<std::filesystem::path> expandHome(const std::string& value,
   return std::nullopt;
 }
 
-std::string readUserDirs() {
-  const std::filesystem::path config = configHome();
+std::string readUserDirs(const XdgEnvironment& environment) {
+  const std::filesystem::path config = configHome(environment);
   if (config.empty()) return {};
   std::ifstream file(config / kUserDirsFile, std::ios::binary);
   std::string text(kLongestUserDirs, '\0');
@@ -65,11 +82,17 @@ std::string readUserDirs() {
 
 }  // namespace
 
-std::filesystem::path configHome() {
-  const char* config = std::getenv("XDG_CONFIG_HOME");
-  if (absolute(config)) return config;
-  const std::filesystem::path home = homeFolder();
-  return home.empty() ? home : home / ".config";
+XdgEnvironment readXdgEnvironment() {
+  return XdgEnvironment{variable("HOME"), variable("XDG_CONFIG_HOME"), variable("XDG_STATE_HOME"),
+                        variable("XDG_PICTURES_DIR")};
+}
+
+std::filesystem::path configHome(const XdgEnvironment& environment) {
+  return xdgBase(environment.configHome, environment, ".config");
+}
+
+std::filesystem::path stateHome(const XdgEnvironment& environment) {
+  return xdgBase(environment.stateHome, environment, std::filesystem::path(".local") / "state");
 }
 
 std::filesystem::path picturesFolderFrom(std::string_view userDirs, const char* environment,
@@ -90,10 +113,11 @@ std::filesystem::path picturesFolderFrom(std::string_view userDirs, const char* 
   return home;
 }
 
-std::filesystem::path picturesFolder() {
-  const std::filesystem::path home = homeFolder();
-  std::filesystem::path folder =
-      picturesFolderFrom(readUserDirs(), std::getenv("XDG_PICTURES_DIR"), home);
+std::filesystem::path picturesFolder(const XdgEnvironment& environment) {
+  const std::filesystem::path home = homeFolder(environment);
+  std::filesystem::path folder = picturesFolderFrom(
+      readUserDirs(environment),
+      environment.picturesDir.empty() ? nullptr : environment.picturesDir.c_str(), home);
   std::error_code error;
   if (folder.empty()) folder = std::filesystem::current_path(error);
   folder = folder.lexically_normal();

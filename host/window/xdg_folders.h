@@ -1,15 +1,31 @@
-// The player's folders as the freedesktop rules find them: where settings are kept and where
-// pictures go.
+// The player's folders as the freedesktop rules find them: where settings are kept, where the
+// game in progress is kept and where pictures go.
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace kw58::host {
 
+// The environment variables the rules read, each empty where it is unset.
+struct XdgEnvironment {
+  std::string home;         // HOME
+  std::string configHome;   // XDG_CONFIG_HOME
+  std::string stateHome;    // XDG_STATE_HOME
+  std::string picturesDir;  // XDG_PICTURES_DIR
+};
+
+// The process's environment, read once by the window's entry function and passed down: nothing
+// below it reads the environment.
+XdgEnvironment readXdgEnvironment();
+
 // $XDG_CONFIG_HOME, or $HOME/.config when that is unset, empty or not absolute; empty when
 // there is no home either.
-std::filesystem::path configHome();
+std::filesystem::path configHome(const XdgEnvironment& environment);
+
+// $XDG_STATE_HOME, or $HOME/.local/state the same way.
+std::filesystem::path stateHome(const XdgEnvironment& environment);
 
 // The pictures folder from the text of user-dirs.dirs (empty when there is none), the
 // environment's XDG_PICTURES_DIR (nullptr when unset) and the home folder: the file's last
@@ -19,8 +35,9 @@ std::filesystem::path configHome();
 std::filesystem::path picturesFolderFrom(std::string_view userDirs, const char* environment,
                                          const std::filesystem::path& home);
 
-// F12's folder: picturesFolderFrom of $XDG_CONFIG_HOME/user-dirs.dirs, the environment and
-// $HOME; the current folder where there is no home. Always absolute.
-std::filesystem::path picturesFolder();
+// F12's folder: picturesFolderFrom of $XDG_CONFIG_HOME/user-dirs.dirs (read at every call: the
+// player may move the folder while the game runs), the environment and $HOME; the current folder
+// where there is no home. Always absolute.
+std::filesystem::path picturesFolder(const XdgEnvironment& environment);
 
 }  // namespace kw58::host

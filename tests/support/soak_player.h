@@ -55,16 +55,16 @@ class RandomPlayer {
       queue.push(roll(2) == 0 ? "g" : "G");
       return;
     }
-    static const std::vector<console::KeyText> kChoices = {console::keys::kUp,
-                                                           console::keys::kDown,
-                                                           console::keys::kDown,
+    static const std::vector<console::KeyText> kChoices = {console::KeyText(console::keys::kUp),
+                                                           console::KeyText(console::keys::kDown),
+                                                           console::KeyText(console::keys::kDown),
                                                            "p",
                                                            "P",
                                                            "p",
                                                            "x",
-                                                           console::keys::kLeft,
+                                                           console::KeyText(console::keys::kLeft),
                                                            "1",
-                                                           console::keys::kEnter};
+                                                           console::KeyText(console::keys::kEnter)};
     queue.push(kChoices[static_cast<std::size_t>(roll(static_cast<int>(kChoices.size())))]);
   }
 
@@ -99,7 +99,7 @@ class RandomPlayer {
         break;
     }
     for (const char c : text) queue.push(std::string(1, c));
-    queue.push(console::keys::kEnter);
+    queue.push(console::KeyText(console::keys::kEnter));
   }
 
   std::mt19937 random_;

@@ -12,13 +12,30 @@ brackets() {
   wait_colour 100 296 344 200 32 255 255 255 || die "the roster did not ask for brackets"
   key "$@"
 }
-# to_board: G until the odds board's green money box shows.
-to_board() {
-  for _ in 1 2 3 4 5; do
-    key g
-    wait_colour 20 420 40 1 1 0 255 0 && return 0
+# title: waits for the title screen's yellow frame, which takes the first key.
+title() { wait_colour 100 1 1 2 2 255 255 0 || die "the title screen did not come"; }
+# stake_entry: P on the odds board, then the entry line's blinking cursor (under column 46).
+stake_entry() {
+  key p
+  wait_colour 30 362 366 1 2 255 255 255 || die "P: no line entry"
+}
+# wait_title TENTHS TEXT: waits up to TENTHS tenths of a second until the window's title bar
+# reads TEXT (a grep pattern); returns 1 when it never did.
+wait_title() {
+  local limit=$1 i=0
+  until xdotool getwindowname "$window" 2>/dev/null | grep -q -- "$2"; do
+    i=$((i + 1))
+    [ $i -gt "$limit" ] && return 1
+    sleep 0.1
   done
-  return 1
+}
+# to_board: after the sixth bracket, once the roster's start wait shows "Push G key." (yellow at
+# row 23, column 40), G once; then the odds board's green money box. The first key after the
+# sixth choice is dropped (a kept quirk), so a G sent before that prompt may be lost.
+to_board() {
+  wait_colour 30 312 352 200 16 255 255 0 || return 1
+  key g
+  wait_colour 30 420 40 1 1 0 255 0
 }
 # a_race R G B: G starts it (the background shows R G B between lanes 1 and 2), a few keys
 # while the runners go, any key after the finish, until the result's menu shows.

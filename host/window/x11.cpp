@@ -1,6 +1,8 @@
-#include "host/window/x_errors.h"
+#include "host/window/x11.h"
 
 #ifdef KW58_HAVE_X11
+#include <SDL_syswm.h>
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xproto.h>
 #include <unistd.h>
@@ -46,6 +48,18 @@ void onDisplayLost(std::function<void()> lastWords) {
   XSetIOErrorHandler(displayLost);
 }
 
+void setUtf8Title(SDL_Window* window, const std::string& title) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) return;
+  Display* display = info.info.x11.display;
+  XChangeProperty(display, info.info.x11.window, XInternAtom(display, "_NET_WM_NAME", False),
+                  XInternAtom(display, "UTF8_STRING", False), 8, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(title.data()),
+                  static_cast<int>(title.size()));
+  XFlush(display);
+}
+
 #else
 
 bool isHarmlessXError(int, int) {
@@ -55,6 +69,8 @@ bool isHarmlessXError(int, int) {
 void installXErrorFilter() {}
 
 void onDisplayLost(std::function<void()>) {}
+
+void setUtf8Title(SDL_Window*, const std::string&) {}
 
 #endif
 

@@ -1,7 +1,7 @@
 // Which X errors the window drops, and that it hands every other one on.
 #include <gtest/gtest.h>
 
-#include "host/window/x_errors.h"
+#include "host/window/x11.h"
 
 #ifdef KW58_HAVE_X11
 #include <X11/Xlib.h>

@@ -31,7 +31,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace kw58::host::page {
 
@@ -82,6 +84,23 @@ void beep();
 
 // The game ended with this exit status.
 void ended(int status);
+
+// One line of the game's record as the recorder writes it, without its newline:
+// Module.kw58Page.recordLine(line). A record begins with its head line ("# kw58 VERSION
+// recording"), and a game that ended has "# end: HOW" for its last line.
+void recordLine(std::string_view line);
+
+// The money the player holds changed: Module.kw58Page.money(n).
+void money(double money);
+
+// Module.kw58Page.keptRecord() and Module.kw58Page.watchRecord(): the record text the page
+// holds for this (a string), or nothing (null).
+std::optional<std::string> keptRecord();
+std::optional<std::string> watchRecord();
+
+// The kept game was brought back (ok, reason empty) or refused for `reason`:
+// Module.kw58Page.continued(ok, reason).
+void continued(bool ok, const std::string& reason);
 
 // Returns when a key arrives or `timeoutMs` has passed.
 void waitForInput(double timeoutMs);

@@ -454,6 +454,12 @@
         // No sound on this page: the game goes on silent.
       }
     },
+    // This page keeps no game and watches no recording: every game is a new one.
+    keptRecord() { return null; },
+    watchRecord() { return null; },
+    continued() {},
+    recordLine() {},
+    money() {},
     ended(status) {
       state = {running: false, status};
       cursor.on = false;

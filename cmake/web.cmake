@@ -1,11 +1,11 @@
 # The browser build (preset "web", Debian's emscripten): the game, the web host and the page in
 # ${CMAKE_BINARY_DIR}/page. No SDL, FreeType or libpng here: the fonts and the Shift-JIS table
 # come from the native tools of the build in KW58_NATIVE_BUILD (the release build; scripts/web.sh
-# builds just those tools there first).
+# builds just those tools there first). The page's icons come from its kw58_icon_maker.
 set(KW58_NATIVE_BUILD "${CMAKE_SOURCE_DIR}/build/release" CACHE PATH
     "A native build holding kw58_font_baker, kw58_text_baker and kw58_sjis_table_maker")
 set(KW58_FONT_DIR "/usr/share/fonts/X11/misc" CACHE PATH "Where shnm8x16r and shnmk16 are installed")
-foreach(tool kw58_font_baker kw58_text_baker kw58_sjis_table_maker)
+foreach(tool kw58_font_baker kw58_text_baker kw58_sjis_table_maker kw58_icon_maker)
   if(NOT EXISTS "${KW58_NATIVE_BUILD}/${tool}")
     message(FATAL_ERROR "the web build needs the native ${tool} in ${KW58_NATIVE_BUILD}: run "
                         "cmake --preset release && cmake --build --preset release --target ${tool}")
@@ -106,6 +106,22 @@ foreach(page_file IN LISTS KW58_PAGE_FILES)
   get_filename_component(page_name "${page_file}" NAME)
   configure_file("${page_file}" "${KW58_PAGE_DIR}/${page_name}" COPYONLY)
 endforeach()
+
+# The installed page's icons (its manifest names them): slime NO.8 as the desktop icons show it,
+# drawn by the native icon tool at the sizes an installed web app asks for.
+set(KW58_PAGE_ICONS "")
+foreach(size 192 512)
+  set(icon "${KW58_PAGE_DIR}/kw58-${size}.png")
+  add_custom_command(
+    OUTPUT "${icon}"
+    COMMAND "${KW58_NATIVE_BUILD}/kw58_icon_maker" "${KW58_GENERATED_DIR}/icons" ${size}
+    COMMAND ${CMAKE_COMMAND} -E copy "${KW58_GENERATED_DIR}/icons/${size}x${size}/kw58.png" "${icon}"
+    DEPENDS "${KW58_NATIVE_BUILD}/kw58_icon_maker"
+    COMMENT "Drawing the page's ${size} px icon with the native icon tool"
+    VERBATIM)
+  list(APPEND KW58_PAGE_ICONS "${icon}")
+endforeach()
+add_custom_target(kw58_page_icons ALL DEPENDS ${KW58_PAGE_ICONS})
 
 # The number forms' table under Node: the same rows as the native tests, through this build's
 # C library.

@@ -26,15 +26,16 @@ jobs=$(nproc)
 ((jobs > 6)) && jobs=6
 export NODE_PATH=/usr/share/nodejs
 
-# The browser build runs the native font baker, text baker and Shift-JIS table maker: only those
-# are built natively here.
+# The browser build runs the native font baker, text baker, Shift-JIS table maker and icon maker:
+# only those are built natively here.
 cmake --preset release >/dev/null
-cmake --build --preset release -j "$jobs" --target kw58_font_baker kw58_text_baker kw58_sjis_table_maker
+cmake --build --preset release -j "$jobs" --target kw58_font_baker kw58_text_baker kw58_sjis_table_maker \
+  kw58_icon_maker
 cmake --preset web >/dev/null
 cmake --build --preset web -j "$jobs"
 
 page=build/web/page
-files=(index.html kw58.js pacing.js kw58-game.js kw58-game.wasm)
+files=(index.html kw58.js pacing.js kw58-game.js kw58-game.wasm kw58-192.png kw58-512.png)
 case "$mode" in
   build) ;;
   dist)

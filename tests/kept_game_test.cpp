@@ -160,18 +160,16 @@ Continued continueGame(std::optional<std::string_view> kept, std::string_view pl
   PlayerHost live(player);
   Continued result;
   GameRecording recording;
-  const KeptGameHooks hooks{[&](console::Host& inner, bool continuing) -> console::Host& {
-                              result.begins.push_back(continuing);
-                              result.newRecord.clear();
-                              return recording.begin(
-                                  inner,
-                                  [&](std::string_view line) {
-                                    result.newRecord += std::string(line) + "\n";
-                                  },
-                                  {std::string(kHead)});
-                            },
-                            [&] { ++result.resumed; },
-                            [&](const std::string& problem) { result.refused.push_back(problem); }};
+  const KeptGameHooks hooks{
+      [&](console::Host& inner, bool continuing) -> console::Host& {
+        result.begins.push_back(continuing);
+        result.newRecord.clear();
+        return recording.begin(
+            inner, [&](std::string_view line) { result.newRecord += std::string(line) + "\n"; },
+            {std::string(kHead)});
+      },
+      [&] { ++result.resumed; },
+      [&](const std::string& problem) { result.refused.push_back(problem); }};
   try {
     playKeptGame(testing::playRealGame, live, kept, kHead, kName, hooks);
     ADD_FAILURE() << "the game ended by itself";

@@ -1,6 +1,7 @@
 // The game's rules the page takes from the wasm instead of writing them again: the picture
-// layout, the text cells in it, and the names of a saved picture and a saved recording (page_bridge.h says how to call
-// them). Each answer stays valid until the next call of the same function.
+// layout, the text cells in it, and the names of a saved picture and a saved recording
+// (page_bridge.h says how to call them). Each answer stays valid until the next call of the same
+// function.
 #include <emscripten.h>
 
 #include <string>

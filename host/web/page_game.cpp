@@ -44,12 +44,11 @@ GameFunction showingTheEnd(const GameFunction& game, WebHost& host) {
 int playOnPage(const GameFunction& game, WebHost& host, const std::vector<std::string>& head,
                std::optional<std::string> kept) {
   GameRecording recording;
-  const KeptGameHooks hooks{
-      [&](console::Host& inner, bool) -> console::Host& {
-        return recording.begin(inner, page::recordLine, head);
-      },
-      [] { page::continued(true, ""); },
-      [](const std::string& problem) { page::continued(false, problem); }};
+  const KeptGameHooks hooks{[&](console::Host& inner, bool) -> console::Host& {
+                              return recording.begin(inner, page::recordLine, head);
+                            },
+                            [] { page::continued(true, ""); },
+                            [](const std::string& problem) { page::continued(false, problem); }};
   try {
     return playKeptGame(game, host, kept, head.empty() ? std::string() : head.front(), kKeptName,
                         hooks);

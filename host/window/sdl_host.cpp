@@ -38,6 +38,9 @@ SdlHost::SdlHost(const WindowOptions& options) : memoryPath_(windowMemoryPath())
   if (window_ == nullptr) {
     throw WindowUnavailable(std::string("cannot open a window: ") + SDL_GetError());
   }
+  // Before the first look at the events (waiting for the frame looks too): the focus may come
+  // with a key already down.
+  heldKeys_.focusLost();
   openedSizes_ = {choice.size, choice.size};
   // The window is up with the frame only guessed: with the real one it may fit larger, or
   // only smaller.

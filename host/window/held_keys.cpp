@@ -6,12 +6,13 @@ namespace kw58::host {
 
 void HeldKeys::follow() {
   // The X events cost a copy each in SDL's queue: only asked for while they are needed.
-  SDL_EventState(SDL_SYSWMEVENT, held_.any() ? SDL_ENABLE : SDL_IGNORE);
+  SDL_EventState(SDL_SYSWMEVENT, !focused_ || held_.any() ? SDL_ENABLE : SDL_IGNORE);
 }
 
 #if defined(KW58_HAVE_X11) && defined(SDL_VIDEO_DRIVER_X11)
 
 void HeldKeys::focusGained(SDL_Window* window) {
+  focused_ = true;
   held_.reset();
   lastKeycode_ = -1;
   SDL_SysWMinfo info;
@@ -38,6 +39,7 @@ void HeldKeys::rawEvent(const SDL_SysWMmsg* message) {
 
 // Without X, SDL's own view is all there is; no key is taken for held.
 void HeldKeys::focusGained(SDL_Window*) {
+  focused_ = true;
   held_.reset();
   follow();
 }
@@ -48,6 +50,7 @@ void HeldKeys::rawEvent(const SDL_SysWMmsg*) {}
 
 void HeldKeys::focusLost() {
   // SDL lets go of its keys itself; the next focus asks the server again.
+  focused_ = false;
   held_.reset();
   lastKeycode_ = -1;
   dropText_ = false;

@@ -16,8 +16,11 @@ class HeldKeys {
  public:
   // The window has the keyboard now: every key down at this moment is held from outside.
   void focusGained(SDL_Window* window);
+  // Also the state of a window just opened. Until the focus comes, the X events are asked for:
+  // SDL reads the focus and the keys behind it in one go, before the focus is handled here, and
+  // a key event without its X event before it would be taken for a fresh press.
   void focusLost();
-  // An SDL_SYSWMEVENT (only asked for while a key is held from outside).
+  // An SDL_SYSWMEVENT (only asked for without the focus or while a key is held from outside).
   void rawEvent(const SDL_SysWMmsg* message);
   // True when the key event (down, repeat or up) belongs to a key held from outside and must be
   // dropped; its release ends the hold.
@@ -31,6 +34,7 @@ class HeldKeys {
 
   static constexpr std::size_t kKeycodes = 256;
   std::bitset<kKeycodes> held_;
+  bool focused_ = false;
   int lastKeycode_ = -1;  // the X keycode of the last X key event
   bool dropText_ = false;
 };

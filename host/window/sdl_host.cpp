@@ -19,7 +19,7 @@ namespace kw58::host {
 
 namespace {
 
-// Far more keys than anyone types ahead; only a stuck key repeat could ever reach it.
+// Far more keys than anyone types ahead; only keys sent by a program could ever reach it.
 constexpr std::size_t kTypedLimit = 4096;
 
 // With nothing planned the paused loop still looks up now and then; an event wakes it at once.
@@ -50,6 +50,9 @@ SdlHost::SdlHost(const WindowOptions& options, WindowSetUp setUp)
   if (window_ == nullptr) {
     throw WindowUnavailable(std::string("cannot open a window: ") + SDL_GetError());
   }
+  // Before the first look at the events (waiting for the frame looks too): the focus may come
+  // with a key already down.
+  heldKeys_.focusLost();
   openedSizes_ = {choice.size, choice.size};
   // The window is up with the frame only guessed: with the real one it may fit larger, or
   // only smaller.
@@ -193,6 +196,13 @@ void SdlHost::handleEvent(const SDL_Event& event, const console::ScreenModel& sc
       if (heldKeys_.drop(event.key)) break;
       KeyPress press = translateKeyDown(event.key.keysym);
       dropAltPText_ = press.action == KeyAction::Pause && event.key.keysym.sym == SDLK_p;
+      // A held key repeats far faster than the game may read (every 2 ms, against one key a
+      // tick in a race): its repeat waits only while no other key does, or the key pressed
+      // after letting go would be read behind thousands of them.
+      if (event.key.repeat != 0 && (keysWaiting_ || !typed_.empty()) &&
+          (press.action == KeyAction::GameKey || press.action == KeyAction::None)) {
+        break;
+      }
       switch (press.action) {
         case KeyAction::GameKey:
           if (!textInput_.hold(press.key)) typed(std::move(press.key));
@@ -227,6 +237,7 @@ void SdlHost::handleEvent(const SDL_Event& event, const console::ScreenModel& sc
 
 PacingTime SdlHost::service(const console::ScreenModel& screen, console::KeyQueue& keys) {
   textInput_.follow(lineEntry_, screen, window_, presenter_->layout());
+  keysWaiting_ = !keys.empty();
   SDL_Event event;
   // Events behind a pause key belong to the pause: the paused loop takes them, and those
   // behind the key that ends it are taken here at once.

@@ -97,6 +97,7 @@ class SdlHost : public console::Host {
   console::IdleTracker idle_;
   // Keys beyond what the console's queue holds wait here, so a burst of typing loses none.
   std::deque<console::KeyText> typed_;
+  bool keysWaiting_ = false;  // the game had keys left to read when the events were looked at
   PacingTime lastService_{};
   bool quitRequested_ = false;
   // Whether the last request came from line entry: text input (the input method) follows it.

@@ -87,7 +87,13 @@ set_target_properties(kw58_web_game PROPERTIES
 # default 4 KB.
 target_link_options(kw58_web_game PRIVATE
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1
-  -sINITIAL_MEMORY=16777216 -sEXIT_RUNTIME=0 -sFILESYSTEM=0
+  -sINITIAL_MEMORY=16777216 -sEXIT_RUNTIME=0
+  # The game allocates little and seldom, and reads and writes no file on the page: the small
+  # allocator and no file system take 3 KB off the page.
+  -sMALLOC=emmalloc -sFILESYSTEM=0
+  # Binaryen's size passes for the whole program, and no glue for eval, errno or browsers
+  # without TextDecoder: half a KB.
+  -Oz -sDYNAMIC_EXECUTION=0 -sTEXTDECODER=2 -sSUPPORT_ERRNO=0
   -sINCOMING_MODULE_JS_API=print,printErr,kw58Page,onRuntimeInitialized
   # The rules the page takes from the game (host/web/page_exports.cpp), called directly.
   -sEXPORTED_FUNCTIONS=_main,_kw58_picture_layout,_kw58_cell_rect,_kw58_picture_name,_kw58_record_name,_kw58_version,_kw58_play_again
@@ -96,7 +102,9 @@ target_link_options(kw58_web_game PRIVATE
   # JS exceptions that is nearly every function that calls anything. The drawing, text, number,
   # key-table, layout and library functions listed never wait for the page (only keyRequested
   # and delay do, through the screens' key and delay calls): left as they are, they cost the
-  # page about 10 KB gzip less. A function that comes to wait must leave the list.
+  # page about 10 KB gzip less. So do the recording's and the script's formatting, parsing and
+  # hashing, the hosts' constructors, exception objects and C library printing and reading
+  # (about 5 KB more). A function that comes to wait must leave the list.
   "-sASYNCIFY_REMOVE=@${CMAKE_SOURCE_DIR}/cmake/web_asyncify_remove.txt")
 set_property(TARGET kw58_web_game APPEND PROPERTY LINK_DEPENDS
              "${CMAKE_SOURCE_DIR}/cmake/web_asyncify_remove.txt")

@@ -32,8 +32,9 @@ add_custom_command(
 include(cmake/texts.cmake)
 kw58_bake_texts("${KW58_NATIVE_BUILD}/kw58_text_baker")
 
-# JavaScript exceptions, not wasm ones: Asyncify can suspend through them.
-add_compile_options(-fexceptions -fno-rtti)
+# JavaScript exceptions, not wasm ones: Asyncify can suspend through them. Compiled for size:
+# the game draws little per frame, and -Oz takes 5 KB off the page.
+add_compile_options(-fexceptions -fno-rtti -Oz)
 add_link_options(-fexceptions)
 
 include(cmake/core.cmake)
@@ -62,7 +63,6 @@ add_library(kw58_script STATIC
   host/script/kept_game.cpp host/script/replay_host.cpp)
 target_link_libraries(kw58_script PUBLIC kw58_host_common PRIVATE kw58_warnings)
 target_compile_definitions(kw58_script PRIVATE KW58_XXHASH_INLINE)
-target_compile_options(kw58_script PRIVATE -Oz)
 target_include_directories(kw58_script PRIVATE "${KW58_GENERATED_DIR}/xxhash")
 
 # The version a recording's head names, as the native build has it for the same commit.

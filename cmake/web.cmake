@@ -32,8 +32,9 @@ add_custom_command(
 include(cmake/texts.cmake)
 kw58_bake_texts("${KW58_NATIVE_BUILD}/kw58_text_baker")
 
-# JavaScript exceptions, not wasm ones: Asyncify can suspend through them.
-add_compile_options(-fexceptions -fno-rtti)
+# JavaScript exceptions, not wasm ones: Asyncify can suspend through them. Compiled for size:
+# the game draws little per frame, and -Oz takes 5 KB off the page.
+add_compile_options(-fexceptions -fno-rtti -Oz)
 add_link_options(-fexceptions)
 
 include(cmake/core.cmake)
@@ -62,7 +63,6 @@ add_library(kw58_script STATIC
   host/script/kept_game.cpp host/script/replay_host.cpp)
 target_link_libraries(kw58_script PUBLIC kw58_host_common PRIVATE kw58_warnings)
 target_compile_definitions(kw58_script PRIVATE KW58_XXHASH_INLINE)
-target_compile_options(kw58_script PRIVATE -Oz)
 target_include_directories(kw58_script PRIVATE "${KW58_GENERATED_DIR}/xxhash")
 
 # The version a recording's head names, as the native build has it for the same commit.
@@ -89,8 +89,11 @@ target_link_options(kw58_web_game PRIVATE
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1
   -sINITIAL_MEMORY=16777216 -sEXIT_RUNTIME=0
   # The game allocates little and seldom, and reads and writes no file on the page: the small
-  # allocator and no file system take 2 KB off the page.
+  # allocator and no file system take 3 KB off the page.
   -sMALLOC=emmalloc -sFILESYSTEM=0
+  # Binaryen's size passes for the whole program, and no glue for eval, errno or browsers
+  # without TextDecoder: half a KB.
+  -Oz -sDYNAMIC_EXECUTION=0 -sTEXTDECODER=2 -sSUPPORT_ERRNO=0
   # The page loads the .wasm itself (to show how much of it has come) and hands it over.
   -sINCOMING_MODULE_JS_API=print,printErr,kw58Page,wasmBinary,onAbort,onRuntimeInitialized
   # The rules the page takes from the game (host/web/page_exports.cpp), called directly.
@@ -100,7 +103,9 @@ target_link_options(kw58_web_game PRIVATE
   # JS exceptions that is nearly every function that calls anything. The drawing, text, number,
   # key-table, layout and library functions listed never wait for the page (only keyRequested
   # and delay do, through the screens' key and delay calls): left as they are, they cost the
-  # page about 10 KB gzip less. A function that comes to wait must leave the list.
+  # page about 10 KB gzip less. So do the recording's and the script's formatting, parsing and
+  # hashing, the hosts' constructors, exception objects and C library printing and reading
+  # (about 5 KB more). A function that comes to wait must leave the list.
   "-sASYNCIFY_REMOVE=@${CMAKE_SOURCE_DIR}/cmake/web_asyncify_remove.txt")
 set_property(TARGET kw58_web_game APPEND PROPERTY LINK_DEPENDS
              "${CMAKE_SOURCE_DIR}/cmake/web_asyncify_remove.txt")

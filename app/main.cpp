@@ -1,4 +1,5 @@
 // The one place that joins the game to its hosts.
+#include <csignal>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -20,6 +21,9 @@ int runWindow(const kw58::app::Options& options, const kw58::host::GameFunction&
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A reader that went away (a closed pipe on standard error) makes a write fail instead of
+  // killing the game: a message that cannot be written is lost, the game goes on.
+  std::signal(SIGPIPE, SIG_IGN);
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   return kw58::app::runProgram(arguments, playGame, runWindow, std::cout, std::cerr);
 }

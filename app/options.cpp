@@ -42,7 +42,7 @@ bool takesValue(const std::string& name) {
 
 bool isFlag(const std::string& name) {
   return name == "--help" || name == "--version" || name == "--square" || name == "--fullscreen" ||
-         name == "--stats";
+         name == "--stats" || name == "--continue";
 }
 
 }  // namespace
@@ -85,6 +85,8 @@ Options parseOptions(const std::vector<std::string>& arguments) {
       if (!scale) return failure("--scale must be a whole number from 1 to 4, not '" + value + "'");
       options.window.scale = *scale;
       windowOption = true;
+    } else if (name == "--continue") {
+      options.replay.continueGame = true;
     } else if (name == "--script") {
       if (value.empty()) return failure("--script needs a file name");
       options.script.scriptPath = value;
@@ -113,25 +115,29 @@ Options parseOptions(const std::vector<std::string>& arguments) {
   } else if (!options.script.scriptPath.empty()) {
     if (windowOption)
       return failure("--square, --scale and --fullscreen need a window, not --script");
-    if (!replay.recordPath.empty() || !replay.replayPath.empty()) {
-      return failure("--record and --replay need a window, not --script");
+    if (!replay.recordPath.empty() || !replay.replayPath.empty() || replay.continueGame) {
+      return failure("--record, --replay and --continue need a window, not --script");
     }
     options.mode = Mode::Script;
   } else if (scriptOnlyOption) {
     return failure("--out and --stats belong to --script");
   } else if (!replay.recordPath.empty() && !replay.replayPath.empty()) {
     return failure("--record and --replay cannot be used together");
+  } else if (replay.continueGame && (!replay.recordPath.empty() || !replay.replayPath.empty())) {
+    return failure("--continue cannot be used with --record or --replay");
   }
-  if (!replay.recordPath.empty()) {
+  // The window keeps the player's game; watching a replay is not playing one.
+  replay.keep = options.mode == Mode::Window && replay.replayPath.empty();
+  if (replay.keep) {
     std::string line = "options:";
     for (const std::string& argument : arguments) line += " " + argument;
-    replay.header = {"kw58 " + std::string(kVersion) + " recording", line};
+    replay.header = {host::recordingHead(kVersion), line};
   }
   return options;
 }
 
 std::string usageText() {
-  return "usage: kw58 [--square] [--scale N] [--fullscreen]\n"
+  return "usage: kw58 [--continue] [--square] [--scale N] [--fullscreen]\n"
          "       kw58 --record FILE | --replay FILE [--square] [--scale N] [--fullscreen]\n"
          "       kw58 --script FILE [--out DIR] [--stats]\n"
          "       kw58 -h | --help | --version\n"
@@ -142,6 +148,7 @@ std::string usageText() {
          "  --square        square pixels: 640 x 400 scaled by whole numbers\n"
          "  --scale N       N = 1..4: a window of 640N x 480N (640N x 400N with --square)\n"
          "  --fullscreen    start in full screen\n"
+         "  --continue      continue the game the window last left unfinished\n"
          "  --record FILE   write this game to FILE as a script that replays it\n"
          "  --replay FILE   watch a recorded game in the window (Escape ends it)\n"
          "  --script FILE   play the keys and clock times of FILE with no window\n"
@@ -152,12 +159,18 @@ std::string usageText() {
          "\n"
          "Keys while playing:\n"
          "  Alt+Enter, F11  toggle full screen\n"
-         "  F12             save the picture as kw58-YYYYMMDD-HHMMSS.png in the current directory\n"
+         "  F12             save the picture as kw58-YYYYMMDD-HHMMSS.png in the pictures folder\n"
          "  Pause, Alt+P    pause the game, and go on again\n"
          "\n"
          "The window keeps its size, 4:3 or square and full screen for the next start, in\n"
          "$XDG_CONFIG_HOME/kw58/window.conf; --square, --scale and --fullscreen override it\n"
-         "(--scale N without --square means 4:3). A --scale too big for the desktop is reduced.\n"
+         "(--scale N without --square means 4:3). A size too big for the desktop is reduced\n"
+         "to the largest that fits, with one line on standard error. F12's pictures go to\n"
+         "XDG_PICTURES_DIR of $XDG_CONFIG_HOME/user-dirs.dirs, else to the home folder.\n"
+         "\n"
+         "The game in progress is kept in $XDG_STATE_HOME/kw58/last.kw58 (~/.local/state\n"
+         "without it) as --record writes it; closing the window leaves it there for\n"
+         "--continue, and a game that ends (game over, Q, a break) leaves nothing.\n"
          "\n"
          "Exit status: 0 game ended or window closed, 1 no window, 2 bad command line or\n"
          "script error, 3 script used up while the game waits for a key, 4 a replay's\n"

@@ -11,7 +11,7 @@ int runProgram(const std::vector<std::string>& arguments, const host::GameFuncti
   const Options options = parseOptions(arguments);
   switch (options.mode) {
     case Mode::Error:
-      err << "kw58: " << options.error << '\n' << usageText();
+      err << "kw58: " << options.error << '\n' << kTryHelp << '\n';
       return kUsageErrorStatus;
     case Mode::Help:
       out << usageText();

@@ -1,10 +1,20 @@
 // The race's own cost with the delays taken out (the headless host counts them instead of
-// waiting): a whole race of 414 real steps and its lost turns, and one lost turn alone, which
-// must stay a poll and a draw.
+// waiting): a whole race of 414 real steps and its lost turns, the same race recorded line by
+// line into a file as the window keeps every game for --continue (the difference per race,
+// against the race's 10.4 s on screen, is the share of its wall time keeping takes at most), and
+// one lost turn alone, which must stay a poll and a draw.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
 
 #include "console/console.h"
 #include "host/script/headless_host.h"
+#include "host/script/recorder.h"
+#include "host/script/recording_host.h"
+#include "host/script/script_writer.h"
 #include "race/race.h"
 #include "record/game_state.h"
 #include "roster/sprites.h"
@@ -22,8 +32,8 @@ void fillBrackets(kw58::game::GameState& game) {
   game.settings.speed = 1;
 }
 
-void BM_WholeRaceAtSpeed1(benchmark::State& state) {
-  kw58::host::HeadlessHost host;
+// Whole races, one per iteration, on a console of `host`; returns the polls they took.
+std::uint64_t runRaces(benchmark::State& state, kw58::console::Host& host) {
   kw58::console::Console console(host);
   console.initScreen();
   kw58::game::GameState game;
@@ -31,10 +41,35 @@ void BM_WholeRaceAtSpeed1(benchmark::State& state) {
   for (auto _ : state) {
     benchmark::DoNotOptimize(kw58::race::runRace(game, console));
   }
-  state.counters["ticks/race"] = benchmark::Counter(static_cast<double>(console.stats().polls) /
-                                                    static_cast<double>(state.iterations()));
+  return console.stats().polls;
+}
+
+void BM_WholeRaceAtSpeed1(benchmark::State& state) {
+  kw58::host::HeadlessHost host;
+  const std::uint64_t polls = runRaces(state, host);
+  state.counters["ticks/race"] =
+      benchmark::Counter(static_cast<double>(polls) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_WholeRaceAtSpeed1)->Unit(benchmark::kMicrosecond);
+
+void BM_WholeRaceKept(benchmark::State& state) {
+  const std::filesystem::path path = std::filesystem::temp_directory_path() /
+                                     ("kw58_kept_race_" + std::to_string(::getpid()) + ".kw58");
+  std::ostringstream warnings;
+  {
+    kw58::host::ScriptWriter writer(path.string(), warnings);
+    kw58::host::Recorder recorder(writer);
+    kw58::host::HeadlessHost inner;
+    kw58::host::RecordingHost host(inner, recorder);
+    runRaces(state, host);
+    state.counters["bytes/race"] =
+        benchmark::Counter(static_cast<double>(std::filesystem::file_size(path)) /
+                           static_cast<double>(state.iterations()));
+  }
+  std::filesystem::remove(path);
+  if (!warnings.str().empty()) state.SkipWithError(warnings.str().c_str());
+}
+BENCHMARK(BM_WholeRaceKept)->Unit(benchmark::kMicrosecond);
 
 void BM_LostTurn(benchmark::State& state) {
   kw58::host::HeadlessHost host;

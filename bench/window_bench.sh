@@ -7,8 +7,9 @@
 #     pixel on screen, median and worst of 50 presses on a waiting screen,
 #   - mean and worst error of 200 delays of 25 ms (kw58_bench's BM_WindowDelay, which drives
 #     the window host's delay in a real window),
-#   - the wall time of a whole race, without and with --record (three races each way, taken in
-#     turn; from the race screen's first picture to "Push Any Key", read off the window).
+#   - the wall time of a whole race with the game not kept, kept for --continue (as every game
+#     in the window is), and kept with --record as well (three races each way, taken in turn;
+#     from the race screen's first picture to "Push Any Key", read off the window).
 #
 #   bench/window_bench.sh [BUILD_DIR]      (default: build/release; a Release build)
 set -u
@@ -29,6 +30,8 @@ trap stop_window_test EXIT
 start_xvfb "$work" 1920x1200x24 || exit 1
 # The window keeps its size between runs: the benchmark's own, away from the player's.
 export XDG_CONFIG_HOME="$work/config"
+# So does the game it keeps for --continue.
+export XDG_STATE_HOME="$work/state"
 ticks_per_second=$(getconf CLK_TCK)
 
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
@@ -128,18 +131,27 @@ race_ms() {
   "$x11tool" close "$window"
   finish 10
 }
-plain_races=()
+# The game is kept for --continue in every run, as the player's is; the baseline keeps nothing
+# (a state folder that cannot be made: the program says so and plays on).
+unkept_races=()
+kept_races=()
 recorded_races=()
-for _ in 1 2 3; do
+for round in 1 2 3; do
+  state_home=/dev/null race_ms
+  unkept_races+=("$race_ms")
   race_ms
-  plain_races+=("$race_ms")
-  race_ms --record "$work/race.kw58"
+  kept_races+=("$race_ms")
+  # --record refuses a file that exists: a new one each round.
+  race_ms --record "$work/race$round.kw58"
   recorded_races+=("$race_ms")
 done
 median() { printf '%s\n' "$@" | sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
-plain_median=$(median "${plain_races[@]}")
+cost() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%+.2f", 100 * (b - a) / a}'; }
+unkept_median=$(median "${unkept_races[@]}")
+kept_median=$(median "${kept_races[@]}")
 recorded_median=$(median "${recorded_races[@]}")
-record_cost=$(awk -v a="$plain_median" -v b="$recorded_median" 'BEGIN {printf "%+.2f", 100 * (b - a) / a}')
+keep_cost=$(cost "$unkept_median" "$kept_median")
+record_cost=$(cost "$kept_median" "$recorded_median")
 
 # CSV keeps the counters as plain numbers (the console form adds SI suffixes such as "m").
 "$bench" --benchmark_filter='BM_WindowDelay/1' --benchmark_format=csv 2>/dev/null |
@@ -165,6 +177,8 @@ printf '%-40s %-50s %s\n' "200 delays of 25 ms" \
   "$(awk -v m="$mean_error" -v p="$p99_error" -v w="$worst_error" \
     'BEGIN {printf "mean error %.3f ms, 99th pct %.3f ms, worst %.3f ms", m, p, w}')" \
   "mean <= 0.3 ms, worst <= 2 ms"
-printf '%-40s %-50s %s\n' "a race, without / with --record" \
-  "median $plain_median / $recorded_median ms ($record_cost %)" "within 1 %"
-echo "  races without --record: ${plain_races[*]} ms; with: ${recorded_races[*]} ms"
+printf '%-40s %-50s %s\n' "a race, not kept / kept" \
+  "median $unkept_median / $kept_median ms ($keep_cost %)" "within 1 %"
+printf '%-40s %-50s %s\n' "a race, kept / kept and --record" \
+  "median $kept_median / $recorded_median ms ($record_cost %)" "within 1 %"
+echo "  races not kept: ${unkept_races[*]} ms; kept: ${kept_races[*]} ms; with --record too: ${recorded_races[*]} ms"

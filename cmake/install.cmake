@@ -34,13 +34,21 @@ math(EXPR kw58_month "${kw58_month} + 1")
 string(REGEX REPLACE "^([0-9])$" "0\\1" kw58_month "${kw58_month}")
 string(REGEX REPLACE "^([0-9])$" "0\\1" kw58_day "${kw58_day}")
 set(KW58_RELEASE_DATE "${KW58_RELEASE_YEAR}-${kw58_month}-${kw58_day}")
+# A build between releases is dated by its commit, as its version is (cmake/version.cmake).
+if(NOT KW58_VERSION STREQUAL PROJECT_VERSION AND KW58_COMMIT_DATE)
+  set(KW58_RELEASE_DATE "${KW58_COMMIT_DATE}")
+endif()
+# scripts/package.sh packs with the commit's time as SOURCE_DATE_EPOCH; empty outside git.
+file(CONFIGURE OUTPUT "${CMAKE_BINARY_DIR}/source_date_epoch" CONTENT "${KW58_SOURCE_DATE_EPOCH}\n")
 
 # The reverse-DNS name software centres know the game by; the desktop entry and the metadata are
-# installed under it. The project has no web site of its own yet: the ID and the address are
-# those of the maintainer's domain, and the metadata's screenshot is looked up under the address.
+# installed under it, and it is the window's class (host/window/desktop_id.h.in). The project
+# has no web site of its own yet: the ID is of the maintainer's domain, and the metadata shows no
+# screenshot, since no address serves one.
 set(KW58_APP_ID "example.c_seed_995b6a31.kw58")
-set(KW58_HOMEPAGE "https://c-seed-995b6a31.example/kw58" CACHE STRING
-    "The project's web address; the software-centre screenshot is under it")
+configure_file("${CMAKE_SOURCE_DIR}/host/window/desktop_id.h.in"
+               "${KW58_GENERATED_DIR}/include/host/window/desktop_id.h" @ONLY)
+target_include_directories(kw58_window PRIVATE "${KW58_GENERATED_DIR}/include")
 
 set(KW58_DATA_OUT "${CMAKE_BINARY_DIR}/generated/data")
 configure_file("${CMAKE_SOURCE_DIR}/data/kw58.metainfo.xml.in"
@@ -58,7 +66,7 @@ foreach(name IN ITEMS kw58.6 changelog)
   endif()
 endforeach()
 
-set(KW58_ICON_SIZES 32 48 128 256)
+set(KW58_ICON_SIZES 16 22 24 32 48 64 128 256)
 set(KW58_ICON_DIR "${CMAKE_BINARY_DIR}/generated/icons")
 
 # The icons are drawn from the slime artwork at build time, so they follow any change to it.
@@ -69,13 +77,14 @@ set(KW58_ICON_FILES "")
 foreach(size IN LISTS KW58_ICON_SIZES)
   list(APPEND KW58_ICON_FILES "${KW58_ICON_DIR}/${size}x${size}/kw58.png")
 endforeach()
+set(KW58_SCALABLE_ICON "${KW58_ICON_DIR}/scalable/kw58.svg")
 add_custom_command(
-  OUTPUT ${KW58_ICON_FILES}
-  COMMAND kw58_icon_maker "${KW58_ICON_DIR}" ${KW58_ICON_SIZES}
+  OUTPUT ${KW58_ICON_FILES} "${KW58_SCALABLE_ICON}"
+  COMMAND kw58_icon_maker "${KW58_ICON_DIR}" ${KW58_ICON_SIZES} scalable
   DEPENDS kw58_icon_maker
   COMMENT "Drawing the desktop icons"
   VERBATIM)
-add_custom_target(kw58_icons ALL DEPENDS ${KW58_ICON_FILES})
+add_custom_target(kw58_icons ALL DEPENDS ${KW58_ICON_FILES} "${KW58_SCALABLE_ICON}")
 
 # The entry names the program by its full installed path: a desktop session started before
 # ~/.local/bin existed does not have it on its PATH, and a bare "kw58" would then start nothing.
@@ -88,6 +97,7 @@ set(KW58_DESKTOP_FILE "${CMAKE_BINARY_DIR}/generated/home/${KW58_DESKTOP_NAME}")
 install(TARGETS kw58 RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}" COMPONENT home)
 install(CODE "
   set(KW58_EXEC \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/kw58\")
+  set(KW58_APP_ID \"${KW58_APP_ID}\")
   configure_file(\"${KW58_DESKTOP_TEMPLATE}\" \"${KW58_DESKTOP_FILE}\" @ONLY)
 " COMPONENT home)
 install(FILES "${KW58_DESKTOP_FILE}" DESTINATION "${CMAKE_INSTALL_DATADIR}/applications"
@@ -105,6 +115,8 @@ foreach(size IN LISTS KW58_ICON_SIZES)
           DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps"
           COMPONENT data)
 endforeach()
+install(FILES "${KW58_SCALABLE_ICON}" DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps"
+        COMPONENT data)
 install(FILES "${KW58_DATA_OUT}/${KW58_APP_ID}.metainfo.xml"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo" COMPONENT data)
 install(FILES "${KW58_DATA_OUT}/kw58.6.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/man6"

@@ -11,7 +11,8 @@ packages=(
   libgtest-dev libbenchmark-dev
 )
 # CPack's DEB generator finds the package's library dependencies with dpkg-shlibdeps, which
-# reads the program with file, readelf and objdump.
+# reads the program with file, readelf and objdump; dpkg-dev also gives dpkg-buildflags, the
+# compiler flags Debian builds with, and dpkg-parsechangelog.
 package_tools=(dpkg-dev file binutils)
 # The web page: Debian's emscripten (offline, no ports) and Node.js for its tools and the
 # page's server; the browser tests add Chromium (driven by playwright-core from npm).
@@ -24,9 +25,12 @@ case "${1:-}" in
     packages+=("${web_packages[@]}")
     ;;
   --test)
-    # stress-ng loads the CPUs for the window stress test.
+    # stress-ng loads the CPUs for the window stress test. The package's checks add
+    # hardening-check (devscripts), openbox as the window manager that frames the packaged
+    # program's window, xprop (x11-utils) and git for the version rule.
     packages+=(xvfb xdotool x11-apps imagemagick libx11-dev clang libclang-rt-14-dev clang-tidy cppcheck
-               desktop-file-utils "${package_tools[@]}" lintian appstream man-db
+               desktop-file-utils "${package_tools[@]}" lintian appstream man-db devscripts openbox
+               x11-utils git
                ibus ibus-mozc dbus-x11 fonts-ipafont-gothic "${web_packages[@]}" chromium stress-ng)
     # The input method's candidate window is drawn with the system's fonts: without a Japanese
     # one its candidates are empty boxes.

@@ -12,7 +12,7 @@ set_tests_properties(docs.screenshots PROPERTIES LABELS docs TIMEOUT 120)
 # failed, where desktop-file-utils is not installed (scripts/setup.sh --test installs it).
 add_test(NAME docs.desktop_entry
   COMMAND sh "${CMAKE_CURRENT_SOURCE_DIR}/docs_desktop_test.sh" "${KW58_DESKTOP_TEMPLATE}"
-          "${CMAKE_CURRENT_BINARY_DIR}/desktop_test")
+          "${CMAKE_CURRENT_BINARY_DIR}/desktop_test" "${KW58_APP_ID}")
 set_tests_properties(docs.desktop_entry PROPERTIES LABELS docs SKIP_RETURN_CODE 77)
 
 add_test(NAME docs.install

@@ -1,12 +1,13 @@
 #!/bin/sh
 # The desktop entry, written from its template as an install writes it (for a prefix with a
 # space in it, which the Exec line must quote), passes desktop-file-validate and lists the game
-# under Games with its icon. Exits 77, a skip, where the validator is not installed.
-#   docs_desktop_test.sh TEMPLATE WORK_DIR
+# under Games with its icon, tied to the window whose class is the game's ID. Exits 77, a skip,
+# where the validator is not installed.
+#   docs_desktop_test.sh TEMPLATE WORK_DIR APP_ID
 set -u
 
-if [ $# -ne 2 ]; then
-  echo "usage: $0 TEMPLATE WORK_DIR" >&2
+if [ $# -ne 3 ]; then
+  echo "usage: $0 TEMPLATE WORK_DIR APP_ID" >&2
   exit 2
 fi
 if ! command -v desktop-file-validate >/dev/null; then
@@ -15,7 +16,8 @@ if ! command -v desktop-file-validate >/dev/null; then
 fi
 mkdir -p "$2" || exit 1
 entry="$2/kw58.desktop"
-sed 's|@KW58_EXEC@|/home/a player/.local/bin/kw58|' "$1" >"$entry" || exit 1
+sed -e 's|@KW58_EXEC@|/home/a player/.local/bin/kw58|' -e "s|@KW58_APP_ID@|$3|" "$1" >"$entry" ||
+  exit 1
 
 failed=0
 if ! desktop-file-validate "$entry"; then
@@ -24,7 +26,7 @@ if ! desktop-file-validate "$entry"; then
   failed=1
 fi
 for line in 'Type=Application' 'Exec="/home/a player/.local/bin/kw58"' 'Icon=kw58' \
-            'Categories=Game;' 'Terminal=false'; do
+            'Categories=Game;' 'Terminal=false' "StartupWMClass=$3"; do
   if ! grep -qxF "$line" "$entry"; then
     echo "the entry has no line '$line'" >&2
     failed=1

@@ -1,6 +1,6 @@
 #!/bin/sh
 # Installs the build into a fresh prefix and checks that the program, the desktop entry (named by
-# the game's reverse-DNS ID), the four icons, the software-centre metadata, the manual page and
+# the game's reverse-DNS ID), the eight icons and the scalable one, the software-centre metadata, the manual page and
 # the copyright land where a desktop and man look for them, that the icons are PNGs of their
 # size, and that the installed program runs. The package's /usr/games layout is not installed
 # here: that is for CPack alone.
@@ -74,7 +74,7 @@ fi
 png_word() {
   od -An -tu1 -j "$2" -N 4 "$1" | awk '{ print $1 * 16777216 + $2 * 65536 + $3 * 256 + $4 }'
 }
-for size in 32 48 128 256; do
+for size in 16 22 24 32 48 64 128 256; do
   icon=share/icons/hicolor/${size}x${size}/apps/kw58.png
   check_file "$icon"
   [ -f "$prefix/$icon" ] || continue
@@ -87,6 +87,13 @@ for size in 32 48 128 256; do
   fi
 done
 
+svg=share/icons/hicolor/scalable/apps/kw58.svg
+check_file "$svg"
+if [ -f "$prefix/$svg" ] && ! grep -q '<svg xmlns="http://www.w3.org/2000/svg"' "$prefix/$svg"; then
+  echo "$svg is not an SVG picture" >&2
+  failed=1
+fi
+
 if [ -x "$prefix/bin/kw58" ]; then
   version=$("$prefix/bin/kw58" --version)
   case $version in
@@ -97,5 +104,5 @@ if [ -x "$prefix/bin/kw58" ]; then
 fi
 
 [ "$failed" -eq 0 ] &&
-  echo "installed into $prefix: bin/kw58, the desktop entry, 4 icons, metadata, manual, copyright"
+  echo "installed into $prefix: bin/kw58, the desktop entry, 8 icons and a scalable one, metadata, manual, copyright"
 exit $failed

@@ -14,9 +14,11 @@
 #include "console/entry_parser.h"
 #include "fuzz/entry_parser_check.h"
 #include "fuzz/number_format_check.h"
+#include "fuzz/record_keys_check.h"
 #include "fuzz/script_reader_check.h"
 #include "fuzz/text_model.h"
 #include "fuzz/text_writer_check.h"
+#include "fuzz/window_memory_check.h"
 #include "tests/support/files.h"
 
 namespace kw58::fuzz {
@@ -30,10 +32,9 @@ TEST(FuzzRegressionTest, EveryCorpusInputPassesItsTargetsCheck) {
     std::string (*check)(std::string_view);
   };
   const Case kCases[] = {
-      {"entry_parser_fuzz", checkEntryParser},
-      {"number_format_fuzz", checkNumberFormat},
-      {"text_writer_fuzz", checkTextWriter},
-      {"script_reader_fuzz", checkScriptReader},
+      {"entry_parser_fuzz", checkEntryParser}, {"number_format_fuzz", checkNumberFormat},
+      {"text_writer_fuzz", checkTextWriter},   {"script_reader_fuzz", checkScriptReader},
+      {"record_keys_fuzz", checkRecordKeys},   {"window_memory_fuzz", checkWindowMemory},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.target);
@@ -114,6 +115,13 @@ TEST(FuzzRegressionTest, ScriptCheckRefusesMalformedErrorMessages) {
   }
 }
 
+// The window file's check refuses a reason with a control byte: the reader must quote them.
+TEST(FuzzRegressionTest, WindowFileReasonsShowEscapeBytesQuoted) {
+  const std::string problem = host::parseRememberedWindow("width \x1b]0;X\x07\n").problem;
+  EXPECT_EQ(problem, "line 1: 'width \\x1b]0;X\\x07' is not understood");
+  EXPECT_EQ(checkWindowMemory("width \x1b]0;X\x07\n"), "");
+}
+
 // The text writer's model must notice a console that wrote something else, or its agreement
 // with the corpus would say nothing.
 TEST(FuzzRegressionTest, TextModelNoticesADifferentCellOrCursor) {
@@ -151,6 +159,18 @@ TEST(FuzzRegressionTest, FieldExponentFormRoundsTheSixteenDigitExpansion) {
 TEST(FuzzRegressionTest, ScriptCheckBoundsALongPollsLineDuringLineEntry) {
   EXPECT_EQ(checkScriptReader("key p\npolls 1000000000\ntype 12\nkey enter\n"), "");
   EXPECT_EQ(checkScriptReader("key p\npolls 3\ntype 12\nkey enter q\n"), "");
+}
+
+// Found by record_keys_fuzz (corpus file type_of_a_control_character): `type` gives a control
+// character such as 0x1C as it stands, and the recorder has no line for that key. No key of the
+// window gives one, so the recorder never meets it: the check leaves typed control characters
+// out, and this pins which those are.
+TEST(FuzzRegressionTest, OnlyTypedControlCharactersHaveNoRecorderLine) {
+  EXPECT_EQ(checkRecordKeys(std::string("\0g", 2) + "type 0\x1c" + "0"), "");
+  EXPECT_TRUE(record_check::isTypedControl("\x1c"));
+  EXPECT_TRUE(record_check::isTypedControl("\x7f"));
+  EXPECT_FALSE(record_check::isTypedControl(console::keys::kEscape));  // key esc
+  EXPECT_FALSE(record_check::isTypedControl("\x01"));                  // key ctrl-a
 }
 
 }  // namespace

@@ -7,7 +7,10 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <ostream>
+#include <regex>
 #include <set>
 #include <string>
 #include <tuple>
@@ -76,8 +79,12 @@ struct Case {
 
 // clang-format off
 const std::vector<Case> kCases = {
+    {16,  14,  0},
+    {22,  20,  1},
+    {24,  20,  1},
     {32,  30,  0},
     {48,  40,  2},
+    {64,  60,  3},
     {128, 120, 6},
     {256, 240, 12},
 };
@@ -115,6 +122,8 @@ TEST(DocsIcon, ShowsSlimeEightByItsColours) {
     const Icon icon = readIcon(c.size);
     ASSERT_EQ(icon.width, c.size);
     ASSERT_EQ(icon.height, c.size);
+    // Smaller than the slime, the icon leaves out some of its rows and columns.
+    if (c.drawn < kSide) continue;
     for (const Point& p : points) {
       const auto [x, y] = iconPoint(c, p.frameX, p.frameY);
       EXPECT_EQ(icon.at(x, y), p.colour)
@@ -162,6 +171,52 @@ TEST(DocsIcon, SharpAndCentred) {
     }
     EXPECT_EQ(broken, 0) << "pixels that differ from their " << c.block << " x " << c.block
                          << " block";
+  }
+}
+
+// The scalable icon is the same artwork: each of its unit squares has the colour of the matching
+// block of the 256 px icon, and the one-square margin around the slime is clear.
+TEST(DocsIcon, TheScalableIconIsTheArtworkSquareBySquare) {
+  std::ifstream file(std::string(KW58_ICON_DIR) + "/scalable/kw58.svg");
+  ASSERT_TRUE(file) << "no scalable icon";
+  const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  std::smatch match;
+  ASSERT_TRUE(std::regex_search(text, match, std::regex(R"re(viewBox="0 0 (\d+) (\d+)")re")));
+  const int side = std::stoi(match[1]);
+  ASSERT_EQ(side, kSide + 2);
+  ASSERT_EQ(std::stoi(match[2]), side);
+  std::vector<Rgba> squares(static_cast<std::size_t>(side) * side, kClear);
+  const std::regex rect(
+      R"re(<rect x="(\d+)" y="(\d+)" width="(\d+)" height="1" fill="#([0-9a-f]{6})"/>)re");
+  int rects = 0;
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), rect); it != std::sregex_iterator();
+       ++it, ++rects) {
+    const int x = std::stoi((*it)[1]);
+    const int y = std::stoi((*it)[2]);
+    const int width = std::stoi((*it)[3]);
+    const unsigned long rgb = std::stoul((*it)[4], nullptr, 16);
+    const Rgba colour{static_cast<std::uint8_t>(rgb >> 16),
+                      static_cast<std::uint8_t>(rgb >> 8 & 0xFF),
+                      static_cast<std::uint8_t>(rgb & 0xFF), 255};
+    ASSERT_LE(x + width, side);
+    ASSERT_LT(y, side);
+    for (int i = x; i < x + width; ++i) squares[static_cast<std::size_t>(y) * side + i] = colour;
+  }
+  EXPECT_GT(rects, kSide) << "fewer rectangles than rows of the slime";
+  const Icon large = readIcon(256);
+  const Case& largest = kCases.back();
+  ASSERT_EQ(largest.size, 256);
+  for (int y = 0; y < side; ++y) {
+    for (int x = 0; x < side; ++x) {
+      const Rgba square = squares[static_cast<std::size_t>(y) * side + x];
+      const bool margin = x == 0 || y == 0 || x == side - 1 || y == side - 1;
+      if (margin) {
+        EXPECT_EQ(square, kClear) << "margin square " << x << ", " << y;
+        continue;
+      }
+      const auto [px, py] = iconPoint(largest, x - 1 + kLeft, y - 1 + kTop);
+      EXPECT_EQ(square, large.at(px, py)) << "square " << x << ", " << y;
+    }
   }
 }
 

@@ -65,7 +65,14 @@ GameRun play(const std::string& scriptText) {
   runner.attach();
   std::ostringstream err;
   run.status = host::playScripted(playRealGame, console, runner, headless, err, {});
-  EXPECT_EQ(err.str(), "");
+  // A key that ends the game (Q, Ctrl+C in entry) leaves the closing snap unread, which the
+  // runner says; anything else on standard error is a fault of the script.
+  const std::string said = err.str();
+  const std::string unused = ": the game has ended; this line is not used\n";
+  EXPECT_TRUE(said.empty() ||
+              (said.size() > unused.size() &&
+               said.compare(said.size() - unused.size(), unused.size(), unused) == 0))
+      << said;
   return run;
 }
 

@@ -80,6 +80,35 @@ TEST(Options, RecordAndReplayGoToTheWindow) {
   EXPECT_EQ(replay.replay.replayPath, "game.kw58");
   EXPECT_EQ(replay.replay.recordPath, "");
   EXPECT_TRUE(replay.replay.header.empty());
+  EXPECT_FALSE(replay.replay.keep);
+}
+
+// Every game the player plays in the window is kept (with its head, which a kept game must
+// start with to be continued); watching a replay keeps nothing, nor does a script.
+TEST(Options, ThePlayersGameIsKept) {
+  struct Case {
+    const char* name;
+    Args args;
+    bool keep;
+    bool continueGame;
+  };
+  const std::vector<Case> cases = {
+      {"plain window", {}, true, false},
+      {"continue", {"--continue", "--square"}, true, true},
+      {"record", {"--record", "a.kw58"}, true, false},
+      {"replay", {"--replay", "a.kw58"}, false, false},
+      {"script", {"--script", "a.script"}, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Options options = parseOptions(c.args);
+    EXPECT_EQ(options.replay.keep, c.keep);
+    EXPECT_EQ(options.replay.continueGame, c.continueGame);
+    if (c.keep) {
+      ASSERT_FALSE(options.replay.header.empty());
+      EXPECT_EQ(options.replay.header.front(), "kw58 " + std::string(kVersion) + " recording");
+    }
+  }
 }
 
 TEST(Options, BadCommandLines) {
@@ -89,6 +118,8 @@ TEST(Options, BadCommandLines) {
   };
   const std::string kScaleError = "--scale must be a whole number from 1 to 4, not '";
   const std::string kWindowOnly = "--square, --scale and --fullscreen need a window, not --script";
+  const std::string kReplaysWindowOnly =
+      "--record, --replay and --continue need a window, not --script";
   const std::vector<Case> cases = {
       {{"--bogus"}, "unknown option '--bogus'"},
       {{"--bogus=1"}, "unknown option '--bogus'"},
@@ -118,8 +149,12 @@ TEST(Options, BadCommandLines) {
       {{"--record"}, "--record needs a value"},
       {{"--replay="}, "--replay needs a file name"},
       {{"--record", "a", "--replay", "b"}, "--record and --replay cannot be used together"},
-      {{"--script", "a", "--record", "b"}, "--record and --replay need a window, not --script"},
-      {{"--replay", "b", "--script", "a"}, "--record and --replay need a window, not --script"},
+      {{"--script", "a", "--record", "b"}, kReplaysWindowOnly},
+      {{"--replay", "b", "--script", "a"}, kReplaysWindowOnly},
+      {{"--script", "a", "--continue"}, kReplaysWindowOnly},
+      {{"--continue=yes"}, "--continue takes no value"},
+      {{"--continue", "--record", "a"}, "--continue cannot be used with --record or --replay"},
+      {{"--replay", "b", "--continue"}, "--continue cannot be used with --record or --replay"},
       {{"--record", "a", "--out", "d"}, "--out and --stats belong to --script"},
       // A bad option is reported even next to --help.
       {{"--help", "--bogus"}, "unknown option '--bogus'"},
@@ -137,9 +172,9 @@ TEST(Options, BadCommandLines) {
 TEST(Options, UsageNamesEveryOptionAndTheWindowKeys) {
   const std::string usage = usageText();
   for (const char* text :
-       {"--square", "--scale N", "--fullscreen", "--record FILE", "--replay FILE", "--script FILE",
-        "--out DIR", "--stats", "-h, --help", "--version", "Alt+Enter", "F11", "F12",
-        "Pause, Alt+P", " 4 a replay's"}) {
+       {"--square", "--scale N", "--fullscreen", "--continue", "--record FILE", "--replay FILE",
+        "--script FILE", "--out DIR", "--stats", "-h, --help", "--version", "Alt+Enter", "F11",
+        "F12", "Pause, Alt+P", " 4 a replay's"}) {
     SCOPED_TRACE(text);
     EXPECT_NE(usage.find(text), std::string::npos);
   }
@@ -188,7 +223,7 @@ TEST(Program, VersionGoesToStandardOutput) {
   EXPECT_EQ(run.err, "");
 }
 
-TEST(Program, BadOptionGivesOneLineAndUsageOnStandardError) {
+TEST(Program, BadOptionGivesOneLineAndWhereHelpIsOnStandardError) {
   struct Case {
     Args args;
     const char* firstLine;
@@ -203,7 +238,7 @@ TEST(Program, BadOptionGivesOneLineAndUsageOnStandardError) {
     const ProgramRun run = runWith(c.args);
     EXPECT_EQ(run.status, kUsageErrorStatus);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, c.firstLine + usageText());
+    EXPECT_EQ(run.err, c.firstLine + std::string("Try 'kw58 --help'.\n"));
     EXPECT_FALSE(run.windowOpened);
   }
 }
@@ -233,7 +268,7 @@ TEST(Program, ScriptModeNeverOpensTheWindow) {
   const ProgramRun run = runWith({"--script", "/nonexistent/a.script"});
   EXPECT_FALSE(run.windowOpened);
   EXPECT_EQ(run.status, 2);
-  EXPECT_EQ(run.err, "/nonexistent/a.script: cannot open the script\n");
+  EXPECT_EQ(run.err, "/nonexistent/a.script: cannot open the script (No such file or directory)\n");
 }
 
 // The executable itself, for the wiring of main.

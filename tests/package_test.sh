@@ -1,23 +1,26 @@
 #!/bin/sh
-# Builds the Debian package from a built tree as scripts/package.sh does, into WORK_DIR, and checks
-# it as the distribution would: lintian finds no error and no warning; the control fields name
+# Checks the Debian package that scripts/package.sh wrote into DEB_DIR as the distribution would:
+# lintian finds no error, no warning and no hardening tag; hardening-check finds every hardening
+# feature in the program; its version is the commit's (cmake/version.cmake); the control fields name
 # section games, the maintainer and the libraries dpkg-shlibdeps found; the package holds exactly
 # the files of EXPECTED (mode, owner, path); and, unpacked into a folder, the program reports the
 # package's version and plays a first race from a script to its payout, the desktop entry and the
 # software-centre metadata pass their validators, and the manual page renders without a warning.
 # Exits 77, a skip, where one of the tools is not installed (scripts/setup.sh --test installs them).
-#   package_test.sh BUILD_DIR WORK_DIR EXPECTED APP_ID
+#   package_test.sh DEB_DIR WORK_DIR EXPECTED APP_ID SOURCE_DIR RELEASE
 set -u
 
-if [ $# -ne 4 ]; then
-  echo "usage: $0 BUILD_DIR WORK_DIR EXPECTED APP_ID" >&2
+if [ $# -ne 6 ]; then
+  echo "usage: $0 DEB_DIR WORK_DIR EXPECTED APP_ID SOURCE_DIR RELEASE" >&2
   exit 2
 fi
-build=$1
+deb_dir=$1
 work=$2
 expected=$3
 app_id=$4
-for tool in cpack dpkg-deb dpkg-shlibdeps lintian desktop-file-validate appstreamcli man; do
+source_dir=$5
+release=$6
+for tool in dpkg-deb lintian desktop-file-validate appstreamcli man hardening-check; do
   if ! command -v "$tool" >/dev/null; then
     echo "$tool not found: skipped"
     exit 77
@@ -27,14 +30,10 @@ export LC_ALL=C.UTF-8
 rm -rf "$work"
 mkdir -p "$work" || exit 1
 
-if ! cpack --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2>&1; then
-  cat "$work/cpack.log" >&2
-  exit 1
-fi
-set -- "$work"/kw58_*.deb
+set -- "$deb_dir"/kw58_*.deb
 if [ $# -ne 1 ] || [ ! -f "$1" ]; then
-  echo "cpack wrote no single kw58_*.deb into $work:" >&2
-  ls "$work" >&2
+  echo "no single kw58_*.deb in $deb_dir (package.build makes it):" >&2
+  ls "$deb_dir" >&2
   exit 1
 fi
 deb=$1
@@ -53,6 +52,9 @@ arch=$(dpkg --print-architecture)
 [ "$(basename "$deb")" = "kw58_${version}_${arch}.deb" ] ||
   fail "the package is $(basename "$deb"), not kw58_${version}_${arch}.deb"
 [ "$(field Package)" = kw58 ] || fail "Package: $(field Package)"
+commit_version=$(cmake -DSOURCE_DIR="$source_dir" -DRELEASE="$release" -P \
+  "$source_dir/cmake/version.cmake" | head -n 1)
+[ "$version" = "$commit_version" ] || fail "Version: $version, not the commit's $commit_version"
 [ "$(field Section)" = games ] || fail "Section: $(field Section), not games"
 [ "$(field Priority)" = optional ] || fail "Priority: $(field Priority), not optional"
 case $(field Maintainer) in
@@ -78,6 +80,9 @@ grep -v '^running with root privileges' "$work/lintian.txt"
 if [ "$status" -ne 0 ] || grep -q '^[EW]: ' "$work/lintian.txt"; then
   fail "lintian reports errors or warnings (status $status)"
 fi
+if grep -q ' hardening-' "$work/lintian.txt"; then
+  fail "lintian finds hardening missing"
+fi
 
 # Modes, owners and paths of every entry; sizes and times vary with the build.
 dpkg-deb --contents "$deb" | awk '{ print $1, $2, $6 }' >"$work/contents.txt"
@@ -88,6 +93,13 @@ fi
 root=$work/root
 dpkg-deb -x "$deb" "$root" || exit 1
 kw58=$root/usr/games/kw58
+# Every feature but control-flow protection, which no program linked on Debian 12 can show: its C
+# library's start files carry no IBT and SHSTK marks, so the linker drops them from every
+# program (the code itself is built with -fcf-protection).
+if ! hardening-check --nocfprotection "$kw58" >"$work/hardening.txt" 2>&1; then
+  cat "$work/hardening.txt" >&2
+  fail "hardening-check finds hardening missing in the packaged program"
+fi
 said=$("$kw58" --version)
 [ "$said" = "kw58 $version" ] || fail "the packaged kw58 --version says '$said', not 'kw58 $version'"
 
@@ -125,6 +137,7 @@ entry=$root/usr/share/applications/$app_id.desktop
 metainfo=$root/usr/share/metainfo/$app_id.metainfo.xml
 desktop-file-validate "$entry" || fail "desktop-file-validate refuses $entry"
 grep -qxF 'Exec="/usr/games/kw58"' "$entry" || fail "the packaged entry does not start /usr/games/kw58"
+grep -qxF "StartupWMClass=$app_id" "$entry" || fail "the packaged entry's StartupWMClass is not $app_id"
 appstreamcli validate --no-net "$metainfo" || fail "appstreamcli refuses $metainfo"
 grep -qF "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
   fail "the metadata does not launch $app_id.desktop"
@@ -156,5 +169,5 @@ awk '
 awk '/^Files:/ { fonts = 0 } /Shinonome/ { fonts = 1 } fonts && /^License: public-domain$/ { found = 1 }
      END { exit !found }' "$copyright" || fail "$copyright names no public-domain Shinonome fonts"
 
-[ "$failed" -eq 0 ] && echo "$(basename "$deb"): lintian clean, $(wc -l <"$work/contents.txt") entries as expected, runs unpacked"
+[ "$failed" -eq 0 ] && echo "$(basename "$deb"): lintian clean, hardened, $(wc -l <"$work/contents.txt") entries as expected, runs unpacked"
 exit $failed

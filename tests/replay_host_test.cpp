@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "host/script/picture_hash.h"
 #include "host/script/replay_host.h"
 #include "host/script/script.h"
+#include "tests/support/files.h"
 #include "tests/support/script_helpers.h"
 
 namespace kw58::host {
@@ -98,6 +100,7 @@ TEST(ReplayWatch, ThePlayersKeysAreIgnoredExceptEscape) {
        {},
        kCheckFailedStatus,
        "ac      ",
+       "kw58: the screen found at line 3 is in 3.png\n"
        "w.kw58:3: the screen differs from the recorded one\n"},
       {"the game's own end", "key a\nkey b\nkey q\n", {"z"}, 0, "ab      ", ""},
   };
@@ -110,6 +113,34 @@ TEST(ReplayWatch, ThePlayersKeysAreIgnoredExceptEscape) {
     EXPECT_EQ(watched.err, c.err);
     EXPECT_EQ(fs::exists(dir / "3.png"), c.status == kCheckFailedStatus);
   }
+  fs::remove_all(dir);
+}
+
+// A recording someone sent may name the player's own files: a snap and a failed check write
+// beside them under F12's free names, and say which.
+TEST(ReplayWatch, ItsFilesNeverReplaceAFile) {
+  const fs::path dir = fs::temp_directory_path() / ("kw58_keep_" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  for (const char* name : {"notes.txt", "3.png", "4.png"}) {
+    std::ofstream(dir / name) << "the player's " << name;
+  }
+  fs::create_symlink(dir / "elsewhere.png", dir / "notes-2.png");
+  const Watched watched = watch("key a\nsnap notes\ncheck 0000000000000000\n", {}, dir);
+  EXPECT_EQ(watched.status, kCheckFailedStatus);
+  EXPECT_EQ(watched.err,
+            "kw58: snap notes: notes-3.png notes-3.txt\n"
+            "kw58: the screen found at line 3 is in 3-2.png\n"
+            "w.kw58:3: the screen differs from the recorded one\n");
+  for (const char* name : {"notes.txt", "3.png", "4.png"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(testing::readFile(dir / name), std::string("the player's ") + name);
+  }
+  EXPECT_FALSE(fs::exists(dir / "elsewhere.png")) << "written through the symlink";
+  EXPECT_FALSE(fs::exists(dir / "notes-2.txt")) << "half a set taken";
+  EXPECT_GT(fs::file_size(dir / "notes-3.png"), 100u);
+  EXPECT_EQ(fs::file_size(dir / "notes-3.txt"), 25u * 81u);
+  EXPECT_GT(fs::file_size(dir / "3-2.png"), 100u);
   fs::remove_all(dir);
 }
 

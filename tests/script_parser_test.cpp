@@ -155,7 +155,7 @@ TEST(ScriptParse, MissingFileIsAnError) {
     readScriptFile("/nonexistent/dir/none.script");
     FAIL() << "no error";
   } catch (const ScriptError& error) {
-    EXPECT_STREQ(error.what(), "/nonexistent/dir/none.script: cannot open the script");
+    EXPECT_STREQ(error.what(), "/nonexistent/dir/none.script: cannot open the script (No such file or directory)");
   }
 }
 

@@ -158,7 +158,7 @@ TEST_F(ScriptRun, MissingScriptFile) {
   ScriptOptions options;
   options.scriptPath = (dir_ / "none.script").string();
   EXPECT_EQ(runScript(options, echoGame, err_), kScriptErrorStatus);
-  EXPECT_EQ(err_.str(), options.scriptPath + ": cannot open the script\n");
+  EXPECT_EQ(err_.str(), options.scriptPath + ": cannot open the script (No such file or directory)\n");
 }
 
 TEST_F(ScriptRun, OutputDirectoryThatIsAFile) {

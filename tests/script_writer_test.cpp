@@ -1,6 +1,8 @@
-// The recording's file writer: a file that cannot be created, and a disk that fills mid-game.
+// The recording's file writer: a file that cannot be created or exists, and a disk that fills
+// mid-game.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -31,15 +33,43 @@ TEST(ScriptWriter, AFileThatCannotBeCreatedIsReportedAtOnce) {
   }
 }
 
-TEST(ScriptWriter, AFullDiskGivesOneWarningAndTheGameGoesOn) {
-  std::ostringstream warnings;
-  ScriptWriter writer("/dev/full", warnings);
-  writer.writeLine("key g");
-  writer.writeLine("key h");
-  EXPECT_TRUE(writer.failed());
-  EXPECT_EQ(warnings.str(),
-            "kw58: cannot write the recording /dev/full: No space left on device; the game goes "
-            "on, the recording stops here\n");
+// Whatever has the name already stays as it is, and the message says so.
+TEST(ScriptWriter, ANameThatExistsIsRefusedAndLeftAsItIs) {
+  const fs::path directory =
+      fs::temp_directory_path() / ("kw58_exists_" + std::to_string(::getpid()));
+  fs::create_directories(directory);
+  const fs::path notes = directory / "notes.txt";
+  std::ofstream(notes) << "keep\n";
+  const fs::path link = directory / "g.kw58";
+  fs::create_symlink(notes, link);
+  const fs::path dangling = directory / "d.kw58";
+  fs::create_symlink(directory / "nothing", dangling);
+  const fs::path fifo = directory / "f.kw58";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  struct Case {
+    const char* name;
+    fs::path path;
+  };
+  const Case kCases[] = {
+      {"a file", notes},
+      {"a symlink to a file", link},
+      {"a dangling symlink", dangling},
+      {"a FIFO nobody reads", fifo},
+      {"a device", "/dev/null"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    std::ostringstream warnings;
+    try {
+      ScriptWriter writer(c.path.string(), warnings);
+      ADD_FAILURE() << "no error";
+    } catch (const std::runtime_error& error) {
+      EXPECT_EQ(std::string(error.what()), c.path.string() + " exists; give another name");
+    }
+  }
+  EXPECT_EQ(readFile(notes), "keep\n");
+  EXPECT_FALSE(fs::exists(directory / "nothing"));
+  fs::remove_all(directory);
 }
 
 // A write that runs out of room halfway through a line (here a file-size limit in a child

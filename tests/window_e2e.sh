@@ -127,7 +127,8 @@ still=$(compare -metric AE "$work/still1.png" "$work/shot.png" null: 2>&1)
 [ "${still%% *}" = 0 ] && pass "the settings menu stands still" ||
   fail "the settings menu changed by itself ($still pixels)"
 
-# F12: a snapshot in the current directory, its name on standard error; the game never sees it.
+# F12: a snapshot in the pictures folder (here the program's folder: tests/window/launch.sh), its
+# path on standard error; the game never sees it.
 xdotool key --window "$window" F12
 sleep 0.5
 snapshot=$(ls "$work"/kw58-*.png 2>/dev/null | head -n 1)

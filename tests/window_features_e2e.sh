@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# What the window does for a player beyond the game, in the real window under Xvfb: F12 never
-# writes over a picture and names it in the title bar (or says there why it could not); Pause
+# What the window does for a player beyond the game, in the real window under Xvfb: F12 saves into
+# XDG_PICTURES_DIR, never writes over a picture and names it in the title bar by its whole path
+# (or says there why it could not); Pause
 # and Alt+P hold the game and let it go on; the window keeps its size, shape and full screen
 # for the next start (and a damaged settings file costs one warning); a --scale too big for the
 # desktop is reduced with one line on standard error.
@@ -78,9 +79,15 @@ changed() { compare -metric AE "$out/$1.png" "$out/$2.png" null: 2>&1 | cut -d' 
 key() { xdotool key --window "$window" "$@"; }
 config="$out/config/kw58/window.conf"
 
+# The player's home, so that no picture lands in the real one; without a user-dirs.dirs (each
+# start gets a fresh XDG_CONFIG_HOME) the pictures folder is the environment's XDG_PICTURES_DIR.
+export HOME="$out/home"
+mkdir -p "$HOME"
+
 # --- F12: three pictures in one second, three names; the title names each. -------------------
 mkdir -p "$out/shots"
-start "$out/shots" --square --scale 1
+export XDG_PICTURES_DIR="$out/shots"
+start "$out" --square --scale 1
 key F12 F12 F12
 sleep 0.5
 names=$(cd "$out/shots" && ls kw58-*.png 2>/dev/null)
@@ -94,7 +101,7 @@ else
   [ "$count" = 3 ] && pass "three F12: three files ($(echo $names))" ||
     fail "three F12 gave $count files: $names"
 fi
-last=$(grep '^kw58-' "$out/err.log" | tail -n 1)
+last=$(grep "^$out/shots/kw58-" "$out/err.log" | tail -n 1)
 until_title "kw58 — saved $last" && pass "the title says: kw58 — saved $last" ||
   fail "title after F12 is '$(title)'"
 sleep 2.2
@@ -103,16 +110,18 @@ sleep 2.2
 finish "F12"
 
 # --- F12 where it cannot write: the title and standard error say so, the game goes on. --------
-mkdir -p "$out/gone"
-start "$out/gone" --square --scale 1
-rmdir "$out/gone"
+# A folder under a plain file can be neither made nor written, even by root.
+touch "$out/plain"
+export XDG_PICTURES_DIR="$out/plain/shots"
+start "$out" --square --scale 1
 key F12
 sleep 0.3
 case "$(title)" in
-  "kw58 — cannot save kw58-"*) pass "the title says the picture was not saved: $(title)" ;;
+  "kw58 — cannot save $out/plain/shots/kw58-"*": Not a directory")
+    pass "the title says the picture was not saved: $(title)" ;;
   *) fail "title after a failed F12 is '$(title)'" ;;
 esac
-grep -q '^kw58: cannot save kw58-' "$out/err.log" && pass "standard error says so too" ||
+grep -q "^kw58: cannot save $out/plain/shots/kw58-" "$out/err.log" && pass "standard error says so too" ||
   fail "no failure on standard error: $(cat "$out/err.log")"
 # The game goes on: 2 opens the colour menu, 8 the red channel (background 777777).
 xdotool type --window "$window" 2
@@ -218,16 +227,22 @@ grep -q '^width 1280$' "$config" && pass "the damaged file is written anew" ||
 unset keep_window_settings
 
 # --- --scale 4 on a 1920 x 1200 desktop: the largest that fits, one line. ---------------------
+# No window manager here, so no frame to ask for: the program keeps room for one (16 x 48), and
+# at 4:3 any 4:3 size will do: 1536 x 1152.
 start "$out" --scale 4
-[ "$(size)" = 1280x960 ] && pass "--scale 4 on 1920x1200 opens at 1280x960" ||
+[ "$(size)" = 1536x1152 ] && pass "--scale 4 on 1920x1200 opens at 1536x1152" ||
   fail "--scale 4 opened $(size)"
 lines=$(grep -c 'does not fit' "$out/err.log")
 [ "$lines" = 1 ] && pass "one line says so: $(grep 'does not fit' "$out/err.log")" ||
   fail "$lines lines about the scale: $(cat "$out/err.log")"
 position=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Position: \([0-9]*\),\([0-9]*\).*/\2/p')
-[ "${position:-0}" -ge 0 ] && [ "${position:-0}" -le $((1200 - 960)) ] &&
+[ "${position:-0}" -ge 0 ] && [ "${position:-0}" -le $((1200 - 1152)) ] &&
   pass "the window lies inside the desktop (top at $position)" || fail "window top at $position"
 finish "--scale 4"
+# What is kept is what was asked for: the next start on a larger desktop gets it.
+kept="$out/err.log.config/kw58/window.conf"
+grep -qx 'width 2560' "$kept" && grep -qx 'height 1920' "$kept" &&
+  pass "the size kept is --scale 4's 2560 x 1920, not the reduced one" || fail "kept: $(cat "$kept")"
 
 if [ "$failures" -gt 0 ]; then
   echo "$failures check(s) failed"

@@ -129,7 +129,9 @@ key space 2>/dev/null
 finish 10
 [ "$status" = 4 ] && pass "--replay of the changed file: status 4" ||
   fail "--replay of the changed file: status $status"
-[ "$(cat "$out/watchchanged.err")" = "${out}/$expected" ] && [ -f "$out/$check.png" ] &&
+# The picture's own line first: a replay names every file it writes.
+[ "$(cat "$out/watchchanged.err")" = "kw58: the screen found at line $check is in $check.png
+${out}/$expected" ] && [ -f "$out/$check.png" ] &&
   pass "--replay names the line and writes $check.png" ||
   fail "--replay changed: '$(cat "$out/watchchanged.err")'"
 # Escape ends a replay at once.
@@ -178,7 +180,8 @@ sleep 0.5
   fail "no stake after the disk filled"
 kill -TERM "$game_pid"
 finish 10
-warnings=$(grep -c 'cannot write the recording' "$out/full.err")
+# The game kept for --continue meets the same limit and says so for its own file.
+warnings=$(grep -cF "cannot write the recording $out/full.kw58:" "$out/full.err")
 [ "$status" = 0 ] && [ "$warnings" = 1 ] && pass "a full disk: one warning, the game went on" ||
   fail "a full disk: status $status, $warnings warnings: $(cat "$out/full.err")"
 size=$(stat -c %s "$out/full.kw58")

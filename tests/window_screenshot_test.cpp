@@ -37,6 +37,7 @@ TEST_F(WindowScreenshotFiles, ThreeInOneSecondTakeThreeNamesAndOverwriteNone) {
   ASSERT_TRUE(second.saved) << second.problem;
   ASSERT_TRUE(third.saved) << third.problem;
   EXPECT_EQ(first.name, "kw58-" + stamp + ".png");
+  EXPECT_EQ(first.path, directory_ + "/" + first.name);
   EXPECT_EQ(second.name, "kw58-" + stamp + "-2.png");
   EXPECT_EQ(third.name, "kw58-" + stamp + "-3.png");
   for (const auto* outcome : {&first, &second, &third}) {
@@ -61,7 +62,9 @@ TEST_F(WindowScreenshotFiles, AFolderThatCannotBeWrittenSaysWhy) {
   // A directory that is gone stands for one that cannot be written (root writes read-only ones).
   const ScreenshotOutcome outcome = saveScreenshot(screen_, 1'700'000'000, directory_ + "/gone");
   EXPECT_FALSE(outcome.saved);
-  EXPECT_NE(outcome.problem.find("cannot save kw58-"), std::string::npos) << outcome.problem;
+  // The whole path, so that the player knows which folder failed.
+  EXPECT_EQ(outcome.problem.rfind("cannot save " + directory_ + "/gone/kw58-", 0), 0u)
+      << outcome.problem;
   EXPECT_NE(outcome.problem.find("No such file"), std::string::npos) << outcome.problem;
 }
 

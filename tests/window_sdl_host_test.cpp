@@ -180,14 +180,13 @@ TEST_F(WindowHost, ClosingTheWindowEndsLineEntry) {
 }
 
 TEST_F(WindowHost, F12WritesASnapshotAndTheGameNeverSeesIt) {
-  const std::filesystem::path before = std::filesystem::current_path();
-  const std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / ("kw58-window-test-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
-  std::filesystem::current_path(dir);
+  // The pictures folder of the environment (no user-dirs.dirs in this config home), made when
+  // missing.
+  const std::filesystem::path dir = std::filesystem::path(configDir) / "pictures";
+  setenv("XDG_PICTURES_DIR", dir.c_str(), 1);
   pushKey(SDLK_F12);
   pump();
-  std::filesystem::current_path(before);
+  unsetenv("XDG_PICTURES_DIR");
   EXPECT_TRUE(queue.empty());
   int snapshots = 0;
   for (const auto& entry : std::filesystem::directory_iterator(dir)) {
@@ -197,7 +196,6 @@ TEST_F(WindowHost, F12WritesASnapshotAndTheGameNeverSeesIt) {
     ++snapshots;
   }
   EXPECT_EQ(snapshots, 1);
-  std::filesystem::remove_all(dir);
 }
 
 TEST_F(WindowHost, PresentsOnlyWhenThePictureChanged) {

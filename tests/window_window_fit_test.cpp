@@ -76,38 +76,101 @@ TEST(WindowFit, TheCommandLineThenTheLastWindowThenTheDefault) {
   }
 }
 
-TEST(WindowFit, AScaleTooBigForTheDesktopIsReducedWithOneLine) {
-  const WindowChoice choice = chooseWindow({false, 4, false}, std::nullopt, {0, 0, 1920, 1200});
-  EXPECT_EQ(choice.size.width, 1280);
-  EXPECT_EQ(choice.size.height, 960);
-  EXPECT_EQ(
-      choice.notice,
-      "kw58: --scale 4 does not fit the 1920 x 1200 desktop; the window opens at --scale 2\n");
-  // Square at 4 is 2560 x 1600; 3 (1920 x 1200) leaves no room for the title bar either.
-  const WindowChoice square = chooseWindow({true, 4, false}, std::nullopt, {0, 0, 1920, 1200});
-  EXPECT_EQ(square.size.width, 1280);
-  EXPECT_EQ(square.size.height, 800);
-  // A desktop smaller than any scale: the smallest window, never a larger one.
-  const WindowChoice tiny = chooseWindow({false, 2, false}, std::nullopt, {0, 0, 800, 500});
-  EXPECT_EQ(tiny.size.width, 640);
-  EXPECT_EQ(tiny.size.height, 480);
+TEST(WindowFit, WhatDoesNotFitWithTheFrameIsTheLargestThatDoes) {
+  const FrameExtents thin{1, 1, 25, 5};
+  const FrameExtents none{};
+  struct Case {
+    const char* name;
+    WindowOptions options;
+    std::optional<RememberedWindow> remembered;
+    DesktopArea desktop;
+    FrameExtents frame;
+    WindowSize size;
+    WindowSize wanted;
+    const char* notice;
+  };
+  const Case cases[] = {
+      {"--scale 4 at 4:3: any 4:3 size, here the whole height",
+       {false, 4, false},
+       std::nullopt,
+       {0, 0, 1920, 1200},
+       kFrameAllowance,
+       {1536, 1152},
+       {2560, 1920},
+       "kw58: --scale 4 (2560 x 1920) does not fit the 1920 x 1200 desktop with the window's "
+       "frame; the window opens at 1536 x 1152\n"},
+      {"the default on 1280 x 1024 with a thin frame: silently, not a quarter of it",
+       {},
+       std::nullopt,
+       {0, 0, 1280, 1024},
+       thin,
+       {1276, 957},
+       {1280, 960},
+       ""},
+      {"square pixels: the largest whole-number scale",
+       {true, 2, false},
+       std::nullopt,
+       {0, 0, 1280, 1024},
+       thin,
+       {640, 400},
+       {1280, 800},
+       "kw58: --scale 2 (1280 x 800) does not fit the 1280 x 1024 desktop with the window's "
+       "frame; the window opens at 640 x 400\n"},
+      {"the last window, too big for this desktop",
+       {},
+       RememberedWindow{1500, 1100, false, false},
+       {0, 0, 1280, 1024},
+       kFrameAllowance,
+       {1264, 948},
+       {1500, 1100},
+       "kw58: the last window (1500 x 1100) does not fit the 1280 x 1024 desktop with the "
+       "window's frame; the window opens at 1264 x 948\n"},
+      {"a desktop smaller than the smallest window: the smallest",
+       {false, 2, false},
+       std::nullopt,
+       {0, 0, 800, 500},
+       kFrameAllowance,
+       {640, 480},
+       {1280, 960},
+       "kw58: --scale 2 (1280 x 960) does not fit the 800 x 500 desktop with the window's "
+       "frame; the window opens at 640 x 480\n"},
+      {"exactly the desktop without a frame fits",
+       {false, 2, false},
+       std::nullopt,
+       {0, 0, 1280, 960},
+       none,
+       {1280, 960},
+       {1280, 960},
+       ""},
+      {"a desktop SDL cannot measure takes what is asked",
+       {false, 4, false},
+       std::nullopt,
+       {},
+       kFrameAllowance,
+       {2560, 1920},
+       {2560, 1920},
+       ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const WindowChoice choice = chooseWindow(c.options, c.remembered, c.desktop, c.frame);
+    EXPECT_EQ(choice.size.width, c.size.width);
+    EXPECT_EQ(choice.size.height, c.size.height);
+    EXPECT_EQ(choice.wanted.width, c.wanted.width);
+    EXPECT_EQ(choice.wanted.height, c.wanted.height);
+    EXPECT_EQ(choice.notice, c.notice);
+  }
 }
 
-TEST(WindowFit, ARememberedSizeLargerThanTheDesktopIsCutToIt) {
-  const WindowChoice choice =
-      chooseWindow({}, RememberedWindow{3000, 2000, false, false}, {0, 30, 1366, 738});
-  EXPECT_LE(choice.size.width + kFrameAllowanceWidth, 1366);
-  EXPECT_LE(choice.size.height + kFrameAllowanceHeight, 738);
-  EXPECT_EQ(choice.size.height, 738 - kFrameAllowanceHeight);
-}
-
-TEST(WindowFit, TheTitleBarStartsInsideTheUsableArea) {
+TEST(WindowFit, TheWindowWithItsFrameSitsInTheMiddleOfTheUsableArea) {
   const DesktopArea panelled{0, 32, 1920, 1048};  // a panel across the top
   const WindowSize size{1280, 960};
-  const WindowPosition at = centredIn(panelled, size);
-  EXPECT_GE(at.y - kFrameAllowanceHeight, panelled.y);
-  EXPECT_LE(at.y + size.height, panelled.y + panelled.height);
+  const FrameExtents frame{8, 8, 40, 8};
+  const WindowPosition at = centredIn(panelled, size, frame);
   EXPECT_EQ(at.x, 320);
+  EXPECT_EQ(at.y, 92);
+  EXPECT_GE(at.y - frame.top, panelled.y);
+  EXPECT_LE(at.y + size.height + frame.bottom, panelled.y + panelled.height);
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 // What the window keeps between runs: the file's form, every way a file can be garbage, where
 // it lives, and one warning for a damaged one.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 
@@ -110,6 +112,76 @@ TEST_F(WindowMemoryFile, AGarbageFileGivesOneWarningAndIsWrittenAnew) {
   std::ostringstream none;
   EXPECT_TRUE(loadRememberedWindow(path, none));
   EXPECT_EQ(none.str(), "");
+}
+
+// Whatever sits at the settings' path, the start reads at most a few KiB of it, never waits, and
+// says in one line why it was not used.
+TEST_F(WindowMemoryFile, WhatIsNotAWindowFileIsReadInBoundedTimeAndMemory) {
+  namespace fs = std::filesystem;
+  fs::create_directories(directory + "/kw58");
+  struct Case {
+    const char* name;
+    void (*make)(const std::string& path);
+    const char* said;
+  };
+  const Case kCases[] = {
+      {"a sparse file of 1 GiB",
+       [](const std::string& path) { fs::resize_file((std::ofstream(path), path), 1ull << 30); },
+       "too long for a window file"},
+      {"a symlink to /dev/zero",
+       [](const std::string& path) { fs::create_symlink("/dev/zero", path); },
+       "is a device, not a file"},
+      {"a FIFO nobody writes", [](const std::string& path) { ::mkfifo(path.c_str(), 0600); },
+       "is a FIFO, not a file"},
+      {"a directory", [](const std::string& path) { fs::create_directory(path); },
+       "is a directory"},
+      {"escape bytes",
+       [](const std::string& path) { std::ofstream(path) << "\x1b]0;X\x07\x1b[2J\n"; },
+       "line 1: '\\x1b]0;X\\x07\\x1b[2J' is not understood"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(path);
+    c.make(path);
+    std::ostringstream warnings;
+    EXPECT_FALSE(loadRememberedWindow(path, warnings));
+    const std::string said = warnings.str();
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_NE(said.find(c.said), std::string::npos) << said;
+  }
+}
+
+TEST_F(WindowMemoryFile, AReadOnlyFileIsLeftAsItIsWithOneWarning) {
+  std::filesystem::create_directories(directory + "/kw58");
+  std::ofstream(path) << "# mine\n";
+  std::filesystem::permissions(path, std::filesystem::perms::owner_read);
+  std::ostringstream warnings;
+  saveRememberedWindow(path, RememberedWindow{800, 600, false, true}, warnings);
+  EXPECT_EQ(warnings.str(),
+            "kw58: the window's settings were not saved: " + path + " is read-only\n");
+  std::ifstream file(path);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), "# mine\n");
+}
+
+// Settings kept in a dotfiles folder and linked in: the link stays, the file it names is new.
+TEST_F(WindowMemoryFile, ASymlinkStaysAndItsTargetIsReplaced) {
+  namespace fs = std::filesystem;
+  fs::create_directories(directory + "/kw58");
+  fs::create_directories(directory + "/dotfiles");
+  const std::string kept = directory + "/dotfiles/window.conf";
+  std::ofstream(kept) << "width lots\n";
+  fs::create_symlink("../dotfiles/window.conf", path);
+  std::ostringstream warnings;
+  saveRememberedWindow(path, RememberedWindow{800, 600, true, false}, warnings);
+  EXPECT_EQ(warnings.str(), "");
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(path)));
+  EXPECT_EQ(fs::read_symlink(path), "../dotfiles/window.conf");
+  const auto loaded = loadRememberedWindow(kept, warnings);
+  ASSERT_TRUE(loaded) << warnings.str();
+  EXPECT_EQ(*loaded, (RememberedWindow{800, 600, true, false}));
+  EXPECT_EQ(
+      std::distance(fs::directory_iterator(directory + "/dotfiles"), fs::directory_iterator{}), 1)
+      << "a temporary file was left beside the target";
 }
 
 }  // namespace

@@ -2,9 +2,10 @@
 // screen walks to and fro, in the game's own default colours and enlarged by nearest neighbour,
 // so the desktop shows the same pixels as the game.
 //
-//   kw58_icon_maker <out dir> <size>...
+//   kw58_icon_maker <out dir> <size | scalable>...
 //
-// writes <out dir>/<size>x<size>/kw58.png for each size, the layout of the hicolor icon theme.
+// writes <out dir>/<size>x<size>/kw58.png for each size, the layout of the hicolor icon theme;
+// "scalable" writes <out dir>/scalable/kw58.svg, the same pixels as squares of a vector picture.
 #include <png.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <stdexcept>
 #include <string>
@@ -30,6 +32,8 @@ constexpr int kLargestIcon = 1024;
 constexpr int kLevelToByte = 17;  // level 0..15 to 0..255, as the snapshots do
 constexpr std::uint8_t kOpaque = 255;
 constexpr int kSmallIconMargin = 1;
+// Up to this margin a slime drawn pixel for pixel (22 and 24 px) beats an uneven enlargement.
+constexpr int kLargestPlainMargin = 2;
 
 struct Rgba {
   std::uint8_t r = 0, g = 0, b = 0, a = 0;
@@ -104,12 +108,15 @@ Bounds visibleBounds(const std::vector<Rgba>& pixels) {
 // centred, so every frame pixel becomes a square block of icon pixels. Where not even a factor
 // of 2 fits (32 px from a 20-pixel slime), the factor is fractional, still by nearest neighbour,
 // with a one-pixel margin: 1.5 there, so rows and columns alternate single and double, which
-// reads better on a panel than a tiny slime at factor 1 in a wide margin.
+// reads better on a panel than a tiny slime at factor 1 in a wide margin; but a slime at
+// factor 1 in a margin of 1 or 2 (22 and 24 px) is the artwork itself. At 16 px, smaller than
+// the slime, some of its rows and columns are left out.
 std::vector<Rgba> iconPixels(const std::vector<Rgba>& pixels, int size) {
   const Bounds bounds = visibleBounds(pixels);
   const int side = std::max(bounds.width(), bounds.height());
   const int wholeScale = size / side;
-  const int drawn = wholeScale >= 2 ? wholeScale * side : size - 2 * kSmallIconMargin;
+  const bool whole = wholeScale >= 2 || (wholeScale == 1 && size - side <= 2 * kLargestPlainMargin);
+  const int drawn = whole ? wholeScale * side : size - 2 * kSmallIconMargin;
   const int offset = (size - drawn) / 2;
   const int padLeft = (side - bounds.width()) / 2;
   const int padTop = (side - bounds.height()) / 2;
@@ -138,6 +145,50 @@ void writePng(const std::filesystem::path& path, const std::vector<Rgba>& icon, 
   }
 }
 
+bool samePixel(const Rgba& a, const Rgba& b) {
+  return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+std::string hexColour(const Rgba& colour) {
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string text = "#";
+  for (const std::uint8_t part : {colour.r, colour.g, colour.b}) {
+    text += kDigits[part >> 4];
+    text += kDigits[part & 0xF];
+  }
+  return text;
+}
+
+// The visible pixels as squares of a vector picture (a run of one colour along a row as one
+// rectangle), on a square canvas with the slime centred; drawn with crisp edges at any size.
+void writeSvg(const std::filesystem::path& path, const std::vector<Rgba>& pixels) {
+  const Bounds bounds = visibleBounds(pixels);
+  const int side = std::max(bounds.width(), bounds.height()) + 2 * kSmallIconMargin;
+  const int left = bounds.left - (side - bounds.width()) / 2;
+  const int top = bounds.top - (side - bounds.height()) / 2;
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  file << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+       << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" viewBox=\"0 0 "
+       << side << ' ' << side << "\" shape-rendering=\"crispEdges\">\n";
+  for (int y = bounds.top; y <= bounds.bottom; ++y) {
+    for (int x = bounds.left; x <= bounds.right;) {
+      const Rgba& colour = pixels[y * kFrameSize + x];
+      int end = x + 1;
+      while (end <= bounds.right && samePixel(pixels[y * kFrameSize + end], colour)) {
+        ++end;
+      }
+      if (colour.a != 0) {
+        file << "  <rect x=\"" << x - left << "\" y=\"" << y - top << "\" width=\"" << end - x
+             << "\" height=\"1\" fill=\"" << hexColour(colour) << "\"/>\n";
+      }
+      x = end;
+    }
+  }
+  file << "</svg>\n";
+  file.close();
+  if (!file) throw std::runtime_error("cannot write " + path.string());
+}
+
 int parseSize(const std::string& text) {
   std::size_t used = 0;
   int size = 0;
@@ -164,6 +215,11 @@ int main(int argc, char** argv) {
     const std::filesystem::path outDir = argv[1];
     const std::vector<Rgba> pixels = framePixels();
     for (int i = 2; i < argc; ++i) {
+      if (std::string(argv[i]) == "scalable") {
+        std::filesystem::create_directories(outDir / "scalable");
+        writeSvg(outDir / "scalable" / "kw58.svg", pixels);
+        continue;
+      }
       const int size = parseSize(argv[i]);
       const std::string name = std::to_string(size) + "x" + std::to_string(size);
       std::filesystem::create_directories(outDir / name);

@@ -33,6 +33,8 @@ inline constexpr int kDefaultScale = 2;
 struct WindowSize {
   int width = 0;
   int height = 0;
+
+  friend bool operator==(const WindowSize&, const WindowSize&) = default;
 };
 WindowSize windowSizeFor(PixelShape shape, int scale);
 

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "host/common/free_name.h"
+
 namespace kw58::host {
 
 std::string screenshotStamp(const LocalTime& time) {
@@ -12,10 +14,8 @@ std::string screenshotStamp(const LocalTime& time) {
 }
 
 std::string screenshotName(std::string_view stamp, int number) {
-  std::string name = "kw58-";
-  name += stamp;
-  if (number > 1) name += "-" + std::to_string(number);
-  return name + ".png";
+  return numberedName(std::string(kScreenshotPrefix) + std::string(stamp), number,
+                      kScreenshotExtension);
 }
 
 }  // namespace kw58::host

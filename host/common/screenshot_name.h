@@ -20,7 +20,11 @@ struct LocalTime {
 // YYYYMMDD-HHMMSS.
 std::string screenshotStamp(const LocalTime& time);
 
-// "kw58-STAMP.png" for number 1 (or less), "kw58-STAMP-N.png" after it.
+inline constexpr std::string_view kScreenshotPrefix = "kw58-";
+inline constexpr std::string_view kScreenshotExtension = ".png";
+
+// "kw58-STAMP.png" for number 1 (or less), "kw58-STAMP-N.png" after it: the numbering of every
+// file the program writes beside the player's (free_name.h).
 std::string screenshotName(std::string_view stamp, int number);
 
 }  // namespace kw58::host

@@ -1,10 +1,13 @@
 #include "host/common/snapshot.h"
 
+#include <fcntl.h>
 #include <png.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
-#include <fstream>
 
 #include "console/compose.h"
 #include "host/common/sjis.h"
@@ -26,6 +29,28 @@ std::string singleCharacter(const console::TextCell& cell) {
 std::string pairCharacter(const console::TextCell& lead, const console::TextCell& trail) {
   const char pair[2] = {static_cast<char>(lead.byte), static_cast<char>(trail.byte)};
   return shiftJisToUtf8(std::string_view(pair, 2)).value_or(kReplacementCharacter);
+}
+
+// Creates or empties the file, but never writes through a symlink: a snapshot name that someone
+// made a link to their own file must not empty that file.
+std::FILE* openOutput(const std::string& path) {
+  constexpr mode_t kFileMode = 0644;
+  const int fd =
+      ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, kFileMode);
+  if (fd < 0) {
+    throw SnapshotError("cannot open " + path + " for writing: " + std::strerror(errno));
+  }
+  std::FILE* file = ::fdopen(fd, "wb");
+  if (file == nullptr) {
+    ::close(fd);
+    throw SnapshotError("cannot open " + path + " for writing: " + std::strerror(errno));
+  }
+  return file;
+}
+
+void closeOutput(std::FILE* file, const std::string& path, bool ok) {
+  const bool closed = std::fclose(file) == 0;
+  if (!ok || !closed) throw SnapshotError("cannot write " + path);
 }
 
 }  // namespace
@@ -55,26 +80,31 @@ std::string textLayer(const console::ScreenModel& screen) {
 
 void writeSnapshotPng(const std::string& path, const console::ScreenModel& screen) {
   const console::RgbImage image = console::composeRgb(screen);
+  std::FILE* file = openOutput(path);
   png_image png;
   std::memset(&png, 0, sizeof png);
   png.version = PNG_IMAGE_VERSION;
   png.width = static_cast<png_uint_32>(image.width);
   png.height = static_cast<png_uint_32>(image.height);
   png.format = PNG_FORMAT_RGB;
-  const bool ok = png_image_write_to_file(&png, path.c_str(), 0, image.rgb.data(), image.width * 3,
-                                          nullptr) != 0;
+  const bool ok =
+      png_image_write_to_stdio(&png, file, 0, image.rgb.data(), image.width * 3, nullptr) != 0 &&
+      std::fflush(file) == 0;
   const std::string message = png.message;
   png_image_free(&png);
-  if (!ok) throw SnapshotError("cannot write " + path + ": " + message);
+  if (!ok) {
+    std::fclose(file);
+    throw SnapshotError("cannot write " + path + ": " +
+                        (message.empty() ? std::strerror(errno) : message));
+  }
+  closeOutput(file, path, true);
 }
 
 void writeTextLayer(const std::string& path, const console::ScreenModel& screen) {
   const std::string text = textLayer(screen);
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  if (!file) throw SnapshotError("cannot open " + path + " for writing");
-  file.write(text.data(), static_cast<std::streamsize>(text.size()));
-  file.flush();
-  if (!file) throw SnapshotError("cannot write " + path);
+  std::FILE* file = openOutput(path);
+  const bool ok = std::fwrite(text.data(), 1, text.size(), file) == text.size();
+  closeOutput(file, path, ok);
 }
 
 }  // namespace kw58::host

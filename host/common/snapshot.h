@@ -21,7 +21,8 @@ class SnapshotError : public std::runtime_error {
 // box for it.
 std::string textLayer(const console::ScreenModel& screen);
 
-// Both throw SnapshotError naming the file when it cannot be written.
+// Both create or empty the file, never through a symlink, and throw SnapshotError naming the
+// file when it cannot be written.
 void writeSnapshotPng(const std::string& path, const console::ScreenModel& screen);
 void writeTextLayer(const std::string& path, const console::ScreenModel& screen);
 

@@ -1,6 +1,7 @@
 #include "host/script/recorder.h"
 
 #include <cstdio>
+#include <ctime>
 
 #include "host/script/picture_hash.h"
 #include "host/script/script.h"
@@ -18,7 +19,20 @@ std::string bytesText(const console::KeyText& key) {
   return text;
 }
 
+std::string localDateTime() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char text[64];
+  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S %z", &local);
+  return text;
+}
+
 }  // namespace
+
+std::string recordingHead(std::string_view version) {
+  return "kw58 " + std::string(version) + " recording";
+}
 
 std::string clockText(console::TimeOfDay time) {
   char text[16];
@@ -28,12 +42,17 @@ std::string clockText(console::TimeOfDay time) {
 }
 
 void Recorder::write(std::string_view line) {
-  out_.writeLine(line);
+  out_(line);
   lastLineWasCheck_ = false;
 }
 
 void Recorder::comment(std::string_view text) {
   write("# " + std::string(text));
+}
+
+void Recorder::head(const std::vector<std::string>& lines) {
+  for (const std::string& line : lines) comment(line);
+  comment("recorded " + localDateTime());
 }
 
 void Recorder::writePolls() {

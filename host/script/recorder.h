@@ -8,21 +8,33 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "console/host.h"
 #include "host/script/script_writer.h"
 
 namespace kw58::host {
 
+// Where a recording's lines go, one whole line (no newline) at a time: a file, or the page's
+// storage.
+using LineSink = std::function<void(std::string_view line)>;
+
 class Recorder {
  public:
-  explicit Recorder(ScriptWriter& out) : out_(out) {}
+  explicit Recorder(LineSink out) : out_(std::move(out)) {}
+  explicit Recorder(ScriptWriter& out)
+      : Recorder([&out](std::string_view line) { out.writeLine(line); }) {}
 
   // A comment line, "# text".
   void comment(std::string_view text);
+  // The recording's head: a comment line each of `lines` (the first names the program and its
+  // version, see recordingHead), then "# recorded DATE" with the local date and time.
+  void head(const std::vector<std::string>& lines);
 
   // The game asked for a key and gets `taken` (the empty text: none).
   void keyRequest(const console::KeyRequest& request, const console::ScreenModel& screen,
@@ -55,7 +67,7 @@ class Recorder {
   void writeCheck(const console::ScreenModel& screen);
   void end(std::string_view how);
 
-  ScriptWriter& out_;
+  LineSink out_;
   console::IdleTracker idle_;
   std::uint64_t requests_ = 0;
   std::uint64_t emptyPolls_ = 0;  // empty requests not written yet, all before the previous one
@@ -68,6 +80,9 @@ class Recorder {
   bool ended_ = false;
   std::uint64_t checks_ = 0;
 };
+
+// The first line of every recording this `version` of the program writes, without "# ".
+std::string recordingHead(std::string_view version);
 
 // "HH:MM:SS.hh"
 std::string clockText(console::TimeOfDay time);

@@ -30,6 +30,7 @@ void RecordingHost::open(const console::ScreenModel& screen) {
 }
 
 void RecordingHost::close() {
+  gameEnded_ = true;
   if (screen_ != nullptr)
     recorder_.endedByGame(*screen_, lastKeyOnGameOver_ ? "game over" : "quit");
   inner_.close();
@@ -37,16 +38,27 @@ void RecordingHost::close() {
 
 void RecordingHost::keyRequested(const console::KeyRequest& request,
                                  const console::ScreenModel& screen, console::KeyQueue& keys) {
+  requestScreen_ = &screen;
   try {
     inner_.keyRequested(request, screen, keys);
   } catch (const console::ProgramExit&) {
+    requestScreen_ = nullptr;
     recorder_.endedAtRequest(screen, "the window was closed");
     throw;
   }
+  requestScreen_ = nullptr;
   // The console takes the oldest key straight after this call.
   const console::KeyText taken = keys.peek();
   if (!taken.empty()) lastKeyOnGameOver_ = showsGameOver(screen);
   recorder_.keyRequest(request, screen, taken);
+}
+
+void RecordingHost::cutOff(std::string_view how) {
+  if (requestScreen_ != nullptr) {
+    recorder_.endedAtRequest(*requestScreen_, how);
+  } else {
+    recorder_.endedElsewhere(how);
+  }
 }
 
 void RecordingHost::delay(std::int64_t iterations, const console::ScreenModel& screen,

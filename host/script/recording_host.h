@@ -23,11 +23,20 @@ class RecordingHost : public console::Host {
   void beep() override { inner_.beep(); }
   void keysChanged(const console::KeyTable* keys) override { inner_.keysChanged(keys); }
 
+  // True once the game closed its console: it ended by itself (game over, Q, a break).
+  bool gameEnded() const { return gameEnded_; }
+
+  // The program is ending from inside the inner host without unwinding (the display went away):
+  // the recording gets its end line, with a check when the game is at a key request.
+  void cutOff(std::string_view how);
+
  private:
   console::Host& inner_;
   Recorder& recorder_;
   const console::ScreenModel* screen_ = nullptr;
+  const console::ScreenModel* requestScreen_ = nullptr;  // set during a key request
   bool lastKeyOnGameOver_ = false;
+  bool gameEnded_ = false;
 };
 
 // True when the screen shows the game-over lines.

@@ -11,12 +11,12 @@ const console::KeyText kStandInKey = std::string(1, '\0');
 
 }  // namespace
 
-ReplayHost::ReplayHost(console::Host& inner, Script script, std::filesystem::path pictureDir,
+ReplayHost::ReplayHost(console::Host& inner, ScriptSource script, std::filesystem::path pictureDir,
                        std::ostream& err)
     : inner_(inner),
       runner_(
           std::move(script), [this](console::TimeOfDay time) { time_ = time; },
-          snapshotWriter(pictureDir)),
+          snapshotWriter(pictureDir, ExistingFiles::Keep, &err)),
       pictureDir_(std::move(pictureDir)),
       err_(err) {}
 
@@ -40,7 +40,7 @@ void ReplayHost::holdUntilKey(const console::KeyRequest& request,
 }
 
 void ReplayHost::reportCheck(const CheckFailed& failed, const console::ScreenModel& screen) {
-  writeCheckPicture(pictureDir_, failed.line(), screen, err_);
+  writeCheckPicture(pictureDir_, failed.line(), screen, err_, ExistingFiles::Keep);
   err_ << failed.what() << '\n';
 }
 

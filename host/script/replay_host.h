@@ -14,8 +14,8 @@ namespace kw58::host {
 class ReplayHost : public console::Host {
  public:
   // A failed check writes its picture as LINE.png into `pictureDir` and its message to `err`;
-  // `snap` lines write there too.
-  ReplayHost(console::Host& inner, Script script, std::filesystem::path pictureDir,
+  // `snap` lines write there too. None of them replaces a file (ExistingFiles::Keep).
+  ReplayHost(console::Host& inner, ScriptSource script, std::filesystem::path pictureDir,
              std::ostream& err);
 
   // console::Host. When the script is used up, or a check fails, the game stands still on that

@@ -1,26 +1,12 @@
 #include "host/script/replay_session.h"
 
-#include <csignal>
-#include <ctime>
 
 namespace kw58::host {
-namespace {
-
-std::string localDateTime() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char text[64];
-  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S %z", &local);
-  return text;
-}
-
-}  // namespace
 
 ReplaySession::ReplaySession(const ReplayOptions& options, std::ostream& err) : err_(err) {
   if (!options.replayPath.empty()) {
     try {
-      script_ = readScriptFile(options.replayPath);
+      script_.emplace(readScriptFile(options.replayPath));
     } catch (const ScriptError& error) {
       throw ReplayFileError(error.what());
     }
@@ -31,11 +17,8 @@ ReplaySession::ReplaySession(const ReplayOptions& options, std::ostream& err) : 
     } catch (const std::runtime_error& error) {
       throw ReplayFileError(std::string("kw58: ") + error.what());
     }
-    // Past a file-size limit a write then fails as on a full disk, instead of killing the game.
-    std::signal(SIGXFSZ, SIG_IGN);
     recorder_ = std::make_unique<Recorder>(*writer_);
-    for (const std::string& line : options.header) recorder_->comment(line);
-    recorder_->comment("recorded " + localDateTime());
+    recorder_->head(options.header);
   }
 }
 
@@ -59,6 +42,10 @@ int ReplaySession::gameReturned(int status, const console::ScreenModel& screen) 
     if (replayStatus != 0) return replayStatus;
   }
   return status;
+}
+
+void ReplaySession::cutOff(std::string_view how) {
+  if (recording_) recording_->cutOff(how);
 }
 
 void ReplaySession::gameFailed() {

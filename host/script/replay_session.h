@@ -21,7 +21,12 @@ namespace kw58::host {
 struct ReplayOptions {
   std::string recordPath;  // --record FILE, or empty
   std::string replayPath;  // --replay FILE, or empty
-  // Comment lines for the recording's head, without "# ": the program and its options.
+  // The player's own game is kept while it runs, so that --continue can bring it back (the
+  // window keeps it in its state folder; a replay never does).
+  bool keep = false;
+  bool continueGame = false;  // --continue: bring the kept game back first
+  // Comment lines for the recording's head, without "# ": the program and its options. The
+  // first is recordingHead(version), which a kept game must start with to be continued.
   std::vector<std::string> header;
 };
 
@@ -46,10 +51,13 @@ class ReplaySession {
   int gameReturned(int status, const console::ScreenModel& screen);
   // The game was stopped by a fault: the recording says so.
   void gameFailed();
+  // The program ends now, from wherever the game is, without unwinding: the recording gets its
+  // end line "# end: HOW".
+  void cutOff(std::string_view how);
 
  private:
   std::ostream& err_;
-  std::optional<Script> script_;
+  std::optional<ScriptSource> script_;
   std::unique_ptr<ScriptWriter> writer_;
   std::unique_ptr<Recorder> recorder_;
   std::unique_ptr<RecordingHost> recording_;

@@ -6,18 +6,19 @@
 #include <ostream>
 
 #include "host/common/exit_status.h"
+#include "host/common/free_name.h"
 #include "host/common/snapshot.h"
 #include "host/script/picture_hash.h"
 
 namespace kw58::host {
 
-ScriptRunner::ScriptRunner(Script script, HeadlessHost& host, SnapFunction snap)
+ScriptRunner::ScriptRunner(ScriptSource script, HeadlessHost& host, SnapFunction snap)
     : script_(std::move(script)),
       host_(&host),
       clock_([&host](console::TimeOfDay time) { host.setTime(time); }),
       snap_(std::move(snap)) {}
 
-ScriptRunner::ScriptRunner(Script script, ClockFunction clock, SnapFunction snap)
+ScriptRunner::ScriptRunner(ScriptSource script, ClockFunction clock, SnapFunction snap)
     : script_(std::move(script)), clock_(std::move(clock)), snap_(std::move(snap)) {}
 
 void ScriptRunner::attach() {
@@ -26,27 +27,36 @@ void ScriptRunner::attach() {
 }
 
 void ScriptRunner::fail(const ScriptCommand& command, const std::string& message) const {
-  throw ScriptError(script_.fileName + ":" + std::to_string(command.line) + ": " + message);
+  throw ScriptError(script_.fileName() + ":" + std::to_string(command.line) + ": " + message);
+}
+
+const ScriptCommand* ScriptRunner::current() {
+  if (!current_ && !atEnd_) {
+    current_ = script_.next();
+    atEnd_ = !current_;
+  }
+  return current_ ? &*current_ : nullptr;
 }
 
 void ScriptRunner::check(const ScriptCommand& command, const console::ScreenModel& screen) const {
   if (pictureHash(screen) == command.hash) return;
-  throw CheckFailed(script_.fileName + ":" + std::to_string(command.line) +
+  throw CheckFailed(script_.fileName() + ":" + std::to_string(command.line) +
                         ": the screen differs from the recorded one",
                     command.line);
 }
 
 void ScriptRunner::finish(const console::ScreenModel& screen) {
-  // Keys still queued or a hold not yet met mean the game ended before the lines after them.
-  if (!pending_.empty() || hold_ == Hold::Wait) return;
-  if (hold_ == Hold::Polls) {
-    if (pollsLeft_ > 0) return;
+  // The line that holds (a wait, polls) was reached, and the keys still queued belong to a line
+  // that was; everything after them comes after the game's end.
+  if (hold_ != Hold::None) {
     hold_ = Hold::None;
-    ++next_;
+    advance();
   }
-  while (next_ < script_.commands.size() && script_.commands[next_].kind == CommandKind::Check) {
-    check(script_.commands[next_], screen);
-    ++next_;
+  while (const ScriptCommand* command = current()) {
+    if (command->kind != CommandKind::Check)
+      fail(*command, "the game has ended; this line is not used");
+    check(*command, screen);
+    advance();
   }
 }
 
@@ -68,20 +78,20 @@ void ScriptRunner::feed(const console::KeyRequest& request, const console::Scree
     ++waitRequests_;
     if (!idle_.observe(request, true)) {
       if (waitRequests_ >= kWaitRequestLimit) {
-        fail(script_.commands[next_],
+        fail(*current(),
              "wait did not settle within " + std::to_string(kWaitRequestLimit) + " key requests");
       }
       return;
     }
     hold_ = Hold::None;
-    ++next_;
+    advance();
   } else if (hold_ == Hold::Polls) {
     if (pollsLeft_ > 0) {
       --pollsLeft_;
       return;
     }
     hold_ = Hold::None;
-    ++next_;
+    advance();
   }
   if (!runLines(request, screen)) throw console::ProgramExit{kEndedWhileWaiting};
   fillQueue(keys);
@@ -89,20 +99,21 @@ void ScriptRunner::feed(const console::KeyRequest& request, const console::Scree
 
 bool ScriptRunner::runLines(const console::KeyRequest& request,
                             const console::ScreenModel& screen) {
-  while (next_ < script_.commands.size()) {
-    const ScriptCommand& command = script_.commands[next_];
+  while (const ScriptCommand* line = current()) {
+    const ScriptCommand& command = *line;
     switch (command.kind) {
       case CommandKind::Keys:
-        pending_.insert(pending_.end(), command.keys.begin(), command.keys.end());
-        ++next_;
+        pending_.insert(pending_.end(), std::make_move_iterator(current_->keys.begin()),
+                        std::make_move_iterator(current_->keys.end()));
+        advance();
         return true;
       case CommandKind::Clock:
         clock_(command.time);
-        ++next_;
+        advance();
         break;
       case CommandKind::Check:
         check(command, screen);
-        ++next_;
+        advance();
         break;
       case CommandKind::Snap:
         try {
@@ -110,7 +121,7 @@ bool ScriptRunner::runLines(const console::KeyRequest& request,
         } catch (const std::exception& error) {
           fail(command, error.what());
         }
-        ++next_;
+        advance();
         break;
       case CommandKind::Wait:
         // This request is the first of the two the wait needs.
@@ -120,7 +131,7 @@ bool ScriptRunner::runLines(const console::KeyRequest& request,
           hold_ = Hold::Wait;
           return true;
         }
-        ++next_;
+        advance();
         break;
       case CommandKind::Polls:
         pollsLeft_ = command.count - 1;
@@ -139,18 +150,56 @@ void printStats(const console::ConsoleStats& stats, std::ostream& out) {
       << "random-draws " << stats.randomDraws << '\n';
 }
 
-ScriptRunner::SnapFunction snapshotWriter(const std::filesystem::path& directory) {
+namespace {
+
+// Writes NAME.png, and NAME.txt with `withText`, into `directory`; returns the file names used.
+std::vector<std::string> writeSnapshotFiles(const std::filesystem::path& directory,
+                                            const std::string& name,
+                                            const console::ScreenModel& screen, bool withText,
+                                            ExistingFiles existing) {
+  std::vector<std::string_view> extensions = {".png"};
+  if (withText) extensions.emplace_back(".txt");
+  std::vector<std::string> names;
+  if (existing == ExistingFiles::Keep) {
+    FreeNames free = claimFreeNames(directory.string(), name, extensions);
+    if (free.names.empty()) {
+      throw SnapshotError("cannot write " + (directory / (name + ".png")).string() + ": " +
+                          free.problem);
+    }
+    names = std::move(free.names);
+  } else {
+    for (const std::string_view extension : extensions)
+      names.push_back(name + std::string(extension));
+  }
+  writeSnapshotPng((directory / names[0]).string(), screen);
+  if (withText) writeTextLayer((directory / names[1]).string(), screen);
+  return names;
+}
+
+}  // namespace
+
+ScriptRunner::SnapFunction snapshotWriter(const std::filesystem::path& directory,
+                                          ExistingFiles existing, std::ostream* report) {
   // The snapshot functions throw SnapshotError naming the file; the runner adds the line.
-  return [directory](const std::string& name, const console::ScreenModel& screen) {
-    writeSnapshotPng((directory / (name + ".png")).string(), screen);
-    writeTextLayer((directory / (name + ".txt")).string(), screen);
-  };
+  return
+      [directory, existing, report](const std::string& name, const console::ScreenModel& screen) {
+        const std::vector<std::string> names =
+            writeSnapshotFiles(directory, name, screen, true, existing);
+        if (existing == ExistingFiles::Keep && report != nullptr) {
+          *report << "kw58: snap " << name << ": " << names[0] << " " << names[1] << '\n';
+        }
+      };
 }
 
 void writeCheckPicture(const std::filesystem::path& directory, int line,
-                       const console::ScreenModel& screen, std::ostream& err) {
+                       const console::ScreenModel& screen, std::ostream& err,
+                       ExistingFiles existing) {
   try {
-    writeSnapshotPng((directory / (std::to_string(line) + ".png")).string(), screen);
+    const std::vector<std::string> names =
+        writeSnapshotFiles(directory, std::to_string(line), screen, false, existing);
+    if (existing == ExistingFiles::Keep) {
+      err << "kw58: the screen found at line " << line << " is in " << names[0] << '\n';
+    }
   } catch (const SnapshotError& error) {
     err << "kw58: " << error.what() << '\n';
   }
@@ -186,9 +235,9 @@ int playScripted(const GameFunction& game, console::Console& console, ScriptRunn
 }
 
 int runScript(const ScriptOptions& options, const GameFunction& game, std::ostream& err) {
-  Script script;
+  std::optional<ScriptSource> script;
   try {
-    script = readScriptFile(options.scriptPath);
+    script.emplace(readScriptFile(options.scriptPath));
   } catch (const ScriptError& error) {
     err << error.what() << '\n';
     return kScriptErrorStatus;
@@ -204,7 +253,7 @@ int runScript(const ScriptOptions& options, const GameFunction& game, std::ostre
 
   HeadlessHost host;
   console::Console console(host);
-  ScriptRunner runner(std::move(script), host, snapshotWriter(outDir));
+  ScriptRunner runner(std::move(*script), host, snapshotWriter(outDir));
   runner.attach();
   const int status = playScripted(game, console, runner, host, err, outDir);
   if (options.stats) printStats(console.stats(), err);

@@ -1,5 +1,5 @@
-// Scripted play: the `--script` file, read whole before anything runs, and the runner that feeds
-// it to the game one key request at a time (headless, or in the window for a replay).
+// Scripted play: the runner that feeds a script to the game one key request at a time (headless,
+// or in the window for a replay), and the whole of `kw58 --script`.
 #pragma once
 
 #include <cstdint>
@@ -16,57 +16,10 @@
 #include "console/console.h"
 #include "host/common/game_function.h"
 #include "host/script/headless_host.h"
+#include "host/script/script_command.h"
+#include "host/script/script_source.h"
 
 namespace kw58::host {
-
-// A mistake in the script, found while reading it or while it runs. what() is the whole
-// message, "FILE:LINE: message".
-class ScriptError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
-
-// A `check` line found a screen other than the recorded one: "FILE:LINE: the screen differs
-// from the recorded one".
-class CheckFailed : public ScriptError {
- public:
-  CheckFailed(const std::string& message, int line) : ScriptError(message), line_(line) {}
-  int line() const { return line_; }
-
- private:
-  int line_;
-};
-
-inline constexpr int kScriptErrorStatus = 2;
-inline constexpr int kCheckFailedStatus = 4;
-// A wait that has not settled after this many key requests never will.
-inline constexpr std::uint64_t kWaitRequestLimit = 1'000'000;
-inline constexpr std::uint64_t kPollsLimit = 1'000'000'000;
-
-enum class CommandKind { Keys, Clock, Wait, Polls, Snap, Check };
-
-struct ScriptCommand {
-  CommandKind kind = CommandKind::Keys;
-  int line = 0;
-  std::vector<console::KeyText> keys;  // Keys: from `key` and `type`
-  console::TimeOfDay time{};           // Clock
-  std::uint64_t count = 0;             // Polls
-  std::string name;                    // Snap
-  std::uint64_t hash = 0;              // Check
-};
-
-struct Script {
-  std::string fileName;
-  std::vector<ScriptCommand> commands;
-};
-
-// The script line that queues exactly `key` ("key g", "key enter", "type ｱ"), or nothing when
-// no line can.
-std::optional<std::string> scriptLineForKey(const console::KeyText& key);
-
-// Reads the whole script; the first mistake throws ScriptError naming its line.
-Script parseScript(std::string_view text, const std::string& fileName);
-Script readScriptFile(const std::string& path);
 
 // Carries out script lines whenever the game asks for a key and the queue is empty (install
 // with attach). Throws ProgramExit{kEndedWhileWaiting} when the script is used up, CheckFailed
@@ -79,9 +32,9 @@ class ScriptRunner {
   // Sets the time of day the game reads from now on.
   using ClockFunction = std::function<void(console::TimeOfDay)>;
 
-  ScriptRunner(Script script, HeadlessHost& host, SnapFunction snap);
+  ScriptRunner(ScriptSource script, HeadlessHost& host, SnapFunction snap);
   // For a host other than HeadlessHost (the window replaying a file): attach is not used.
-  ScriptRunner(Script script, ClockFunction clock, SnapFunction snap);
+  ScriptRunner(ScriptSource script, ClockFunction clock, SnapFunction snap);
 
   // Makes this runner the host's feed; the runner must outlive the run.
   void attach();
@@ -89,28 +42,31 @@ class ScriptRunner {
   void feed(const console::KeyRequest& request, const console::ScreenModel& screen,
             console::KeyQueue& keys);
 
-  // After the game has ended by itself: the `check` lines that directly follow the last line
-  // carried out are verified on the final screen (the recorder ends a finished game with one).
+  // After the game has ended by itself: every `check` line after the last line carried out is
+  // verified on the final screen (the recorder ends a finished game with one); any other line
+  // there was never used, which is a ScriptError naming it.
   void finish(const console::ScreenModel& screen);
 
-  // True once every line has been carried out.
-  bool usedUp() const { return next_ >= script_.commands.size() && pending_.empty(); }
-  const std::string& fileName() const { return script_.fileName; }
+  const std::string& fileName() const { return script_.fileName(); }
 
  private:
   enum class Hold { None, Wait, Polls };
 
   [[noreturn]] void fail(const ScriptCommand& command, const std::string& message) const;
   void check(const ScriptCommand& command, const console::ScreenModel& screen) const;
+  // The line to carry out next, read when first needed; null at the end of the script.
+  const ScriptCommand* current();
+  void advance() { current_.reset(); }
   void fillQueue(console::KeyQueue& keys);
   // Runs lines from next_ until one queues keys or holds; false when the script is used up.
   bool runLines(const console::KeyRequest& request, const console::ScreenModel& screen);
 
-  Script script_;
+  ScriptSource script_;
   HeadlessHost* host_ = nullptr;
   ClockFunction clock_;
   SnapFunction snap_;
-  std::size_t next_ = 0;
+  std::optional<ScriptCommand> current_;
+  bool atEnd_ = false;
   std::deque<console::KeyText> pending_;
   Hold hold_ = Hold::None;
   console::IdleTracker idle_;
@@ -136,13 +92,24 @@ struct ScriptOptions {
   bool stats = false;
 };
 
-// Writes the snapshots of `snap` lines into `directory` as NAME.png and NAME.txt.
-ScriptRunner::SnapFunction snapshotWriter(const std::filesystem::path& directory);
+// How snapshot files meet the files already in their directory: `--script` writes DIR/NAME.png
+// as its script names it; a replay, a file someone may have sent the player, never replaces a
+// file there (NAME-2.png, ... as F12's pictures) and names every file it wrote.
+enum class ExistingFiles { Replace, Keep };
 
-// The screen a failed check found, as DIRECTORY/LINE.png; a failure to write it is reported on
-// `err` and does not hide the check's own message.
+// Writes the snapshots of `snap` lines into `directory` as NAME.png and NAME.txt; with
+// ExistingFiles::Keep the names written go to `report` ("kw58: snap NAME: NAME-2.png
+// NAME-2.txt").
+ScriptRunner::SnapFunction snapshotWriter(const std::filesystem::path& directory,
+                                          ExistingFiles existing = ExistingFiles::Replace,
+                                          std::ostream* report = nullptr);
+
+// The screen a failed check found, as DIRECTORY/LINE.png (with ExistingFiles::Keep under a free
+// name, which `err` is told); a failure to write it is reported on `err` and does not hide the
+// check's own message.
 void writeCheckPicture(const std::filesystem::path& directory, int line,
-                       const console::ScreenModel& screen, std::ostream& err);
+                       const console::ScreenModel& screen, std::ostream& err,
+                       ExistingFiles existing = ExistingFiles::Replace);
 
 // The whole of `kw58 --script`: reads the script, runs `game` on a headless console fed by it
 // and returns the exit status. Errors go to `err`; a failed check also writes DIR/LINE.png.

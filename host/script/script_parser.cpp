@@ -1,14 +1,17 @@
 // Reading a `--script` file: every line is checked before the game starts, so a mistake on the
 // last line stops the run before anything is played or written.
+#include <array>
+#include <cerrno>
 #include <charconv>
-#include <fstream>
 #include <sstream>
 
+#include "host/common/input_file.h"
+#include "host/common/outside_text.h"
 #include "console/key_tokens.h"
 #include "host/common/sjis.h"
 #include "host/common/utf8.h"
 #include "host/script/picture_hash.h"
-#include "host/script/script.h"
+#include "host/script/script_command.h"
 
 namespace kw58::host {
 namespace {
@@ -120,7 +123,7 @@ class LineParser {
       if (arguments.empty()) fail("key needs at least one key");
       for (const std::string_view token : arguments) {
         std::optional<KeyText> key = console::keyForToken(token);
-        if (!key) fail("unknown key \"" + std::string(token) + "\"");
+        if (!key) fail("unknown key \"" + quoteOutside(token) + "\"");
         command.keys.push_back(std::move(*key));
       }
     } else if (word == "type") {
@@ -133,7 +136,7 @@ class LineParser {
         if (character == std::string_view("\0", 1)) fail("type cannot deliver U+0000");
         std::optional<KeyText> key = keyForCharacter(character);
         if (!key) {
-          fail("\"" + std::string(character) + "\" (" + codePointLabel(character) +
+          fail("\"" + quoteOutside(character) + "\" (" + codePointLabel(character) +
                ") has no Shift-JIS code");
         }
         command.keys.push_back(std::move(*key));
@@ -159,7 +162,7 @@ class LineParser {
       command.kind = CommandKind::Snap;
       if (arguments.size() != 1) fail("snap needs one name");
       if (!isGoodSnapName(arguments[0])) {
-        fail("snap name \"" + std::string(arguments[0]) + "\" must be a plain file name");
+        fail("snap name \"" + quoteOutside(arguments[0]) + "\" must be a plain file name");
       }
       command.name = std::string(arguments[0]);
     } else if (word == "check") {
@@ -169,7 +172,7 @@ class LineParser {
       if (!hash) fail("check needs one hash of 16 lowercase hexadecimal digits");
       command.hash = *hash;
     } else {
-      fail("unknown command \"" + std::string(word) + "\"");
+      fail("unknown command \"" + quoteOutside(word) + "\"");
     }
     return command;
   }
@@ -198,35 +201,34 @@ std::optional<std::string> scriptLineForKey(const KeyText& key) {
   return "type " + *character;
 }
 
-Script parseScript(std::string_view text, const std::string& fileName) {
+std::optional<ScriptCommand> parseScriptLine(std::string_view line, const std::string& fileName,
+                                             int lineNumber) {
   constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-  if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
-    text.remove_prefix(kByteOrderMark.size());
+  if (lineNumber == 1 && line.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
+    line.remove_prefix(kByteOrderMark.size());
   }
+  const LineParser parser(fileName, lineNumber);
+  if (line.size() > kLongestLine) throw ScriptError(lineTooLongMessage(fileName, lineNumber));
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  if (!splitUtf8(line)) parser.fail("the line is not valid UTF-8");
+  if (isIgnored(line)) return std::nullopt;
+  return parser.parse(line);
+}
+
+Script parseScript(std::string_view text, const std::string& fileName) {
   Script script;
   script.fileName = fileName;
   int lineNumber = 0;
   while (!text.empty()) {
     ++lineNumber;
     const std::size_t end = text.find('\n');
-    std::string_view line = text.substr(0, end);
+    const std::string_view line = text.substr(0, end);
     text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    const LineParser parser(fileName, lineNumber);
-    if (!splitUtf8(line)) parser.fail("the line is not valid UTF-8");
-    if (isIgnored(line)) continue;
-    script.commands.push_back(parser.parse(line));
+    if (std::optional<ScriptCommand> command = parseScriptLine(line, fileName, lineNumber)) {
+      script.commands.push_back(std::move(*command));
+    }
   }
   return script;
-}
-
-Script readScriptFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) throw ScriptError(path + ": cannot open the script");
-  std::ostringstream text;
-  text << file.rdbuf();
-  if (file.bad()) throw ScriptError(path + ": cannot read the script");
-  return parseScript(text.str(), path);
 }
 
 }  // namespace kw58::host

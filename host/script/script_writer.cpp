@@ -1,6 +1,7 @@
 #include "host/script/script_writer.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
 
@@ -8,15 +9,27 @@
 #include <cstring>
 #include <ostream>
 #include <stdexcept>
+#include <utility>
 
 namespace kw58::host {
 
 ScriptWriter::ScriptWriter(const std::string& path, std::ostream& warnings)
     : path_(path), warnings_(warnings) {
   constexpr mode_t kFileMode = 0644;
-  fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kFileMode);
+  // Only a new file: whatever has the name already (a game, the player's notes, a symlink to
+  // them, a FIFO that nobody reads, a device) is someone's and stays as it is.
+  fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kFileMode);
+  if (fd_ < 0 && errno == EEXIST) throw std::runtime_error(path + " exists; give another name");
   if (fd_ < 0) throw std::runtime_error("cannot create " + path + ": " + std::strerror(errno));
+  struct stat status {};
+  if (::fstat(fd_, &status) != 0 || !S_ISREG(status.st_mode)) {
+    ::close(fd_);
+    throw std::runtime_error("cannot create " + path + ": not a regular file");
+  }
 }
+
+ScriptWriter::ScriptWriter(int fd, std::string path, std::ostream& warnings)
+    : path_(std::move(path)), warnings_(warnings), fd_(fd) {}
 
 ScriptWriter::~ScriptWriter() {
   if (fd_ >= 0) ::close(fd_);

@@ -11,9 +11,13 @@ namespace kw58::host {
 
 class ScriptWriter {
  public:
-  // Creates (or empties) the file; throws std::runtime_error "cannot create PATH: reason" when
-  // it cannot. Warnings about failed writes go to `warnings`.
+  // Creates the file new; throws std::runtime_error "PATH exists; give another name" when
+  // anything has that name already, "cannot create PATH: reason" when it cannot be created.
+  // Warnings about failed writes go to `warnings`.
   ScriptWriter(const std::string& path, std::ostream& warnings);
+  // Writes to `fd`, a file opened for writing by the caller, and closes it at the end; `path`
+  // names it in warnings.
+  ScriptWriter(int fd, std::string path, std::ostream& warnings);
   ~ScriptWriter();
   ScriptWriter(const ScriptWriter&) = delete;
   ScriptWriter& operator=(const ScriptWriter&) = delete;

@@ -1,22 +1,11 @@
 #include "host/window/screenshot.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 
+#include "host/common/free_name.h"
 #include "host/common/snapshot.h"
 
 namespace kw58::host {
-
-namespace {
-
-// Far more pictures than F12 can be pressed in a second; beyond it something else is wrong.
-constexpr int kMostInOneSecond = 1000;
-
-}  // namespace
 
 std::string screenshotStamp(std::time_t when) {
   std::tm local{};
@@ -28,30 +17,26 @@ std::string screenshotStamp(std::time_t when) {
 
 ScreenshotOutcome saveScreenshot(const console::ScreenModel& screen, std::time_t when,
                                  const std::string& directory) {
-  const std::string stamp = screenshotStamp(when);
   ScreenshotOutcome outcome;
-  for (int number = 1; number <= kMostInOneSecond; ++number) {
-    outcome.name = screenshotName(stamp, number);
-    const std::string path = directory + "/" + outcome.name;
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0 && errno == EEXIST) continue;
-    if (fd < 0) {
-      outcome.problem = "cannot save " + outcome.name + ": " + std::strerror(errno);
-      return outcome;
-    }
-    ::close(fd);
-    try {
-      writeSnapshotPng(path, screen);
-    } catch (const SnapshotError& error) {
-      std::remove(path.c_str());
-      outcome.problem = error.what();
-      return outcome;
-    }
-    outcome.saved = true;
+  const std::string stamp = screenshotStamp(when);
+  const FreeNames free =
+      claimFreeNames(directory, std::string(kScreenshotPrefix) + stamp, {kScreenshotExtension});
+  if (free.names.empty()) {
+    outcome.problem =
+        "cannot save " + pathIn(directory, screenshotName(stamp, 1)) + ": " + free.problem;
     return outcome;
   }
-  outcome.problem =
-      "cannot save " + screenshotName(stamp, 1) + ": every name of that second is taken";
+  outcome.name = free.names.front();
+  outcome.path = pathIn(directory, outcome.name);
+  const std::string& path = outcome.path;
+  try {
+    writeSnapshotPng(path, screen);
+  } catch (const SnapshotError& error) {
+    std::remove(path.c_str());
+    outcome.problem = error.what();
+    return outcome;
+  }
+  outcome.saved = true;
   return outcome;
 }
 

@@ -13,7 +13,8 @@ namespace kw58::host {
 struct ScreenshotOutcome {
   bool saved = false;
   std::string name;     // the file's name, without the directory
-  std::string problem;  // why it was not saved, one line
+  std::string path;     // the directory and the name
+  std::string problem;  // why it was not saved, one line naming the path
 };
 
 // The local time as YYYYMMDD-HHMMSS.

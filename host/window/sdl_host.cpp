@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <filesystem>
 #include <iostream>
 #include <string>
 
 #include "host/window/screenshot.h"
 #include "host/window/sdl_keys.h"
 #include "host/window/window_fit.h"
+#include "host/window/window_frame.h"
+#include "host/window/xdg_folders.h"
 
 namespace kw58::host {
 
@@ -21,11 +24,10 @@ constexpr std::size_t kTypedLimit = 4096;
 
 SdlHost::SdlHost(const WindowOptions& options) : memoryPath_(windowMemoryPath()) {
   const DesktopArea usable = usableDesktop();
-  const WindowChoice choice =
-      chooseWindow(options, loadRememberedWindow(memoryPath_, std::cerr), usable);
-  if (!choice.notice.empty()) std::cerr << choice.notice;
+  const std::optional<RememberedWindow> remembered = loadRememberedWindow(memoryPath_, std::cerr);
+  WindowChoice choice = chooseWindow(options, remembered, usable);
   shape_ = choice.shape;
-  windowedSize_ = choice.size;
+  windowedSize_ = choice.wanted;
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (choice.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   WindowPosition position{static_cast<int>(SDL_WINDOWPOS_CENTERED),
@@ -36,6 +38,20 @@ SdlHost::SdlHost(const WindowOptions& options) : memoryPath_(windowMemoryPath())
   if (window_ == nullptr) {
     throw WindowUnavailable(std::string("cannot open a window: ") + SDL_GetError());
   }
+  openedSizes_ = {choice.size, choice.size};
+  // The window is up with the frame only guessed: with the real one it may fit larger, or
+  // only smaller.
+  if (const std::optional<FrameExtents> frame = awaitWindowFrame(window_);
+      frame && usable.width != 0 && !choice.fullscreen) {
+    choice = chooseWindow(options, remembered, usable, *frame);
+    if (choice.size != openedSizes_[0]) {
+      const WindowPosition centred = centredIn(usable, choice.size, *frame);
+      SDL_SetWindowSize(window_, choice.size.width, choice.size.height);
+      SDL_SetWindowPosition(window_, centred.x, centred.y);
+      openedSizes_[1] = choice.size;
+    }
+  }
+  if (!choice.notice.empty()) std::cerr << choice.notice;
   const WindowSize smallest = windowSizeFor(shape_, 1);
   SDL_SetWindowMinimumSize(window_, smallest.width, smallest.height);
   try {
@@ -48,12 +64,19 @@ SdlHost::SdlHost(const WindowOptions& options) : memoryPath_(windowMemoryPath())
   SDL_StopTextInput();
 }
 
-SdlHost::~SdlHost() {
+void SdlHost::saveWindowSettings() {
+  if (settingsSaved_) return;
+  settingsSaved_ = true;
+  // SDL's own copy of the flags: no request to the X server.
   const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
   saveRememberedWindow(memoryPath_,
                        RememberedWindow{windowedSize_.width, windowedSize_.height,
                                         shape_ == PixelShape::Square, full},
                        std::cerr);
+}
+
+SdlHost::~SdlHost() {
+  saveWindowSettings();
   textInput_.stop();
   presenter_.reset();
   SDL_DestroyWindow(window_);
@@ -75,10 +98,16 @@ void SdlHost::typed(console::KeyText key) {
 }
 
 void SdlHost::takeScreenshot(const console::ScreenModel& screen) {
-  const ScreenshotOutcome outcome = saveScreenshot(screen, std::time(nullptr));
+  // Looked up at every press: the player may have moved the folder meanwhile. One that is
+  // named but missing is made, as the desktop's own tools do; if that fails, so does the save,
+  // with the reason.
+  const std::filesystem::path folder = picturesFolder();
+  std::error_code ignored;
+  std::filesystem::create_directories(folder, ignored);
+  const ScreenshotOutcome outcome = saveScreenshot(screen, std::time(nullptr), folder.string());
   if (outcome.saved) {
-    std::fprintf(stderr, "%s\n", outcome.name.c_str());
-    title_.notify("saved " + outcome.name, wall_.now());
+    std::fprintf(stderr, "%s\n", outcome.path.c_str());
+    title_.notify("saved " + outcome.path, wall_.now());
   } else {
     std::fprintf(stderr, "kw58: %s\n", outcome.problem.c_str());
     title_.notify(outcome.problem, wall_.now());
@@ -97,10 +126,22 @@ void SdlHost::handleWindowEvent(const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_CLOSE:
       quitRequested_ = true;
       break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      heldKeys_.focusGained(window_);
+      break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      heldKeys_.focusLost();
+      break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
       // The size to come back to: full screen's own size is not the window's.
       if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) == 0) {
-        SDL_GetWindowSize(window_, &windowedSize_.width, &windowedSize_.height);
+        // Until the player resizes, the size kept is the one asked for, not one that a
+        // smaller desktop forced (the sizes the window was opened at).
+        WindowSize now;
+        SDL_GetWindowSize(window_, &now.width, &now.height);
+        resizedByPlayer_ = resizedByPlayer_ || std::find(openedSizes_.begin(), openedSizes_.end(),
+                                                         now) == openedSizes_.end();
+        if (resizedByPlayer_) windowedSize_ = now;
       }
       [[fallthrough]];
     case SDL_WINDOWEVENT_EXPOSED:
@@ -125,7 +166,14 @@ void SdlHost::handleEvent(const SDL_Event& event, const console::ScreenModel& sc
     case SDL_TEXTEDITING:
       textInput_.editing(event.edit);
       break;
+    case SDL_SYSWMEVENT:
+      heldKeys_.rawEvent(event.syswm.msg);
+      break;
+    case SDL_KEYUP:
+      heldKeys_.drop(event.key);
+      break;
     case SDL_TEXTINPUT:
+      if (heldKeys_.dropsText()) break;
       if (dropAltPText_ &&
           (std::string_view(event.text.text) == "p" || std::string_view(event.text.text) == "P")) {
         dropAltPText_ = false;
@@ -135,6 +183,7 @@ void SdlHost::handleEvent(const SDL_Event& event, const console::ScreenModel& sc
       for (console::KeyText& key : textInput_.release()) typed(std::move(key));
       break;
     case SDL_KEYDOWN: {
+      if (heldKeys_.drop(event.key)) break;
       KeyPress press = translateKeyDown(event.key.keysym);
       dropAltPText_ = press.action == KeyAction::Pause && event.key.keysym.sym == SDLK_p;
       switch (press.action) {

@@ -6,12 +6,14 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <deque>
 #include <memory>
 #include <string>
 
 #include "console/host.h"
 #include "host/window/game_clock.h"
+#include "host/window/held_keys.h"
 #include "host/window/pacing.h"
 #include "host/window/presenter.h"
 #include "host/window/sdl_audio.h"
@@ -52,7 +54,16 @@ class SdlHost : public console::Host {
   console::TimeOfDay timeOfDay() override;
   void beep() override { beeper_.beep(); }
 
+  // Shows "kw58 — TEXT" in the title bar for two seconds from now.
+  void notice(std::string text) { title_.notify(std::move(text), wall_.now()); }
+
   std::uint64_t framesPresented() const { return presenter_->framesPresented(); }
+
+  // Writes the window's size, shape and full screen for the next start (window_memory.h). The
+  // window's entry function calls it however the run ends, also from Xlib's handler when the
+  // display went away, so it touches no X connection; the destructor calls it for any other end.
+  // Only the first call writes.
+  void saveWindowSettings();
 
  private:
   // Takes every waiting event, moves keys into the queue and presents when due; returns when it
@@ -83,7 +94,12 @@ class SdlHost : public console::Host {
   TextInput textInput_;
   std::string memoryPath_;  // where the window's size and shape are kept between runs
   PixelShape shape_ = PixelShape::Tall;
-  WindowSize windowedSize_;  // the last size outside full screen
+  WindowSize windowedSize_;  // the size to keep for the next start
+  bool settingsSaved_ = false;
+  HeldKeys heldKeys_;
+  // The sizes the window opened at, first with the frame guessed, then with the real one.
+  std::array<WindowSize, 2> openedSizes_{};
+  bool resizedByPlayer_ = false;
   bool pauseRequested_ = false;
   bool paused_ = false;
   // Alt+P's own text input "p" may follow it during line entry; that is not for the game.

@@ -8,61 +8,67 @@ namespace kw58::host {
 
 namespace {
 
-bool fits(WindowSize size, const DesktopArea& usable) {
-  return usable.width == 0 || (size.width + kFrameAllowanceWidth <= usable.width &&
-                               size.height + kFrameAllowanceHeight <= usable.height);
+std::string describe(WindowSize size) {
+  return std::to_string(size.width) + " x " + std::to_string(size.height);
 }
 
-// The largest scale from `from` down that fits; 1 when none does.
-int fittingScale(PixelShape shape, int from, const DesktopArea& usable) {
-  for (int scale = from; scale > 1; --scale) {
-    if (fits(windowSizeFor(shape, scale), usable)) return scale;
-  }
-  return 1;
+WindowSize room(const DesktopArea& usable, const FrameExtents& frame) {
+  return WindowSize{usable.width - frame.left - frame.right,
+                    usable.height - frame.top - frame.bottom};
 }
 
-// A remembered size, cut down to the desktop but never below the smallest window.
-WindowSize fitted(WindowSize size, PixelShape shape, const DesktopArea& usable) {
+bool fits(WindowSize size, const DesktopArea& usable, const FrameExtents& frame) {
+  const WindowSize free = room(usable, frame);
+  return usable.width == 0 || (size.width <= free.width && size.height <= free.height);
+}
+
+// The largest window whose picture fills it, as the picture's layout places it, and never
+// below the smallest window.
+WindowSize largestFitting(PixelShape shape, const DesktopArea& usable, const FrameExtents& frame) {
+  const WindowSize free = room(usable, frame);
+  const PixelRect picture = layoutPicture(free.width, free.height, shape).picture;
   const WindowSize smallest = windowSizeFor(shape, 1);
-  if (usable.width != 0) {
-    size.width = std::min(size.width, usable.width - kFrameAllowanceWidth);
-    size.height = std::min(size.height, usable.height - kFrameAllowanceHeight);
-  }
-  return WindowSize{std::max(size.width, smallest.width), std::max(size.height, smallest.height)};
+  return WindowSize{std::max(picture.width, smallest.width),
+                    std::max(picture.height, smallest.height)};
 }
 
 }  // namespace
 
 WindowChoice chooseWindow(const WindowOptions& options,
                           const std::optional<RememberedWindow>& remembered,
-                          const DesktopArea& usable) {
+                          const DesktopArea& usable, const FrameExtents& frame) {
   WindowChoice choice;
   const bool rememberedSquare = options.scale == 0 && remembered && remembered->square;
   if (options.square || rememberedSquare) choice.shape = PixelShape::Square;
   choice.fullscreen =
       options.fullscreen || (options.scale == 0 && remembered && remembered->fullscreen);
 
+  std::string askedBy;  // empty for the default, which is reduced without a word
   if (options.scale != 0) {
-    const int scale = fittingScale(choice.shape, options.scale, usable);
-    choice.size = windowSizeFor(choice.shape, scale);
-    if (scale != options.scale) {
-      choice.notice = "kw58: --scale " + std::to_string(options.scale) + " does not fit the " +
-                      std::to_string(usable.width) + " x " + std::to_string(usable.height) +
-                      " desktop; the window opens at --scale " + std::to_string(scale) + "\n";
-    }
+    choice.wanted = windowSizeFor(choice.shape, options.scale);
+    askedBy = "--scale " + std::to_string(options.scale);
   } else if (remembered && remembered->square == (choice.shape == PixelShape::Square)) {
-    choice.size = fitted(WindowSize{remembered->width, remembered->height}, choice.shape, usable);
+    choice.wanted = WindowSize{remembered->width, remembered->height};
+    askedBy = "the last window";
   } else {
-    choice.size = windowSizeFor(choice.shape, fittingScale(choice.shape, kDefaultScale, usable));
+    choice.wanted = windowSizeFor(choice.shape, kDefaultScale);
+  }
+  choice.size = fits(choice.wanted, usable, frame) ? choice.wanted
+                                                   : largestFitting(choice.shape, usable, frame);
+  if (!askedBy.empty() && choice.size != choice.wanted) {
+    choice.notice = "kw58: " + askedBy + " (" + describe(choice.wanted) + ") does not fit the " +
+                    describe(WindowSize{usable.width, usable.height}) +
+                    " desktop with the window's frame; the window opens at " +
+                    describe(choice.size) + "\n";
   }
   return choice;
 }
 
-WindowPosition centredIn(const DesktopArea& usable, WindowSize size) {
-  const int frameHeight = size.height + kFrameAllowanceHeight;
-  return WindowPosition{
-      usable.x + std::max(0, (usable.width - size.width) / 2),
-      usable.y + kFrameAllowanceHeight + std::max(0, (usable.height - frameHeight) / 2)};
+WindowPosition centredIn(const DesktopArea& usable, WindowSize size, const FrameExtents& frame) {
+  const int outerWidth = size.width + frame.left + frame.right;
+  const int outerHeight = size.height + frame.top + frame.bottom;
+  return WindowPosition{usable.x + frame.left + std::max(0, (usable.width - outerWidth) / 2),
+                        usable.y + frame.top + std::max(0, (usable.height - outerHeight) / 2)};
 }
 
 DesktopArea usableDesktop() {

@@ -2,12 +2,18 @@
 
 #include <SDL.h>
 
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
+#include <string_view>
 
 #include "console/console.h"
 #include "host/common/exit_status.h"
+#include "host/window/desktop_id.h"
+#include "host/window/game_keeping.h"
 #include "host/window/sdl_host.h"
+#include "host/window/window_title.h"
 #include "host/window/x_errors.h"
 
 namespace kw58::host {
@@ -35,6 +41,34 @@ int noWindow(const char* reason) {
   return kNoWindowStatus;
 }
 
+// Watching a recorded game: its keys at the window's pace.
+int watchReplay(SdlHost& host, ReplaySession& session, const GameFunction& game) {
+  console::Console console(session.around(host));
+  try {
+    return session.gameReturned(game(console), console.screen());
+  } catch (const ScriptError& error) {
+    // A replay line that cannot be carried out (a `wait` that never settles).
+    std::cerr << error.what() << '\n';
+    return kScriptErrorStatus;
+  } catch (...) {
+    session.gameFailed();
+    throw;
+  }
+}
+
+// A closed terminal asks the program to end as SIGTERM does: SDL has made SIGTERM its quit
+// event, and raise() may be called from a handler.
+void hangUp(int) {
+  std::raise(SIGTERM);
+}
+
+void endOnHangUp() {
+  struct sigaction current {};
+  // Started under nohup, a hang-up is meant to be ignored.
+  if (::sigaction(SIGHUP, nullptr, &current) == 0 && current.sa_handler == SIG_IGN) return;
+  std::signal(SIGHUP, hangUp);
+}
+
 }  // namespace
 
 int runInWindow(const WindowOptions& options, const ReplayOptions& replay,
@@ -46,6 +80,15 @@ int runInWindow(const WindowOptions& options, const ReplayOptions& replay,
     std::cerr << error.what() << '\n';
     return kScriptErrorStatus;
   }
+  // SDL 2.26 takes the window's class and Wayland app ID from the environment only, when it
+  // starts; a class the player set there still wins.
+  setenv("SDL_VIDEO_X11_WMCLASS", kDesktopId, 0);
+  setenv("SDL_VIDEO_WAYLAND_WMCLASS", kDesktopId, 0);
+  // The name the sound server lists the game's beeps under.
+  SDL_SetHint(SDL_HINT_APP_NAME, kWindowTitle);
+  // Past a file-size limit a write of the recording or of the kept game then fails as on a full
+  // disk, with its one warning, instead of killing the game.
+  std::signal(SIGXFSZ, SIG_IGN);
   // The input method draws its own composition window beside the entry cursor.
   SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
   // Only drivers that show a window: without a display SDL would fall back to its offscreen
@@ -55,23 +98,38 @@ int runInWindow(const WindowOptions& options, const ReplayOptions& replay,
   installXErrorFilter();
   const SdlVideo video;
   if (!video.ok()) return noWindow(SDL_GetError());
+  endOnHangUp();
   try {
     SdlHost host(options);
-    console::Console console(session->around(host));
-    return runToExitStatus(
+    // Only a game that gets a window is kept.
+    GameKeeping keeping(replay, replay.keep ? keptGameFolder() : std::string(), std::cerr);
+    // What a run leaves behind when it does not end by the game's own return: the window closed,
+    // SIGTERM or SIGHUP (a quit event, which comes out of the game as ProgramExit{0}), or the
+    // display gone (from inside Xlib, where the program has to end on the spot). A file the
+    // program keeps for the next start is written here; the kept game is flushed line by line
+    // and stays as it is.
+    const auto leaveBehind = [&](std::string_view how) {
+      session->cutOff(how);
+      host.saveWindowSettings();
+    };
+    onDisplayLost([&] {
+      leaveBehind("the display went away");
+      std::fputs("kw58: the display went away\n", stderr);
+    });
+    const int status = runToExitStatus(
         [&] {
           try {
-            return session->gameReturned(game(console), console.screen());
-          } catch (const ScriptError& error) {
-            // A replay line that cannot be carried out (a `wait` that never settles).
-            std::cerr << error.what() << '\n';
-            return kScriptErrorStatus;
-          } catch (...) {
-            session->gameFailed();
+            if (!replay.replayPath.empty()) return watchReplay(host, *session, game);
+            return keeping.play(game, host, *session, [&] { host.notice(kContinuedNotice); });
+          } catch (const console::ProgramExit&) {
+            leaveBehind("the window was closed");
             throw;
           }
         },
         std::cerr);
+    // Closing the window makes X requests; a display lost then has nothing left to save.
+    onDisplayLost([] { std::fputs("kw58: the display went away\n", stderr); });
+    return status;
   } catch (const WindowUnavailable& error) {
     return noWindow(error.what());
   }

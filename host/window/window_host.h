@@ -13,11 +13,13 @@ struct WindowOptions {
 };
 
 // Opens the window, plays `game` in it and returns the exit status: 0 when the game ends or
-// the window is closed (also SIGINT and SIGTERM), 1 when no window can be opened, 2 when the
-// file to record to cannot be created or the replay is not a valid script, 4 when a replay's
-// check fails, 70 with a message on standard error when the game fails
-// (host/common/exit_status.h). `replay` records the game or plays a recorded one instead of the
-// player's keys.
+// the window is closed (also SIGINT, SIGTERM and SIGHUP), 1 when no window can be opened or the
+// display goes away ("kw58: the display went away", after the recording's end line and the
+// window's settings are written), 2 when the file to record to exists or cannot be created or the
+// replay is not a valid script, 4 when a replay's check fails, 70 with a message on standard
+// error when the game fails (host/common/exit_status.h). `replay` records the game or plays a
+// recorded one instead of the player's keys. Sets up the process for the window: the signals,
+// SDL's hints and Xlib's handlers.
 int runInWindow(const WindowOptions& options, const ReplayOptions& replay,
                 const GameFunction& game);
 

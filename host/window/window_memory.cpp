@@ -1,15 +1,19 @@
 #include "host/window/window_memory.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+
+#include "host/common/input_file.h"
+#include "host/common/outside_text.h"
+
+#include "host/window/xdg_folders.h"
 
 namespace kw58::host {
 
@@ -82,7 +86,7 @@ ParsedWindowMemory parseRememberedWindow(std::string_view text) {
       fullscreen = parseFlag(value);
       ok = fullscreen.has_value();
     }
-    if (!ok) return refuse(where + "'" + std::string(line.substr(0, 40)) + "' is not understood");
+    if (!ok) return refuse(where + "'" + quoteOutside(line) + "' is not understood");
   }
   if (!width || !height || !square || !fullscreen) {
     return refuse("width, height, square and fullscreen are not all there");
@@ -95,32 +99,29 @@ ParsedWindowMemory parseRememberedWindow(std::string_view text) {
 }
 
 std::string windowMemoryPath() {
-  std::filesystem::path base;
-  const char* config = std::getenv("XDG_CONFIG_HOME");
-  if (config != nullptr && config[0] == '/') {
-    base = config;
-  } else if (const char* home = std::getenv("HOME"); home != nullptr && home[0] == '/') {
-    base = std::filesystem::path(home) / ".config";
-  } else {
-    return {};
-  }
+  const std::filesystem::path base = configHome();
+  if (base.empty()) return {};
   return (base / kDirectory / kFileName).string();
 }
 
 std::optional<RememberedWindow> loadRememberedWindow(const std::string& path,
                                                      std::ostream& warnings) {
   if (path.empty()) return std::nullopt;
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
-    if (errno != ENOENT) {
-      warnings << "kw58: the window's settings in " << path << " were not read ("
-               << std::strerror(errno) << "); starting with the defaults\n";
-    }
+  std::error_code missing;
+  // No file yet (a symlink to one not made yet included) is the first start: silently.
+  if (!std::filesystem::exists(path, missing)) return std::nullopt;
+  std::optional<std::string> text;
+  try {
+    InputFile file(path, "the window's settings", InputFile::Fifo::Refused);
+    // Only a little more than a window file can hold is ever read, whatever its size.
+    text = file.readAtMost(kLongestFile);
+  } catch (const InputFileError& error) {
+    warnings << "kw58: the window's settings were not read (" << error.what()
+             << "); starting with the defaults\n";
     return std::nullopt;
   }
-  std::ostringstream text;
-  text << file.rdbuf();
-  const ParsedWindowMemory parsed = parseRememberedWindow(text.str());
+  const ParsedWindowMemory parsed =
+      text ? parseRememberedWindow(*text) : refuse("too long for a window file");
   if (!parsed.window) {
     warnings << "kw58: " << path << " ignored (" << parsed.problem
              << "); it is written anew when the window closes\n";
@@ -128,29 +129,61 @@ std::optional<RememberedWindow> loadRememberedWindow(const std::string& path,
   return parsed.window;
 }
 
+namespace {
+
+// Symlinks followed hop by hop; more than this many is a loop.
+constexpr int kMostLinks = 40;
+
+// The file a write of `path` should replace: `path` itself, or where its symlinks lead, so that
+// a settings file kept elsewhere (dotfiles in a repository) stays linked.
+std::filesystem::path linkTarget(const std::filesystem::path& path) {
+  std::filesystem::path target = path;
+  for (int hop = 0; hop < kMostLinks; ++hop) {
+    std::error_code error;
+    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(target, error))) break;
+    const std::filesystem::path next = std::filesystem::read_symlink(target, error);
+    if (error) break;
+    target = next.is_absolute() ? next : target.parent_path() / next;
+  }
+  return target;
+}
+
+}  // namespace
+
 void saveRememberedWindow(const std::string& path, const RememberedWindow& window,
                           std::ostream& warnings) {
   if (path.empty()) return;
-  std::error_code error;
-  const std::filesystem::path target(path);
-  std::filesystem::create_directories(target.parent_path(), error);
-  const std::string temporary = path + "." + std::to_string(::getpid()) + ".new";
-  {
-    std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-    file << formatRememberedWindow(window);
-    file.close();
-    if (!file) {
-      std::remove(temporary.c_str());
-      warnings << "kw58: the window's settings could not be written to " << path << "\n";
+  const std::filesystem::path target = linkTarget(path);
+  constexpr mode_t kNewFileMode = 0644;
+  mode_t mode = kNewFileMode;
+  struct stat status {};
+  if (::stat(target.c_str(), &status) == 0) {
+    // A file the player made read-only, or something that is not a file, stays as it is.
+    if (!S_ISREG(status.st_mode) || (status.st_mode & S_IWUSR) == 0) {
+      warnings << "kw58: the window's settings were not saved: " << target.string()
+               << (S_ISREG(status.st_mode) ? " is read-only" : " is not a file") << "\n";
       return;
     }
+    mode = status.st_mode & 07777;
   }
-  std::filesystem::rename(temporary, target, error);
-  if (error) {
-    std::remove(temporary.c_str());
-    warnings << "kw58: the window's settings could not be written to " << path << " ("
-             << error.message() << ")\n";
+  std::error_code error;
+  std::filesystem::create_directories(target.parent_path(), error);
+  // Beside the file it replaces: a rename is whole only within one file system.
+  const std::string temporary = target.string() + "." + std::to_string(::getpid()) + ".new";
+  const std::string text = formatRememberedWindow(window);
+  const int fd =
+      ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+  bool written = fd >= 0 && ::fchmod(fd, mode) == 0 &&
+                 ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+  if (fd >= 0) written = ::close(fd) == 0 && written;
+  if (written) {
+    std::filesystem::rename(temporary, target, error);
+    if (!error) return;
   }
+  const std::string reason = error ? error.message() : std::strerror(errno);
+  if (fd >= 0) std::remove(temporary.c_str());
+  warnings << "kw58: the window's settings could not be written to " << target.string() << " ("
+           << reason << ")\n";
 }
 
 }  // namespace kw58::host

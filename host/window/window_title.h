@@ -1,5 +1,6 @@
-// What the window's title bar says: "kw58"; "kw58 — paused" while the game is paused; and for
-// two seconds after F12 what became of the picture, "kw58 — saved NAME" or why it was not saved.
+// What the window's title bar says: "kw58"; "kw58 — paused" while the game is paused; for two
+// seconds after F12 what became of the picture, "kw58 — saved NAME" or why it was not saved; and
+// for two seconds after a kept game was brought back, "kw58 — continued".
 #pragma once
 
 #include <SDL.h>
@@ -13,6 +14,7 @@ namespace kw58::host {
 
 inline constexpr char kWindowTitle[] = "kw58";
 inline constexpr std::chrono::seconds kTitleNoticeTime{2};
+inline constexpr char kContinuedNotice[] = "continued";
 
 class WindowTitle {
  public:

@@ -3,6 +3,9 @@
 #ifdef KW58_HAVE_X11
 #include <X11/Xlib.h>
 #include <X11/Xproto.h>
+#include <unistd.h>
+
+#include <utility>
 #endif
 
 namespace kw58::host {
@@ -12,6 +15,14 @@ namespace kw58::host {
 namespace {
 
 XErrorHandler previousHandler = nullptr;
+std::function<void()> displayLostWords;
+constexpr int kDisplayLostStatus = 1;
+
+int displayLost(Display*) {
+  if (displayLostWords) displayLostWords();
+  ::_exit(kDisplayLostStatus);
+  return 0;  // not reached; Xlib's type wants it
+}
 
 int filterXError(Display* display, XErrorEvent* error) {
   if (isHarmlessXError(error->error_code, error->request_code)) return 0;
@@ -30,6 +41,11 @@ void installXErrorFilter() {
   if (current != filterXError) previousHandler = current;
 }
 
+void onDisplayLost(std::function<void()> lastWords) {
+  displayLostWords = std::move(lastWords);
+  XSetIOErrorHandler(displayLost);
+}
+
 #else
 
 bool isHarmlessXError(int, int) {
@@ -37,6 +53,8 @@ bool isHarmlessXError(int, int) {
 }
 
 void installXErrorFilter() {}
+
+void onDisplayLost(std::function<void()>) {}
 
 #endif
 

@@ -5,6 +5,8 @@
 // replies to a window that has gone meet the same case.
 #pragma once
 
+#include <functional>
+
 namespace kw58::host {
 
 // Whether an X error with this error code and major request opcode is one to drop: BadWindow
@@ -15,5 +17,11 @@ bool isHarmlessXError(int errorCode, int requestCode);
 // that was installed before. Call before SDL_Init. Does nothing where kw58 is built without
 // Xlib.
 void installXErrorFilter();
+
+// Xlib's handler for a lost connection (the X server ended or the network went) calls
+// `lastWords` and then ends the process with status 1: that handler must not return, and no X
+// call can be made any more, so nothing unwinds back through SDL. An empty function puts the
+// plain exit back. Does nothing where kw58 is built without Xlib.
+void onDisplayLost(std::function<void()> lastWords);
 
 }  // namespace kw58::host

@@ -10,19 +10,27 @@
 # program gets a fresh one beside its STDERR, so that one run's window never shapes the next,
 # unless $keep_window_settings is set: then it runs with the caller's XDG_CONFIG_HOME (the tests
 # of that memory itself, and the input-method test, whose private one is where SDL finds ibus).
+# F12's pictures go into DIR unless the caller set XDG_PICTURES_DIR, never into the real home.
+# The game it keeps for --continue goes to a fresh XDG_STATE_HOME beside STDERR too, never to the
+# player's, unless $state_home names the one to use (the tests of continuing).
 launch_kw58() {
-  local dir=$1 stdout=$2 stderr=$3 config=${XDG_CONFIG_HOME:-}
+  local dir=$1 stdout=$2 stderr=$3 config=${XDG_CONFIG_HOME:-} state=${state_home:-}
   shift 3
   if [ -z "${keep_window_settings:-}" ]; then
     config="$stderr.config"
     rm -rf "$config"
+  fi
+  if [ -z "$state" ]; then
+    state="$stderr.state"
+    rm -rf "$state"
   fi
   # A test that ends the program with Q leaves the key held on the server: xdotool's own calls
   # on the window that Q closed fail with BadWindow, and xdotool exits before it sends the
   # release. The next window would then be told at focus that Q is down, which the game takes
   # for a press (it ended the title screen at once, or the next game at the board).
   xdotool keyup q 2>/dev/null
-  (cd "$dir" && XDG_CONFIG_HOME=$config exec "$@" >"$stdout" 2>"$stderr") &
+  (cd "$dir" && XDG_CONFIG_HOME=$config XDG_STATE_HOME=$state XDG_PICTURES_DIR=${XDG_PICTURES_DIR:-$PWD} \
+    exec "$@" >"$stdout" 2>"$stderr") &
   game_pid=$!
   window=
   for _ in $(seq 200); do

@@ -1,0 +1,54 @@
+#include "host/common/free_name.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace kw58::host {
+namespace {
+
+constexpr mode_t kFileMode = 0644;
+
+}  // namespace
+
+std::string pathIn(const std::string& directory, const std::string& name) {
+  return directory.empty() || directory.back() == '/' ? directory + name : directory + "/" + name;
+}
+
+FreeNames claimFreeNames(const std::string& directory, std::string_view stem,
+                         const std::vector<std::string_view>& extensions) {
+  FreeNames result;
+  for (int number = 1; number <= kMostNumberedNames; ++number) {
+    std::vector<std::string> taken;
+    bool free = true;
+    for (const std::string_view extension : extensions) {
+      const std::string name = numberedName(stem, number, extension);
+      const std::string path = pathIn(directory, name);
+      const int fd =
+          ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kFileMode);
+      if (fd < 0) {
+        const int error = errno;
+        // The names of this number taken so far go back: the set is taken whole or not at all.
+        for (const std::string& made : taken) ::unlink(pathIn(directory, made).c_str());
+        if (error != EEXIST) {
+          result.problem = std::strerror(error);
+          return result;
+        }
+        free = false;
+        break;
+      }
+      ::close(fd);
+      taken.push_back(name);
+    }
+    if (free) {
+      result.names = std::move(taken);
+      return result;
+    }
+  }
+  result.problem = "every number up to " + std::to_string(kMostNumberedNames) + " is taken";
+  return result;
+}
+
+}  // namespace kw58::host

@@ -1,0 +1,20 @@
+// Text that came from outside the program (a script line, a settings file) shown inside one of
+// its messages. A terminal takes control bytes as commands, so a file could retitle it, clear it
+// or worse; a NUL would cut the message short; a long line would flood the screen.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace kw58::host {
+
+// Characters of outside text a message shows; the rest becomes one "…".
+inline constexpr std::size_t kOutsideTextShown = 80;
+
+// `text` safe to print: a control byte (C0, DEL, and the C1 controls U+0080..U+009F) and any
+// byte that is not UTF-8 as \xHH, a backslash as \\, everything else as it is; at most
+// kOutsideTextShown characters (an escaped byte counts as one), then "…".
+std::string quoteOutside(std::string_view text);
+
+}  // namespace kw58::host

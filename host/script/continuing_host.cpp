@@ -1,0 +1,62 @@
+#include "host/script/continuing_host.h"
+
+#include <stdexcept>
+
+namespace kw58::host {
+
+ContinuingHost::ContinuingHost(console::Host& live, Script record, std::function<void()> handedOver)
+    : liveHost_(live),
+      runner_(
+          std::move(record), [this](console::TimeOfDay time) { time_ = time; },
+          [](const std::string&, const console::ScreenModel&) {
+            throw std::runtime_error("a kept game takes no snapshots");
+          }),
+      handedOver_(std::move(handedOver)) {}
+
+void ContinuingHost::open(const console::ScreenModel& screen) {
+  // The live host sees the game first where it takes over: the screens on the way there are
+  // not the player's.
+  if (live_ != nullptr) {
+    live_->open(screen);
+  } else {
+    opened_ = true;
+  }
+}
+
+void ContinuingHost::close() {
+  // A game that ends inside its record was over already; the caller sees it never handed over.
+  if (live_ != nullptr) live_->close();
+}
+
+void ContinuingHost::handOver(const console::ScreenModel& screen) {
+  live_ = &liveHost_;
+  if (opened_) live_->open(screen);
+  if (handedOver_) handedOver_();
+}
+
+void ContinuingHost::keyRequested(const console::KeyRequest& request,
+                                  const console::ScreenModel& screen, console::KeyQueue& keys) {
+  if (live_ == nullptr) {
+    // Keys of the record still queued are taken first, as the recorded game took them.
+    if (!keys.empty()) return;
+    try {
+      runner_.feed(request, screen, keys);
+      return;
+    } catch (const console::ProgramExit& exit) {
+      if (exit.status != kEndedWhileWaiting) throw;
+    }
+    handOver(screen);
+  }
+  live_->keyRequested(request, screen, keys);
+}
+
+void ContinuingHost::delay(std::int64_t iterations, const console::ScreenModel& screen,
+                           console::KeyQueue& keys) {
+  if (live_ != nullptr) live_->delay(iterations, screen, keys);
+}
+
+void ContinuingHost::beep() {
+  if (live_ != nullptr) live_->beep();
+}
+
+}  // namespace kw58::host

@@ -1,0 +1,45 @@
+// Bringing a kept game back: the game runs from its start on the kept record's keys and clock,
+// with no delays, no beeps and nothing shown, every `check` verified; where the record ends, the
+// live host (the window, the page) takes the same running game over and shows it from there.
+// A game cut mid-race so goes on with that race as the record has it: the draws already made
+// are made again from the same seed, and none is made anew.
+#pragma once
+
+#include <functional>
+
+#include "console/host.h"
+#include "host/script/script.h"
+
+namespace kw58::host {
+
+class ContinuingHost : public console::Host {
+ public:
+  // `handedOver` is called once, when the live host takes over, before it sees the game.
+  ContinuingHost(console::Host& live, Script record, std::function<void()> handedOver);
+
+  // console::Host. While the record lasts the runner's ScriptError and CheckFailed go up
+  // through the game: the kept game does not replay and must not be shown.
+  void open(const console::ScreenModel& screen) override;
+  void close() override;
+  void keyRequested(const console::KeyRequest& request, const console::ScreenModel& screen,
+                    console::KeyQueue& keys) override;
+  void delay(std::int64_t iterations, const console::ScreenModel& screen,
+             console::KeyQueue& keys) override;
+  console::TimeOfDay timeOfDay() override { return live_ ? live_->timeOfDay() : time_; }
+  void beep() override;
+
+  // True once the live host has the game.
+  bool handedOver() const { return live_ != nullptr; }
+
+ private:
+  void handOver(const console::ScreenModel& screen);
+
+  console::Host& liveHost_;
+  console::Host* live_ = nullptr;  // set at the hand-over
+  ScriptRunner runner_;
+  std::function<void()> handedOver_;
+  console::TimeOfDay time_{};
+  bool opened_ = false;
+};
+
+}  // namespace kw58::host

@@ -1,0 +1,51 @@
+// A kept game: the recording a host keeps while the game runs (the window's
+// $XDG_STATE_HOME/kw58/last.kw58; the page's storage), in the `--record` format, so that a game
+// left unfinished can be continued. Continuing replays the record with no delays, every check
+// verified, and then hands the same running game to the live host. No file access in here: the
+// record comes in as text and the new one goes out through the hooks.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "console/host.h"
+#include "host/common/game_function.h"
+#include "host/script/script.h"
+
+namespace kw58::host {
+
+// The record as a script, or why it cannot be continued (one line naming `name`).
+struct KeptRecord {
+  std::optional<Script> script;
+  std::string problem;
+};
+
+// Reads `text` as a kept game: whole lines only (a record cut in the middle of a line is
+// refused), the first of them "# " + `head` (written by this very version: another one may
+// draw other screens), and a valid script.
+KeptRecord readKeptRecord(std::string_view text, std::string_view head, const std::string& name);
+
+struct KeptGameHooks {
+  // Starts the record of a game and returns the host the console should use: `inner` itself, or
+  // a recorder around it. Called before the game starts, `continuing` when it is the kept game
+  // brought back, and again with the live host when that cannot be done and a new game starts.
+  std::function<console::Host&(console::Host& inner, bool continuing)> begin;
+  // The kept game was brought back: the live host has it from here.
+  std::function<void()> resumed;
+  // The kept game cannot be continued, for the reason given; a new game follows.
+  std::function<void(const std::string& problem)> refused;
+};
+
+// Plays `game` to its status on the live host. With a `kept` record (its text, read with
+// readKeptRecord against `head` and `name`) the game is first brought back through it; a
+// record that cannot be read, that holds the game's end, or that does not replay to its last
+// line (a check differs, a line cannot be carried out, the game fails inside it) is refused and
+// a new game is played instead, so that no screen of a record that went wrong is ever shown.
+// What the live host throws (the window closed) goes up.
+int playKeptGame(const GameFunction& game, console::Host& live,
+                 std::optional<std::string_view> kept, std::string_view head,
+                 const std::string& name, const KeptGameHooks& hooks);
+
+}  // namespace kw58::host

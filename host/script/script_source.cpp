@@ -1,0 +1,59 @@
+#include "host/script/script_source.h"
+
+namespace kw58::host {
+
+struct ScriptSource::FileLines {
+  explicit FileLines(const std::string& path) : file(path, "the script"), lines(file, path) {}
+
+  // The next line's command, or nothing at the end of the file.
+  std::optional<ScriptCommand> next(const std::string& fileName) {
+    for (;;) {
+      std::optional<std::string_view> line;
+      try {
+        line = lines.next();
+      } catch (const InputFileError& error) {
+        throw ScriptError(error.what());
+      }
+      if (!line) return std::nullopt;
+      std::optional<ScriptCommand> command = parseScriptLine(*line, fileName, lines.lineNumber());
+      if (command) return command;
+    }
+  }
+
+  InputFile file;
+  LineReader lines;
+};
+
+ScriptSource::ScriptSource(Script script)
+    : fileName_(script.fileName), script_(std::move(script)) {}
+ScriptSource::ScriptSource(ScriptSource&&) noexcept = default;
+ScriptSource& ScriptSource::operator=(ScriptSource&&) noexcept = default;
+ScriptSource::~ScriptSource() = default;
+
+ScriptSource ScriptSource::open(const std::string& path) {
+  ScriptSource source;
+  source.fileName_ = path;
+  try {
+    source.file_ = std::make_unique<FileLines>(path);
+  } catch (const InputFileError& error) {
+    throw ScriptError(error.what());
+  }
+  if (source.file_->file.canRewind()) {
+    while (source.file_->next(path)) {
+    }
+    try {
+      source.file_->lines.rewind();
+    } catch (const InputFileError& error) {
+      throw ScriptError(error.what());
+    }
+  }
+  return source;
+}
+
+std::optional<ScriptCommand> ScriptSource::next() {
+  if (file_) return file_->next(fileName_);
+  if (next_ >= script_.commands.size()) return std::nullopt;
+  return script_.commands[next_++];
+}
+
+}  // namespace kw58::host

@@ -1,0 +1,288 @@
+// Continuing a kept game, headless: a real game is recorded while a scripted player plays it and
+// is cut off (at the odds board, mid-race), then brought back through its record and handed to a
+// live host. The live host must first see the very screen the game was left on, and a race cut
+// off must end as the uncut game's did; a record that cannot be continued must give one reason
+// and a new game, never one of its own screens.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/script/kept_game.h"
+#include "host/script/picture_hash.h"
+#include "host/script/recorder.h"
+#include "host/script/recording_host.h"
+#include "host/script/script.h"
+#include "tests/support/script_helpers.h"
+
+namespace kw58::host {
+namespace {
+
+constexpr std::string_view kHead = "kw58 9.9.9 recording";
+const std::string kName = "last.kw58";
+
+// The player up to the odds board, with a stake of 300 bought on its first pair.
+constexpr std::string_view kToBoard = R"(clock 21:30:15.25
+wait
+key 2
+wait
+key 8 8 3
+wait
+key g
+wait
+key 1 2 3 4 5 6
+wait
+key g
+wait
+key p
+wait
+type 300
+key enter
+wait
+)";
+// From the board: the race, "Push Any Key" and the result.
+constexpr std::string_view kRace = R"(key g
+wait
+key space
+wait
+)";
+
+// The player's host: keys from a script, which ends the run when it is used up (as the window
+// closed), and the screens seen kept.
+class PlayerHost : public HeadlessHost {
+ public:
+  // `cutInDelay`: end the run from inside that delay (1-based), as SIGTERM mid-race does.
+  explicit PlayerHost(std::string_view player, std::uint64_t cutInDelay = 0)
+      : runner_(parseScript(player, "player.script"), *this,
+                [](const std::string&, const console::ScreenModel&) {}),
+        cutInDelay_(cutInDelay) {
+    runner_.attach();
+  }
+
+  void open(const console::ScreenModel& screen) override {
+    ++opens_;
+    HeadlessHost::open(screen);
+  }
+  void close() override {
+    final_ = std::make_unique<console::ScreenModel>(*screen());
+    HeadlessHost::close();
+  }
+  void keyRequested(const console::KeyRequest& request, const console::ScreenModel& screen,
+                    console::KeyQueue& keys) override {
+    if (!first_) first_ = pictureHash(screen);
+    try {
+      HeadlessHost::keyRequested(request, screen, keys);
+    } catch (const console::ProgramExit&) {
+      final_ = std::make_unique<console::ScreenModel>(screen);
+      throw;
+    }
+  }
+  void delay(std::int64_t iterations, const console::ScreenModel& screen,
+             console::KeyQueue& keys) override {
+    HeadlessHost::delay(iterations, screen, keys);
+    if (delays() == cutInDelay_) {
+      final_ = std::make_unique<console::ScreenModel>(screen);
+      throw console::ProgramExit{0};
+    }
+  }
+
+  int opens() const { return opens_; }
+  // The picture of the first screen that asked this host for a key.
+  std::optional<std::uint64_t> firstPicture() const { return first_; }
+  // The screen the run ended on.
+  const console::ScreenModel& finalScreen() const { return *final_; }
+
+ private:
+  ScriptRunner runner_;
+  std::uint64_t cutInDelay_;
+  int opens_ = 0;
+  std::optional<std::uint64_t> first_;
+  std::unique_ptr<console::ScreenModel> final_;
+};
+
+// A record in memory, as the window's kept file holds it.
+struct Recorded {
+  std::string text;
+  std::uint64_t lastPicture = 0;
+  std::uint64_t delays = 0;
+};
+
+Recorded record(std::string_view player, std::uint64_t cutInDelay = 0) {
+  PlayerHost player_host(player, cutInDelay);
+  Recorded recorded;
+  Recorder recorder([&](std::string_view line) { recorded.text += std::string(line) + "\n"; });
+  recorder.head({std::string(kHead)});
+  RecordingHost host(player_host, recorder);
+  console::Console console(host);
+  try {
+    testing::playRealGame(console);
+  } catch (const console::ProgramExit&) {
+  }
+  recorded.lastPicture = pictureHash(player_host.finalScreen());
+  recorded.delays = player_host.delays();
+  return recorded;
+}
+
+// A kept game brought back and played on by `player` on the live host.
+struct Continued {
+  std::vector<bool> begins;  // `continuing` of each begin
+  int resumed = 0;
+  std::vector<std::string> refused;
+  int liveOpens = 0;
+  std::optional<std::uint64_t> firstLivePicture;
+  std::uint64_t lastLivePicture = 0;
+  std::uint64_t liveDelays = 0;
+  std::string newRecord;  // what the continued game recorded, as the window keeps it
+};
+
+Continued continueGame(std::optional<std::string_view> kept, std::string_view player) {
+  PlayerHost live(player);
+  Continued result;
+  std::unique_ptr<Recorder> recorder;
+  std::unique_ptr<RecordingHost> recording;
+  const KeptGameHooks hooks{[&](console::Host& inner, bool continuing) -> console::Host& {
+                              result.begins.push_back(continuing);
+                              result.newRecord.clear();
+                              recorder = std::make_unique<Recorder>([&](std::string_view line) {
+                                result.newRecord += std::string(line) + "\n";
+                              });
+                              recorder->head({std::string(kHead)});
+                              recording = std::make_unique<RecordingHost>(inner, *recorder);
+                              return *recording;
+                            },
+                            [&] { ++result.resumed; },
+                            [&](const std::string& problem) { result.refused.push_back(problem); }};
+  try {
+    playKeptGame(testing::playRealGame, live, kept, kHead, kName, hooks);
+    ADD_FAILURE() << "the game ended by itself";
+  } catch (const console::ProgramExit& exit) {
+    EXPECT_EQ(exit.status, kEndedWhileWaiting);
+  }
+  result.liveOpens = live.opens();
+  result.firstLivePicture = live.firstPicture();
+  result.lastLivePicture = pictureHash(live.finalScreen());
+  result.liveDelays = live.delays();
+  return result;
+}
+
+// The picture a new game first waits on.
+std::uint64_t titlePicture() {
+  PlayerHost host("wait\n");
+  console::Console console(host);
+  try {
+    testing::playRealGame(console);
+  } catch (const console::ProgramExit&) {
+  }
+  return pictureHash(host.finalScreen());
+}
+
+TEST(KeptGame, CutAtTheBoardContinuesOnItsLastScreen) {
+  const Recorded kept = record(kToBoard);
+  ASSERT_TRUE(kept.text.ends_with("\n# end: the window was closed\n")) << kept.text;
+
+  const Continued continued = continueGame(kept.text, "wait\n");
+  EXPECT_EQ(continued.begins, std::vector<bool>{true});
+  EXPECT_EQ(continued.resumed, 1);
+  EXPECT_EQ(continued.refused, std::vector<std::string>{});
+  // The live host is opened once, at the hand-over, and its first screen is the board as left.
+  EXPECT_EQ(continued.liveOpens, 1);
+  EXPECT_EQ(continued.firstLivePicture, kept.lastPicture);
+  EXPECT_EQ(continued.lastLivePicture, kept.lastPicture);
+
+  // What the continued game recorded is a kept game of its own that comes back to that screen.
+  const Continued again = continueGame(continued.newRecord, "wait\n");
+  EXPECT_EQ(again.resumed, 1);
+  EXPECT_EQ(again.refused, std::vector<std::string>{});
+  EXPECT_EQ(again.firstLivePicture, kept.lastPicture);
+}
+
+TEST(KeptGame, CutMidRaceRunsThatRaceToTheOutcomeTheRecordLeadsTo) {
+  const std::string whole = std::string(kToBoard) + std::string(kRace);
+  const Recorded uncut = record(whole);
+  // Well inside the race: it takes hundreds of delays, and "Push Any Key" comes after them.
+  const std::uint64_t cut = uncut.delays - 150;
+  const Recorded kept = record(whole, cut);
+  ASSERT_TRUE(kept.text.ends_with("\n# end: the window was closed during a delay\n")) << kept.text;
+  ASSERT_NE(kept.lastPicture, uncut.lastPicture);
+
+  // The player goes on as the uncut one did: any key at "Push Any Key", then the result.
+  const Continued continued = continueGame(kept.text, "wait\n" + std::string("key space\nwait\n"));
+  EXPECT_EQ(continued.resumed, 1);
+  EXPECT_EQ(continued.refused, std::vector<std::string>{});
+  EXPECT_EQ(continued.lastLivePicture, uncut.lastPicture);
+  // The live host took the race over where it was cut: it paced only the delays after the cut.
+  EXPECT_EQ(continued.liveDelays, uncut.delays - cut) << uncut.delays;
+}
+
+TEST(KeptGame, ARecordThatCannotBeContinuedGivesOneReasonAndANewGame) {
+  const std::string board = record(kToBoard).text;
+  const std::size_t firstCheck = board.find("\ncheck ") + 1;
+  const std::string beforeCheck = board.substr(0, firstCheck);
+  const int checkLine =
+      static_cast<int>(std::count(beforeCheck.begin(), beforeCheck.end(), '\n')) + 1;
+  std::string changedCheck = board;
+  changedCheck.replace(firstCheck + 6, 16, "0123456789abcdef");
+  std::string otherVersion = board;
+  otherVersion.replace(0, otherVersion.find('\n'), "# kw58 0.0.9 recording");
+  std::string badLine = board;
+  badLine.insert(firstCheck, "kex g\n");
+  std::string snapLine = board;
+  snapLine.insert(firstCheck, "snap here\n");
+  const std::string ended = record(std::string(kToBoard) + "key Q\nwait\n").text;
+  ASSERT_TRUE(ended.ends_with("\n# end: quit\n")) << ended;
+
+  struct Case {
+    const char* name;
+    std::string kept;
+    std::string problem;
+    bool triedToContinue;  // the record was read whole and replayed before it was refused
+  };
+  const std::vector<Case> cases = {
+      {"empty", "", "last.kw58: it is empty", false},
+      {"cut in its last line", board.substr(0, board.size() - 5),
+       "last.kw58: its last line is cut off", false},
+      {"cut without its last newline", board.substr(0, board.size() - 1),
+       "last.kw58: its last line is cut off", false},
+      {"another version", otherVersion, "last.kw58: it was written by kw58 0.0.9", false},
+      {"not a recording", "hello\n", "last.kw58: it is not a kw58 recording", false},
+      {"a damaged line", badLine,
+       "last.kw58:" + std::to_string(checkLine) + ": unknown command \"kex\"", false},
+      {"a check that differs", changedCheck,
+       "last.kw58:" + std::to_string(checkLine) + ": the screen differs from the recorded one",
+       true},
+      {"a snap line", snapLine,
+       "last.kw58:" + std::to_string(checkLine) + ": a kept game takes no snapshots", true},
+      {"the game's end", ended, "last.kw58: the game it holds has ended", true},
+  };
+  const std::uint64_t title = titlePicture();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Continued continued = continueGame(c.kept, "wait\n");
+    EXPECT_EQ(continued.refused, std::vector<std::string>{c.problem});
+    EXPECT_EQ(continued.resumed, 0);
+    const std::vector<bool> begins =
+        c.triedToContinue ? std::vector<bool>{true, false} : std::vector<bool>{false};
+    EXPECT_EQ(continued.begins, begins);
+    // Nothing of the record reached the live host: it was opened once, by the new game, whose
+    // title screen it shows.
+    EXPECT_EQ(continued.liveOpens, 1);
+    EXPECT_EQ(continued.firstLivePicture, title);
+    EXPECT_EQ(continued.lastLivePicture, title);
+    EXPECT_EQ(continued.newRecord.find("\nkey 1\n"), std::string::npos) << continued.newRecord;
+  }
+}
+
+TEST(KeptGame, NothingKeptIsANewGame) {
+  const Continued continued = continueGame(std::nullopt, "wait\n");
+  EXPECT_EQ(continued.begins, std::vector<bool>{false});
+  EXPECT_EQ(continued.resumed, 0);
+  EXPECT_EQ(continued.refused, std::vector<std::string>{});
+  EXPECT_EQ(continued.firstLivePicture, titlePicture());
+}
+
+}  // namespace
+}  // namespace kw58::host

@@ -1,0 +1,111 @@
+// The executable against the files a careful tester tries on it: names that exist for
+// --record, files that are not files, input without end under a memory limit, escape bytes in a
+// bad line, lines after the game's end. Each case runs the real program in a fresh folder.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/support/files.h"
+
+namespace kw58 {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The program's address space under the limit that "any input costs at most 50 MB" means.
+constexpr int kMemoryLimitKiB = 50 * 1024;
+constexpr int kBigWinLines = 238;  // docs/replays/big-win.kw58
+
+struct Outcome {
+  int status = -1;
+  std::string err;
+  std::string after;  // what the case's check printed
+};
+
+// In `dir`: `setup`, then kw58 `arguments` with no display, under the memory limit and a
+// timeout that turns a hang into status 124; then `check`.
+Outcome run(const fs::path& dir, const std::string& setup, const std::string& arguments,
+            const std::string& check) {
+  const std::string command = "cd '" + dir.string() + "' && { " + setup + "; } && (ulimit -v " +
+                              std::to_string(kMemoryLimitKiB) +
+                              " && DISPLAY= exec timeout -k 1 20 " + KW58_BINARY + " " + arguments +
+                              " >out.txt 2>err.txt); echo $? >status.txt; " + "{ " + check +
+                              "; } >after.txt 2>&1; true";
+  Outcome outcome;
+  if (std::system(command.c_str()) != 0) return outcome;
+  outcome.status = std::stoi(testing::readFile(dir / "status.txt"));
+  outcome.err = testing::readFile(dir / "err.txt");
+  outcome.after = testing::readFile(dir / "after.txt");
+  return outcome;
+}
+
+TEST(Program, RefusesWhatItMustNotReadOrReplaceWithAMessage) {
+  const std::string bigWin = std::string(KW58_SOURCE_DIR) + "/docs/replays/big-win.kw58";
+  const std::string afterEnd = std::to_string(kBigWinLines + 1);
+  struct Case {
+    const char* name;
+    std::string setup;
+    std::string arguments;
+    int status;
+    std::string err;
+    std::string check;  // prints what must be left as it was
+    std::string after;
+  };
+  const std::vector<Case> kCases = {
+      {"--record over a file", "echo keep >old.kw58", "--record old.kw58", 2,
+       "kw58: old.kw58 exists; give another name\n", "cat old.kw58", "keep\n"},
+      {"--record through a symlink", "echo notes >notes.txt && ln -s notes.txt g.kw58",
+       "--record g.kw58", 2, "kw58: g.kw58 exists; give another name\n", "cat notes.txt",
+       "notes\n"},
+      {"--record into a FIFO nobody reads", "mkfifo f.kw58", "--record f.kw58", 2,
+       "kw58: f.kw58 exists; give another name\n", "test -p f.kw58 && echo fifo", "fifo\n"},
+      {"--record onto a device", "true", "--record /dev/null", 2,
+       "kw58: /dev/null exists; give another name\n", "true", ""},
+      {"--script of a directory", "mkdir d", "--script d", 2, "d: is a directory\n", "true", ""},
+      {"--replay of a directory", "mkdir d", "--replay d", 2, "d: is a directory\n", "true", ""},
+      {"--script of /dev/zero", "true", "--script /dev/zero", 2,
+       "/dev/zero: is a device, not a file\n", "true", ""},
+      {"/dev/zero through a FIFO", "mkfifo z && (cat /dev/zero >z 2>/dev/null &)", "--script z", 2,
+       "z:1: the line is longer than 65536 bytes\n", "true", ""},
+      {"a 200 MB line", "truncate -s 200M big.script", "--script big.script", 2,
+       "big.script:1: the line is longer than 65536 bytes\n", "true", ""},
+      // Read whole, these would take far more than the limit.
+      {"a million short lines", "yes 'clock 12:00:00.00' | head -n 1000000 >many.script",
+       "--script many.script", 3, "", "true", ""},
+      {"escape bytes in a bad line", "printf 'key \\033]0;X\\007\\033[2J\\n' >esc.script",
+       "--script esc.script", 2, "esc.script:1: unknown key \"\\x1b]0;X\\x07\\x1b[2J\"\n", "true",
+       ""},
+      {"a NUL in a bad line", "printf 'fly\\000away\\n' >nul.script", "--script nul.script", 2,
+       "nul.script:1: unknown command \"fly\\x00away\"\n", "true", ""},
+      {"a long bad line", "printf 'key %01000d\\n' 7 >long.script", "--script long.script", 2,
+       "long.script:1: unknown key \"" + std::string(80, '0') + "\xE2\x80\xA6\"\n", "true", ""},
+      {"a line after the end",
+       "cp '" + bigWin + "' b.kw58 && printf 'snap x\\ncheck 0000000000000000\\n' >>b.kw58",
+       "--script b.kw58", 2, "b.kw58:" + afterEnd + ": the game has ended; this line is not used\n",
+       "test -e x.png || test -e x.txt || echo none", "none\n"},
+      {"a check after the end",
+       "cp '" + bigWin + "' b.kw58 && echo 'check 0000000000000000' >>b.kw58", "--script b.kw58", 4,
+       "b.kw58:" + afterEnd + ": the screen differs from the recorded one\n",
+       "ls " + afterEnd + ".png", afterEnd + ".png\n"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    char pattern[] = "/tmp/kw58-program-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    const fs::path dir = pattern;
+    const Outcome outcome = run(dir, c.setup, c.arguments, c.check);
+    EXPECT_EQ(outcome.status, c.status);
+    EXPECT_EQ(outcome.err, c.err);
+    EXPECT_EQ(outcome.after, c.after);
+    fs::remove_all(dir);
+  }
+}
+
+}  // namespace
+}  // namespace kw58

@@ -1,0 +1,6 @@
+# A game ended by SIGTERM in the real window under Xvfb and brought back by --continue; skipped
+# (77) where Xvfb, xdotool or ImageMagick are missing.
+add_test(NAME window.continue_e2e
+  COMMAND bash "${CMAKE_CURRENT_SOURCE_DIR}/window_continue_e2e.sh" "$<TARGET_FILE:kw58>"
+          "${CMAKE_CURRENT_BINARY_DIR}/window_out/continue_e2e")
+set_tests_properties(window.continue_e2e PROPERTIES LABELS window TIMEOUT 300 SKIP_RETURN_CODE 77)

@@ -1,0 +1,124 @@
+#!/usr/bin/env bash
+# Continuing a game in the real window under Xvfb: a game with a stake bought is ended by
+# SIGTERM on the odds board, and `kw58 --continue` brings it back: its first waiting screen
+# equals the last one (F12's pictures of both compared pixel for pixel). Q then ends the game and
+# nothing is left to continue; a second program while one runs does not keep its game.
+#
+#   tests/window_continue_e2e.sh KW58 OUT_DIR
+#
+# Exits 77 (skipped) when Xvfb, xdotool, xwd or ImageMagick is missing.
+set -u
+# shellcheck source=window/launch.sh
+source "$(dirname "${BASH_SOURCE[0]}")/window/launch.sh"
+# shellcheck source=window/play.sh
+source "$(dirname "${BASH_SOURCE[0]}")/window/play.sh"
+
+if [ $# -ne 2 ]; then
+  echo "usage: $0 KW58 OUT_DIR" >&2
+  exit 2
+fi
+kw58=$(realpath "$1")
+out=$2
+for tool in Xvfb xdotool xwd convert compare; do
+  command -v "$tool" >/dev/null 2>&1 || { echo "no $tool: skipped"; exit 77; }
+done
+rm -rf "$out"
+mkdir -p "$out/home"
+out=$(realpath "$out")
+
+trap stop_window_test EXIT
+start_xvfb "$out" 800x600x24 || exit 1
+export SDL_AUDIODRIVER=dummy
+# F12's pictures go to the home folder (or the current one, which is the same here); the kept
+# game to a state folder that every start below shares.
+export HOME="$out/home"
+state_home="$out/state"
+kept="$state_home/kw58/last.kw58"
+
+die() {
+  echo "FAIL: $*"
+  [ -n "$window" ] && xwd -id "$window" -silent | convert xwd:- "$out/failed.png" 2>/dev/null
+  exit 1
+}
+
+# start NAME ARGUMENTS...: kw58 in the home folder, its output in NAME.out and NAME.err.
+start() {
+  local name=$1
+  shift
+  launch_kw58 "$HOME" "$out/$name.out" "$out/$name.err" "$kw58" --square --scale 1 "$@" ||
+    die "no window for $name: $(cat "$out/$name.err")"
+}
+
+# picture NAME: F12 once, then the picture's path, from the line standard error gives for it.
+picture() {
+  local line
+  key F12
+  for _ in $(seq 100); do
+    line=$(grep -E 'kw58-[0-9]{8}-[0-9]{6}(-[0-9]+)?\.png$' "$out/$1.err" | tail -n 1)
+    [ -n "$line" ] && break
+    sleep 0.1
+  done
+  [ -n "$line" ] || die "F12 named no picture in $1.err"
+  case $line in
+    /*) echo "$line" ;;
+    *) echo "$HOME/$line" ;;
+  esac
+}
+
+# The money box of the odds board (green) and its first stake (white) both show.
+board_with_stake() {
+  wait_colour 50 420 40 1 1 0 255 0 && wait_colour 50 432 64 64 16 255 255 255
+}
+
+# --- A game left by SIGTERM on the odds board, with a stake of 300 bought. -------------------
+start left
+key g
+brackets 1 2 3 4 5 6
+to_board || die "the odds board did not come"
+key p
+sleep 0.5
+typed 300
+key Return
+board_with_stake || die "the stake was not shown"
+before=$(picture left)
+kill -TERM "$game_pid"
+finish 10
+[ "$status" = 0 ] && pass "SIGTERM on the board: status 0" || fail "SIGTERM: status $status"
+[ "$(tail -n 1 "$kept" 2>/dev/null)" = "# end: the window was closed" ] &&
+  pass "the game is kept in $kept" || fail "kept game: '$(tail -n 1 "$kept" 2>/dev/null)'"
+
+# --- Continued: the first waiting screen is the board as it was left. ------------------------
+start continued --continue
+board_with_stake || die "the continued game did not show the board"
+after=$(picture continued)
+differ=$(compare -metric AE "$before" "$after" null: 2>&1)
+[ "$differ" = 0 ] && pass "the continued board equals the one left" ||
+  fail "the continued board differs in $differ pixels ($before, $after)"
+grep -qxF "kw58: continued the game kept in $kept" "$out/continued.err" &&
+  pass "standard error says it was continued" || fail "continued: $(cat "$out/continued.err")"
+
+# --- A second kw58 meanwhile plays without keeping its game. ----------------------------------
+first_pid=$game_pid
+first_window=$window
+start second
+grep -qxF "kw58: this game is not kept (another kw58 keeps its game in $state_home/kw58 now)" \
+  "$out/second.err" && pass "a second kw58 does not keep its game" ||
+  fail "second kw58: $(cat "$out/second.err")"
+kill -TERM "$game_pid"
+finish 10
+game_pid=$first_pid
+window=$first_window
+
+# --- Q ends the game: nothing is left to continue. --------------------------------------------
+key Q 2>/dev/null
+finish 10
+[ "$status" = 0 ] && pass "Q: status 0" || fail "Q: status $status"
+[ ! -e "$kept" ] && pass "a game that ended leaves nothing" || fail "$kept is still there"
+start nothing --continue
+grep -qxF "kw58: no game is kept in $kept; a new game starts" "$out/nothing.err" &&
+  pass "nothing to continue: a new game, and standard error says so" ||
+  fail "nothing kept: $(cat "$out/nothing.err")"
+kill -TERM "$game_pid"
+finish 10
+
+end_checks continue

@@ -1,0 +1,98 @@
+// F12's folder as `xdg-user-dir PICTURES` finds it: the desktop's user-dirs.dirs, which that
+// script sources over the environment, then the environment, then the home folder.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "host/window/xdg_folders.h"
+
+namespace kw58::host {
+namespace {
+
+TEST(WindowXdgFolders, PicturesFolderAsXdgUserDirReadsIt) {
+  struct Case {
+    const char* name;
+    const char* userDirs;
+    const char* environment;  // XDG_PICTURES_DIR, nullptr when unset
+    const char* folder;
+  };
+  const Case cases[] = {
+      {"as xdg-user-dirs writes it",
+       "# comment\nXDG_DESKTOP_DIR=\"$HOME/Desktop\"\n"
+       "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n",
+       nullptr, "/home/me/Bilder"},
+      {"an absolute folder", "XDG_PICTURES_DIR=\"/data/shots\"\n", nullptr, "/data/shots"},
+      {"${HOME}, no quotes, leading blanks", "  XDG_PICTURES_DIR=${HOME}/Pics # mine\n", nullptr,
+       "/home/me/Pics"},
+      {"escaped characters in quotes", "XDG_PICTURES_DIR=\"$HOME/my \\\"shots\\\"\"\n", nullptr,
+       "/home/me/my \"shots\""},
+      {"the last line wins, as in the shell",
+       "XDG_PICTURES_DIR=\"$HOME/Old\"\nXDG_PICTURES_DIR=\"$HOME/New\"\n", nullptr, "/home/me/New"},
+      {"the file wins over the environment", "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n", "/env/pics",
+       "/home/me/Bilder"},
+      {"no file: the environment", "", "/env/pics", "/env/pics"},
+      {"a file without the line: the environment", "XDG_MUSIC_DIR=\"$HOME/Music\"\n", "/env/pics",
+       "/env/pics"},
+      {"a relative folder names none", "XDG_PICTURES_DIR=\"Pictures\"\n", nullptr, "/home/me"},
+      {"$HOMEX is another variable", "XDG_PICTURES_DIR=\"$HOMEX/p\"\n", nullptr, "/home/me"},
+      {"an empty environment value is unset", "", "", "/home/me"},
+      {"nothing at all: the home folder", "", nullptr, "/home/me"},
+      {"a similar name is not the key", "XDG_PICTURES_DIRS=\"/x\"\n", nullptr, "/home/me"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(picturesFolderFrom(c.userDirs, c.environment, "/home/me"),
+              std::filesystem::path(c.folder));
+  }
+}
+
+// The whole lookup with a real user-dirs.dirs under XDG_CONFIG_HOME, as F12 does it.
+class WindowPicturesFolder : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/kw58-xdg-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    root_ = pattern;
+    for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_PICTURES_DIR"}) {
+      const char* value = std::getenv(name);
+      saved_.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
+    }
+    setenv("HOME", (root_ / "home").c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (root_ / "config").c_str(), 1);
+    unsetenv("XDG_PICTURES_DIR");
+  }
+  void TearDown() override {
+    for (const auto& [name, value] : saved_) {
+      if (value) {
+        setenv(name.c_str(), value->c_str(), 1);
+      } else {
+        unsetenv(name.c_str());
+      }
+    }
+    std::filesystem::remove_all(root_);
+  }
+  std::filesystem::path root_;
+  std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+TEST_F(WindowPicturesFolder, ReadsUserDirsUnderTheConfigHome) {
+  EXPECT_EQ(picturesFolder(), root_ / "home");
+  std::filesystem::create_directories(root_ / "config");
+  std::ofstream(root_ / "config" / "user-dirs.dirs") << "XDG_PICTURES_DIR=\"$HOME/Pictures/\"\n";
+  EXPECT_EQ(picturesFolder(), root_ / "home" / "Pictures");
+  EXPECT_EQ(configHome(), root_ / "config");
+}
+
+TEST_F(WindowPicturesFolder, ARelativeConfigHomeIsIgnoredForTheHomeOne) {
+  setenv("XDG_CONFIG_HOME", "relative/config", 1);
+  EXPECT_EQ(configHome(), root_ / "home" / ".config");
+}
+
+}  // namespace
+}  // namespace kw58::host

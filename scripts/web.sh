@@ -51,7 +51,7 @@ case "$mode" in
     # The page's own files as the source has them (the build folder may keep old ones) and the
     # game.
     for file in host/web/page/*; do cp "$page/$(basename "$file")" "$dist/"; done
-    cp "$page/kw58-game.js" "$page/kw58-game.wasm" "$dist/"
+    cp "$page/kw58-game.js" "$page/kw58-game.wasm" "$page/sw.js" "$page"/icon-*.png "$dist/"
     echo "kw58 page written to $dist (serve it with the .wasm type application/wasm)"
     ;;
   serve)

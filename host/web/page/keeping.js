@@ -50,6 +50,9 @@ export function setUpKeeping(params, actions) {
   let lines = [];
   let money = null;
   let holding = false;
+  // For the benchmarks: when the kept record went to the game and when it was back, and the
+  // time spent keeping lines.
+  const figures = {keptAt: -1, continuedAt: -1, lines: 0, keepingMs: 0};
 
   function say(name, ...values) {
     notice.textContent = sayKeeping(name, ...values);
@@ -92,10 +95,14 @@ export function setUpKeeping(params, actions) {
   if (watched === null && !kept) keepFromHere();
 
   const bridge = {
-    keptRecord: () => (kept ? kept.text : null),
+    keptRecord() {
+      figures.keptAt = performance.now();
+      return kept ? kept.text : null;
+    },
     watchRecord: () => watched,
     recordLine(line) {
       if (watched !== null) return;
+      const start = performance.now();
       lines.push(line);
       if (holding || !store) return;
       try {
@@ -105,6 +112,8 @@ export function setUpKeeping(params, actions) {
         if (!(error instanceof StorageRefused)) throw error;
         say('cannotKeep', error.message);
       }
+      ++figures.lines;
+      figures.keepingMs += performance.now() - start;
     },
     money(n) {
       money = n;
@@ -120,6 +129,7 @@ export function setUpKeeping(params, actions) {
       }
     },
     continued(ok, reason) {
+      figures.continuedAt = performance.now();
       kept = null;
       if (!ok) {
         // The record could not be brought back; the lines from here are the new game's.
@@ -183,6 +193,7 @@ export function setUpKeeping(params, actions) {
       return watched !== null;
     },
     record: () => (lines.length ? lines.join('\n') + '\n' : ''),
+    figures: () => Object.assign({}, figures),
     // Whether the player has done anything in this game yet.
     touched: () => holding || lines.some((line) => line.startsWith('key ')),
     ended() {

@@ -167,7 +167,8 @@ window.kw58 = {
   debug(resetPacing) {
     return {frames: picture.frames, firstFrameMs, keysDropped: keys.dropped,
             waiting: pacing.waiting(), typed: keys.length, lineEntry: entry.on,
-            screen: current.info, layout: picture.layout, pacing: pacing.figures(resetPacing)};
+            screen: current.info, layout: picture.layout, pacing: pacing.figures(resetPacing),
+            keeping: keeping.figures()};
   },
 };
 

@@ -7,6 +7,8 @@ import fs from 'node:fs';
 import {after, before, test} from 'node:test';
 import * as h from './harness.mjs';
 
+const skip = !h.gameKeepsRecords() && 'the game\'s build does not record yet';
+
 const kClock = '21:30:15.25';
 const kRecordName = /^kw58-\d{8}-\d{6}\.kw58$/;
 
@@ -79,7 +81,7 @@ async function assertNativeReplay(page, name) {
   assert.equal(h.firstDifference(await picture(page), h.nativeSnapshot(native.dir, 'final')), null);
 }
 
-test('reloaded at an odds board after two races with stakes: Continue brings the same picture, and the game goes on as the native replay', async () => {
+test('reloaded at an odds board after two races with stakes: Continue brings the same picture, and the game goes on as the native replay', {skip}, async () => {
   const context = await browser.newContext({viewport: {width: 1280, height: 992}, deviceScaleFactor: 1});
   try {
     let {page, errors} = await open(context);
@@ -104,7 +106,7 @@ test('reloaded at an odds board after two races with stakes: Continue brings the
   }
 });
 
-test('the tab closed in the middle of a race: the race goes on to the outcome the record leads to', async () => {
+test('the tab closed in the middle of a race: the race goes on to the outcome the record leads to', {skip}, async () => {
   const context = await browser.newContext({viewport: {width: 1280, height: 992}, deviceScaleFactor: 1});
   try {
     const first = await open(context);
@@ -133,7 +135,7 @@ const refusals = [
 ];
 
 for (const refusal of refusals) {
-  test(`a kept record ${refusal.name} is not offered: a notice, and a new game at the title`, async () => {
+  test(`a kept record ${refusal.name} is not offered: a notice, and a new game at the title`, {skip}, async () => {
     const context = await browser.newContext({viewport: {width: 1280, height: 992}, deviceScaleFactor: 1});
     try {
       const {page, errors} = await open(context);

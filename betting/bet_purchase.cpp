@@ -56,6 +56,7 @@ void purchaseStake(game::GameState& game, Console& console) {
   }
   comboUnderCursor(game.betting).stake = amount;
   game.money = game.money - amount;
+  console.tellMoney(game.money);
   console.setScrollWindow();
   console.locate(pair + kPairRowOffset, kStakeColumn);
   console.printUsing(texts::kStakeField, amount, LineEnd::Yes);

@@ -1,11 +1,11 @@
 # The browser build (preset "web", Debian's emscripten): the game, the web host and the page in
 # ${CMAKE_BINARY_DIR}/page. No SDL, FreeType or libpng here: the fonts and the Shift-JIS table
 # come from the native tools of the build in KW58_NATIVE_BUILD (the release build; scripts/web.sh
-# builds just those tools there first).
+# builds just those tools there first). The page's icons come from its kw58_icon_maker.
 set(KW58_NATIVE_BUILD "${CMAKE_SOURCE_DIR}/build/release" CACHE PATH
     "A native build holding kw58_font_baker, kw58_text_baker and kw58_sjis_table_maker")
 set(KW58_FONT_DIR "/usr/share/fonts/X11/misc" CACHE PATH "Where shnm8x16r and shnmk16 are installed")
-foreach(tool kw58_font_baker kw58_text_baker kw58_sjis_table_maker)
+foreach(tool kw58_font_baker kw58_text_baker kw58_sjis_table_maker kw58_icon_maker)
   if(NOT EXISTS "${KW58_NATIVE_BUILD}/${tool}")
     message(FATAL_ERROR "the web build needs the native ${tool} in ${KW58_NATIVE_BUILD}: run "
                         "cmake --preset release && cmake --build --preset release --target ${tool}")
@@ -33,7 +33,7 @@ include(cmake/texts.cmake)
 kw58_bake_texts("${KW58_NATIVE_BUILD}/kw58_text_baker")
 
 # JavaScript exceptions, not wasm ones: Asyncify can suspend through them.
-add_compile_options(-fexceptions)
+add_compile_options(-fexceptions -fno-rtti)
 add_link_options(-fexceptions)
 
 include(cmake/core.cmake)
@@ -44,15 +44,41 @@ add_library(kw58_host_common STATIC
   host/common/sjis_pair_inverse.cpp host/common/utf8.cpp
   host/common/typed_text.cpp host/common/page_json.cpp host/common/picture_layout.cpp
   host/common/screenshot_name.cpp host/common/changed_rows.cpp
+  host/common/input_file.cpp host/common/outside_text.cpp
   "${KW58_GENERATED_DIR}/sjis_table_data.cpp")
 target_link_libraries(kw58_host_common PUBLIC kw58_core PRIVATE kw58_warnings)
 
+# Of host/script what records a game and brings a kept one back, from text: no snapshot files,
+# no file writer. XXH3 is compiled in from xxHash's header, the one header of the machine's
+# (libxxhash-dev) that the browser build reads: copied alone, so that no other header of the
+# machine's C library comes in with it.
+find_file(KW58_XXHASH_HEADER xxhash.h PATHS /usr/include NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH
+          REQUIRED)
+configure_file("${KW58_XXHASH_HEADER}" "${KW58_GENERATED_DIR}/xxhash/xxhash.h" COPYONLY)
+add_library(kw58_script STATIC
+  host/script/script_runner.cpp host/script/script_parser.cpp host/script/script_source.cpp
+  host/script/headless_host.cpp host/script/picture_hash.cpp host/script/recorder.cpp
+  host/script/recording_host.cpp host/script/game_recording.cpp host/script/continuing_host.cpp
+  host/script/kept_game.cpp host/script/replay_host.cpp)
+target_link_libraries(kw58_script PUBLIC kw58_host_common PRIVATE kw58_warnings)
+target_compile_definitions(kw58_script PRIVATE KW58_XXHASH_INLINE)
+target_compile_options(kw58_script PRIVATE -Oz)
+target_include_directories(kw58_script PRIVATE "${KW58_GENERATED_DIR}/xxhash")
+
+# The version a recording's head names, as the native build has it for the same commit.
+include(cmake/version.cmake)
+kw58_version("${CMAKE_SOURCE_DIR}" "${PROJECT_VERSION}" KW58_VERSION KW58_COMMIT_DATE
+             KW58_SOURCE_DATE_EPOCH)
+kw58_version_follows_git("${CMAKE_SOURCE_DIR}")
+configure_file(app/version.h.in "${KW58_GENERATED_DIR}/include/app/version.h" @ONLY)
+
 file(GLOB KW58_WEB_SOURCES CONFIGURE_DEPENDS host/web/*.cpp)
 add_library(kw58_web STATIC ${KW58_WEB_SOURCES})
-target_link_libraries(kw58_web PUBLIC kw58_host_common PRIVATE kw58_warnings)
+target_link_libraries(kw58_web PUBLIC kw58_script PRIVATE kw58_warnings)
 
 set(KW58_PAGE_DIR "${CMAKE_BINARY_DIR}/page")
 add_executable(kw58_web_game app/web_main.cpp)
+target_include_directories(kw58_web_game PRIVATE "${KW58_GENERATED_DIR}/include")
 target_link_libraries(kw58_web_game PRIVATE kw58_web kw58_warnings)
 set_target_properties(kw58_web_game PROPERTIES
   OUTPUT_NAME kw58-game SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY "${KW58_PAGE_DIR}")
@@ -61,11 +87,11 @@ set_target_properties(kw58_web_game PROPERTIES
 # default 4 KB.
 target_link_options(kw58_web_game PRIVATE
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1
-  -sINITIAL_MEMORY=16777216 -sEXIT_RUNTIME=0
+  -sINITIAL_MEMORY=16777216 -sEXIT_RUNTIME=0 -sFILESYSTEM=0
   # The page loads the .wasm itself (to show how much of it has come) and hands it over.
   -sINCOMING_MODULE_JS_API=print,printErr,kw58Page,wasmBinary,onAbort,onRuntimeInitialized
   # The rules the page takes from the game (host/web/page_exports.cpp), called directly.
-  -sEXPORTED_FUNCTIONS=_main,_kw58_picture_layout,_kw58_cell_rect,_kw58_picture_name
+  -sEXPORTED_FUNCTIONS=_main,_kw58_picture_layout,_kw58_cell_rect,_kw58_picture_name,_kw58_record_name,_kw58_version,_kw58_play_again
   -sEXPORTED_RUNTIME_METHODS=UTF8ToString
   # Asyncify instruments every function that might be on the stack when the game suspends; with
   # JS exceptions that is nearly every function that calls anything. The drawing, text, number,
@@ -82,12 +108,28 @@ foreach(page_file IN LISTS KW58_PAGE_FILES)
   configure_file("${page_file}" "${KW58_PAGE_DIR}/${page_name}" COPYONLY)
 endforeach()
 
+# The installed page's icons (its manifest names them): slime NO.8 as the desktop icons show it,
+# drawn by the native icon tool at the sizes an installed web app asks for.
+set(KW58_PAGE_ICONS "")
+foreach(size 192 512)
+  set(icon "${KW58_PAGE_DIR}/kw58-${size}.png")
+  add_custom_command(
+    OUTPUT "${icon}"
+    COMMAND "${KW58_NATIVE_BUILD}/kw58_icon_maker" "${KW58_GENERATED_DIR}/icons" ${size}
+    COMMAND ${CMAKE_COMMAND} -E copy "${KW58_GENERATED_DIR}/icons/${size}x${size}/kw58.png" "${icon}"
+    DEPENDS "${KW58_NATIVE_BUILD}/kw58_icon_maker"
+    COMMENT "Drawing the page's ${size} px icon with the native icon tool"
+    VERBATIM)
+  list(APPEND KW58_PAGE_ICONS "${icon}")
+endforeach()
+add_custom_target(kw58_page_icons ALL DEPENDS ${KW58_PAGE_ICONS})
+
 # The service worker names every file of the page with its content hash: a new build is a new
 # version, fetched whole.
 add_custom_target(kw58_page_service_worker ALL
   COMMAND node "${CMAKE_SOURCE_DIR}/scripts/write_service_worker.mjs" "${KW58_PAGE_DIR}"
           "${CMAKE_SOURCE_DIR}/host/web/page" "${CMAKE_SOURCE_DIR}/host/web/sw_template.js"
-  DEPENDS kw58_web_game
+  DEPENDS kw58_web_game kw58_page_icons
   COMMENT "Writing the page's service worker"
   VERBATIM)
 

@@ -108,4 +108,10 @@ void Console::setPalette(int entry, int value) {
   touch();
 }
 
+void Console::tellMoney(double money) {
+  if (money == toldMoney_) return;
+  toldMoney_ = money;
+  host_.moneyChanged(money);
+}
+
 }  // namespace kw58::console

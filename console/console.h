@@ -113,6 +113,8 @@ class Console {
   float randomUnit();
   void reseedFromClock();
   void busyDelay(double n);
+  // The game's money is `money` now; the host hears of it when it differs from the last told.
+  void tellMoney(double money);
 
   // For hosts and tests.
   const ScreenModel& screen() const { return screen_; }
@@ -147,6 +149,7 @@ class Console {
   KeyQueue keys_;
   ConsoleStats stats_;
   const KeyTable* askedKeys_ = nullptr;
+  double toldMoney_ = 0;  // a game that never started holds none
   std::uint32_t seed_ = kInitialSeed;
   bool open_ = false;
 };

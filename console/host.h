@@ -62,6 +62,11 @@ class Host {
   // null once the screen is left and the game is busy until the next screen asks. Told only
   // on a change; a host that offers no keys of its own ignores it.
   virtual void keysChanged(const KeyTable* keys) { static_cast<void>(keys); }
+
+  // The money the player holds is now `money` (told on a change only, the first time when a
+  // game gives its starting money): the page offers to continue a kept game with it. A host
+  // that has no use for it ignores it.
+  virtual void moneyChanged(double money) { static_cast<void>(money); }
 };
 
 // The test of "waiting for a key": two requests in a row with the queue empty and no activity

@@ -79,7 +79,10 @@ FlowState advanceFlow(FlowState state, GameState& game, console::Console& consol
   if (state == FlowState::Title) game = GameState{};
   // Between screens the game is busy: until the next screen polls, it takes no keys.
   console.leaveScreen();
-  return runState(state, game, console);
+  const FlowState next = runState(state, game, console);
+  // A new game's money, a race's payout, the title's reset; a stake bought is told at once.
+  console.tellMoney(game.money);
+  return next;
 }
 
 FlowState newGame(GameState& game, console::Console& console) {

@@ -36,10 +36,11 @@ jobs=$(nproc)
 ((jobs > 6)) && jobs=6
 export NODE_PATH=/usr/share/nodejs
 
-# The browser build runs the native font baker, text baker and Shift-JIS table maker: only those
-# are built natively here.
+# The browser build runs the native font baker, text baker, Shift-JIS table maker and icon maker:
+# only those are built natively here.
 cmake --preset release >/dev/null
-cmake --build --preset release -j "$jobs" --target kw58_font_baker kw58_text_baker kw58_sjis_table_maker
+cmake --build --preset release -j "$jobs" --target kw58_font_baker kw58_text_baker kw58_sjis_table_maker \
+  kw58_icon_maker
 cmake --preset web >/dev/null
 cmake --build --preset web -j "$jobs"
 
@@ -51,7 +52,7 @@ case "$mode" in
     # The page's own files as the source has them (the build folder may keep old ones) and the
     # game.
     for file in host/web/page/*; do cp "$page/$(basename "$file")" "$dist/"; done
-    cp "$page/kw58-game.js" "$page/kw58-game.wasm" "$page/sw.js" "$page"/icon-*.png "$dist/"
+    cp "$page/kw58-game.js" "$page/kw58-game.wasm" "$page/sw.js" "$page/kw58-192.png" "$page/kw58-512.png" "$dist/"
     echo "kw58 page written to $dist (serve it with the .wasm type application/wasm)"
     ;;
   serve)

@@ -9,13 +9,12 @@ import fs from 'node:fs';
 import path from 'node:path';
 
 export const kWorker = 'sw.js';
-const kGameFiles = ['kw58-game.js', 'kw58-game.wasm'];
-const kIcon = /^icon-\d+\.png$/;
+// The game and the icons cmake/web.cmake draws for the manifest.
+const kBuiltFiles = ['kw58-game.js', 'kw58-game.wasm', 'kw58-192.png', 'kw58-512.png'];
 
 export function pageFiles(dir, sourceDir) {
   const own = fs.readdirSync(sourceDir).filter((name) => name !== kWorker);
-  const icons = fs.readdirSync(dir).filter((name) => kIcon.test(name));
-  return [...new Set([...own, ...kGameFiles, ...icons])].sort();
+  return [...new Set([...own, ...kBuiltFiles])].sort();
 }
 
 export function writeServiceWorker(dir, sourceDir, template) {

@@ -2,7 +2,8 @@
 // is cut off (at the odds board, mid-race), then brought back through its record and handed to a
 // live host. The live host must first see the very screen the game was left on, and a race cut
 // off must end as the uncut game's did; a record that cannot be continued must give one reason
-// and a new game, never one of its own screens.
+// and a new game, never one of its own screens. The money the game tells its host (the page
+// offers "Continue (money N)" with it) reaches the live host once it has the game, never before.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "console/key_table.h"
+#include "host/script/game_recording.h"
 #include "host/script/kept_game.h"
 #include "host/script/picture_hash.h"
 #include "host/script/recorder.h"
@@ -90,7 +93,15 @@ class PlayerHost : public HeadlessHost {
     }
   }
 
+  void keysChanged(const console::KeyTable* keys) override {
+    keys_ = keys != nullptr ? keys->screen : "none";
+  }
+  void moneyChanged(double money) override { money_.push_back(money); }
+
   int opens() const { return opens_; }
+  // The money told, in turn, and the screen of the key table told last.
+  const std::vector<double>& money() const { return money_; }
+  const std::string& keys() const { return keys_; }
   // The picture of the first screen that asked this host for a key.
   std::optional<std::uint64_t> firstPicture() const { return first_; }
   // The screen the run ended on.
@@ -102,6 +113,8 @@ class PlayerHost : public HeadlessHost {
   int opens_ = 0;
   std::optional<std::uint64_t> first_;
   std::unique_ptr<console::ScreenModel> final_;
+  std::vector<double> money_;
+  std::string keys_ = "never told";
 };
 
 // A record in memory, as the window's kept file holds it.
@@ -109,6 +122,7 @@ struct Recorded {
   std::string text;
   std::uint64_t lastPicture = 0;
   std::uint64_t delays = 0;
+  std::vector<double> money;
 };
 
 Recorded record(std::string_view player, std::uint64_t cutInDelay = 0) {
@@ -124,6 +138,7 @@ Recorded record(std::string_view player, std::uint64_t cutInDelay = 0) {
   }
   recorded.lastPicture = pictureHash(player_host.finalScreen());
   recorded.delays = player_host.delays();
+  recorded.money = player_host.money();
   return recorded;
 }
 
@@ -136,23 +151,24 @@ struct Continued {
   std::optional<std::uint64_t> firstLivePicture;
   std::uint64_t lastLivePicture = 0;
   std::uint64_t liveDelays = 0;
+  std::vector<double> liveMoney;
+  std::string liveKeys;
   std::string newRecord;  // what the continued game recorded, as the window keeps it
 };
 
 Continued continueGame(std::optional<std::string_view> kept, std::string_view player) {
   PlayerHost live(player);
   Continued result;
-  std::unique_ptr<Recorder> recorder;
-  std::unique_ptr<RecordingHost> recording;
+  GameRecording recording;
   const KeptGameHooks hooks{[&](console::Host& inner, bool continuing) -> console::Host& {
                               result.begins.push_back(continuing);
                               result.newRecord.clear();
-                              recorder = std::make_unique<Recorder>([&](std::string_view line) {
-                                result.newRecord += std::string(line) + "\n";
-                              });
-                              recorder->head({std::string(kHead)});
-                              recording = std::make_unique<RecordingHost>(inner, *recorder);
-                              return *recording;
+                              return recording.begin(
+                                  inner,
+                                  [&](std::string_view line) {
+                                    result.newRecord += std::string(line) + "\n";
+                                  },
+                                  {std::string(kHead)});
                             },
                             [&] { ++result.resumed; },
                             [&](const std::string& problem) { result.refused.push_back(problem); }};
@@ -166,6 +182,8 @@ Continued continueGame(std::optional<std::string_view> kept, std::string_view pl
   result.firstLivePicture = live.firstPicture();
   result.lastLivePicture = pictureHash(live.finalScreen());
   result.liveDelays = live.delays();
+  result.liveMoney = live.money();
+  result.liveKeys = live.keys();
   return result;
 }
 
@@ -273,6 +291,36 @@ TEST(KeptGame, ARecordThatCannotBeContinuedGivesOneReasonAndANewGame) {
     EXPECT_EQ(continued.firstLivePicture, title);
     EXPECT_EQ(continued.lastLivePicture, title);
     EXPECT_EQ(continued.newRecord.find("\nkey 1\n"), std::string::npos) << continued.newRecord;
+  }
+}
+
+TEST(KeptGame, TheGameTellsItsMoneyWhenItChanges) {
+  // The title holds none and says nothing; a new game gives 5000; a stake is told at once.
+  EXPECT_EQ(record(kToBoard).money, (std::vector<double>{5000, 4700}));
+  // A stake of all the money leaves none, which is told too.
+  const std::string allIn = std::string(kToBoard).replace(kToBoard.find("300"), 3, "5000");
+  EXPECT_EQ(record(allIn).money, (std::vector<double>{5000, 0}));
+}
+
+TEST(KeptGame, TheLiveHostHearsTheMoneyAndKeysOfTheScreenItIsHandedOnly) {
+  struct Case {
+    const char* name;
+    std::optional<std::string> kept;
+    std::vector<double> liveMoney;
+    std::string liveKeys;
+  };
+  const std::vector<Case> cases = {
+      // Told once, at the hand-over: the board's 4700 and its keys, none of the replay's.
+      {"continued at the board", record(kToBoard).text, {4700}, "board"},
+      // Refused: the new game's title holds no money yet, and its keys are the title's.
+      {"refused", std::string("hello\n"), {}, "title"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Continued continued =
+        continueGame(c.kept ? std::optional<std::string_view>(*c.kept) : std::nullopt, "wait\n");
+    EXPECT_EQ(continued.liveMoney, c.liveMoney);
+    EXPECT_EQ(continued.liveKeys, c.liveKeys);
   }
 }
 

@@ -18,4 +18,8 @@ std::string screenshotName(std::string_view stamp, int number) {
                       kScreenshotExtension);
 }
 
+std::string recordingName(std::string_view stamp) {
+  return std::string(kScreenshotPrefix) + std::string(stamp) + std::string(kRecordingExtension);
+}
+
 }  // namespace kw58::host

@@ -32,6 +32,8 @@ void ContinuingHost::handOver(const console::ScreenModel& screen) {
   live_ = &liveHost_;
   if (opened_) live_->open(screen);
   if (handedOver_) handedOver_();
+  live_->keysChanged(keys_);
+  live_->moneyChanged(money_);
 }
 
 void ContinuingHost::keyRequested(const console::KeyRequest& request,
@@ -53,6 +55,16 @@ void ContinuingHost::keyRequested(const console::KeyRequest& request,
 void ContinuingHost::delay(std::int64_t iterations, const console::ScreenModel& screen,
                            console::KeyQueue& keys) {
   if (live_ != nullptr) live_->delay(iterations, screen, keys);
+}
+
+void ContinuingHost::keysChanged(const console::KeyTable* keys) {
+  keys_ = keys;
+  if (live_ != nullptr) live_->keysChanged(keys);
+}
+
+void ContinuingHost::moneyChanged(double money) {
+  money_ = money;
+  if (live_ != nullptr) live_->moneyChanged(money);
 }
 
 void ContinuingHost::beep() {

@@ -27,6 +27,10 @@ class ContinuingHost : public console::Host {
              console::KeyQueue& keys) override;
   console::TimeOfDay timeOfDay() override { return live_ ? live_->timeOfDay() : time_; }
   void beep() override;
+  // Held while the record lasts and told to the live host when it takes over, so that it
+  // offers the keys and knows the money of the screen it is handed.
+  void keysChanged(const console::KeyTable* keys) override;
+  void moneyChanged(double money) override;
 
   // True once the live host has the game.
   bool handedOver() const { return live_ != nullptr; }
@@ -40,6 +44,8 @@ class ContinuingHost : public console::Host {
   std::function<void()> handedOver_;
   console::TimeOfDay time_{};
   bool opened_ = false;
+  const console::KeyTable* keys_ = nullptr;
+  double money_ = 0;
 };
 
 }  // namespace kw58::host

@@ -1,5 +1,9 @@
 #include "host/script/picture_hash.h"
 
+// The browser build has no libxxhash to link: it compiles the functions used in here.
+#ifdef KW58_XXHASH_INLINE
+#define XXH_INLINE_ALL
+#endif
 #include <xxhash.h>
 
 #include <vector>

@@ -22,6 +22,7 @@ class RecordingHost : public console::Host {
   console::TimeOfDay timeOfDay() override { return recorder_.clockRead(inner_.timeOfDay()); }
   void beep() override { inner_.beep(); }
   void keysChanged(const console::KeyTable* keys) override { inner_.keysChanged(keys); }
+  void moneyChanged(double money) override { inner_.moneyChanged(money); }
 
   // True once the game closed its console: it ended by itself (game over, Q, a break).
   bool gameEnded() const { return gameEnded_; }

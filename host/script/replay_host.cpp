@@ -1,7 +1,5 @@
 #include "host/script/replay_host.h"
 
-#include <ostream>
-
 namespace kw58::host {
 namespace {
 
@@ -11,14 +9,12 @@ const console::KeyText kStandInKey = std::string(1, '\0');
 
 }  // namespace
 
-ReplayHost::ReplayHost(console::Host& inner, ScriptSource script, std::filesystem::path pictureDir,
-                       std::ostream& err)
+ReplayHost::ReplayHost(console::Host& inner, ScriptSource script, ScriptRunner::SnapFunction snap,
+                       CheckReport report)
     : inner_(inner),
       runner_(
-          std::move(script), [this](console::TimeOfDay time) { time_ = time; },
-          snapshotWriter(pictureDir, ExistingFiles::Keep, &err)),
-      pictureDir_(std::move(pictureDir)),
-      err_(err) {}
+          std::move(script), [this](console::TimeOfDay time) { time_ = time; }, std::move(snap)),
+      report_(std::move(report)) {}
 
 void ReplayHost::dropPlayerKeys() {
   bool escape = false;
@@ -39,11 +35,6 @@ void ReplayHost::holdUntilKey(const console::KeyRequest& request,
   throw console::ProgramExit{status};
 }
 
-void ReplayHost::reportCheck(const CheckFailed& failed, const console::ScreenModel& screen) {
-  writeCheckPicture(pictureDir_, failed.line(), screen, err_, ExistingFiles::Keep);
-  err_ << failed.what() << '\n';
-}
-
 void ReplayHost::keyRequested(const console::KeyRequest& request,
                               const console::ScreenModel& screen, console::KeyQueue& keys) {
   if (keys.empty()) {
@@ -53,7 +44,7 @@ void ReplayHost::keyRequested(const console::KeyRequest& request,
       if (exit.status != kEndedWhileWaiting) throw;
       holdUntilKey(request, screen, 0);
     } catch (const CheckFailed& failed) {
-      reportCheck(failed, screen);
+      report_(failed, screen);
       holdUntilKey(request, screen, kCheckFailedStatus);
     }
   }
@@ -72,7 +63,7 @@ int ReplayHost::finish(const console::ScreenModel& screen) {
   try {
     runner_.finish(screen);
   } catch (const CheckFailed& failed) {
-    reportCheck(failed, screen);
+    report_(failed, screen);
     return kCheckFailedStatus;
   }
   return 0;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 
 #include "console/host.h"
@@ -13,9 +14,16 @@ namespace kw58::host {
 
 class ReplayHost : public console::Host {
  public:
-  // A failed check writes its picture as LINE.png into `pictureDir` and its message to `err`;
-  // `snap` lines write there too. None of them replaces a file (ExistingFiles::Keep).
-  ReplayHost(console::Host& inner, ScriptSource script, std::filesystem::path pictureDir,
+  // Tells of a check that found another screen (the window writes its picture and message).
+  using CheckReport = std::function<void(const CheckFailed&, const console::ScreenModel&)>;
+
+  // `snap` writes the snapshots the script asks for; `report` is told of a failed check.
+  ReplayHost(console::Host& inner, ScriptSource script, ScriptRunner::SnapFunction snap,
+             CheckReport report);
+  // The window's: a failed check writes its picture as LINE.png into `pictureDir` and its
+  // message to `err`; `snap` lines write there too. None of them replaces a file
+  // (ExistingFiles::Keep).
+  ReplayHost(console::Host& inner, ScriptSource script, const std::filesystem::path& pictureDir,
              std::ostream& err);
 
   // console::Host. When the script is used up, or a check fails, the game stands still on that
@@ -40,12 +48,10 @@ class ReplayHost : public console::Host {
   void dropPlayerKeys();
   [[noreturn]] void holdUntilKey(const console::KeyRequest& request,
                                  const console::ScreenModel& screen, int status);
-  void reportCheck(const CheckFailed& failed, const console::ScreenModel& screen);
 
   console::Host& inner_;
   ScriptRunner runner_;
-  std::filesystem::path pictureDir_;
-  std::ostream& err_;
+  CheckReport report_;
   console::TimeOfDay time_{};
   // What the inner host fills with the player's keys, which never reach the game.
   console::KeyQueue playerKeys_;

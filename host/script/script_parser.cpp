@@ -3,7 +3,7 @@
 #include <array>
 #include <cerrno>
 #include <charconv>
-#include <sstream>
+#include <cstdio>
 
 #include "host/common/input_file.h"
 #include "host/common/outside_text.h"
@@ -54,12 +54,10 @@ std::optional<KeyText> keyForCharacter(std::string_view character) {
 // `character` is one character that splitUtf8 took.
 std::string codePointLabel(std::string_view character) {
   const auto code = static_cast<std::uint32_t>(readUtf8(character).code.value());
-  std::ostringstream label;
-  label << "U+" << std::uppercase << std::hex;
-  label.width(4);
-  label.fill('0');
-  label << code;
-  return label.str();
+  // Through stdio, not a string stream: the page does without the streams and their locales.
+  char label[16];
+  std::snprintf(label, sizeof label, "U+%04X", static_cast<unsigned>(code));
+  return label;
 }
 
 // Two decimal digits at `text`, at most `limit`; -1 otherwise.

@@ -24,6 +24,23 @@ EM_JS(void, kw58_page_line_entry, (int on, int row, int column), {
 });
 EM_JS(void, kw58_page_beep, (), { Module.kw58Page.beep(); });
 EM_JS(void, kw58_page_ended, (int status), { Module.kw58Page.ended(status); });
+EM_JS(void, kw58_page_record_line, (const char* line, int length), {
+  Module.kw58Page.recordLine(UTF8ToString(line, length));
+});
+EM_JS(void, kw58_page_money, (double money), { Module.kw58Page.money(money); });
+EM_JS(void, kw58_page_continued, (int ok, const char* reason), {
+  Module.kw58Page.continued(ok !== 0, UTF8ToString(reason));
+});
+// A text the page hands over: its length in UTF-8 (-1 for null), then its bytes.
+EM_JS(int, kw58_page_ask_text, (int watch), {
+  const text = watch ? Module.kw58Page.watchRecord() : Module.kw58Page.keptRecord();
+  Module.kw58AskedText = typeof text === 'string' ? text : null;
+  return Module.kw58AskedText === null ? -1 : lengthBytesUTF8(Module.kw58AskedText);
+});
+EM_JS(void, kw58_page_take_text, (char* buffer, int capacity), {
+  stringToUTF8(Module.kw58AskedText, buffer, capacity);
+  Module.kw58AskedText = null;
+});
 EM_ASYNC_JS(void, kw58_page_wait_for_input, (double timeoutMs), {
   await Module.kw58Page.waitForInput(timeoutMs);
 });
@@ -59,6 +76,36 @@ void beep() {
 }
 void ended(int status) {
   kw58_page_ended(status);
+}
+void recordLine(std::string_view line) {
+  kw58_page_record_line(line.data(), static_cast<int>(line.size()));
+}
+void money(double money) {
+  kw58_page_money(money);
+}
+void continued(bool ok, const std::string& reason) {
+  kw58_page_continued(ok ? 1 : 0, reason.c_str());
+}
+
+namespace {
+
+std::optional<std::string> askText(bool watch) {
+  const int length = kw58_page_ask_text(watch ? 1 : 0);
+  if (length < 0) return std::nullopt;
+  // stringToUTF8 writes a terminating zero after the bytes.
+  std::string text(static_cast<std::size_t>(length) + 1, '\0');
+  kw58_page_take_text(text.data(), length + 1);
+  text.pop_back();
+  return text;
+}
+
+}  // namespace
+
+std::optional<std::string> keptRecord() {
+  return askText(false);
+}
+std::optional<std::string> watchRecord() {
+  return askText(true);
 }
 void waitForInput(double timeoutMs) {
   kw58_page_wait_for_input(timeoutMs);

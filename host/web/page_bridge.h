@@ -7,6 +7,8 @@
 //   timeOfDay() -> number          takeKey() -> {token} | {text} | null
 //   present(rgba, top, bottom, cursorOn, row, column, colour)   lineEntry(on, row, column)
 //   screen(info)                   beep()             ended(status)
+//   recordLine(line)   money(n)   keptRecord() -> string | null   watchRecord() -> string | null
+//   continued(ok, reason)
 //   waitForInput(ms), waitUntil(start, length, deadline, yieldFirst), yieldToBrowser(): promises
 //   (host/web/page/pacing.js has them)
 //
@@ -27,11 +29,35 @@
 //   Module.UTF8ToString(Module._kw58_picture_name(year, month, day, hour, minute, second, n))
 //     -> "kw58-YYYYMMDD-HHMMSS.png", or "kw58-YYYYMMDD-HHMMSS-N.png" for n >= 2: F12's name
 //        (month 1..12).
+//   Module.UTF8ToString(Module._kw58_record_name(year, month, day, hour, minute, second))
+//     -> "kw58-YYYYMMDD-HHMMSS.kw58": the name of a downloaded recording (month 1..12).
+//   Module.UTF8ToString(Module._kw58_version())
+//     -> the version a record's head names ("# kw58 VERSION recording", its first line).
+//   Module._kw58_play_again()
+//     starts a new game (no kept record or recording is asked for) once ended() has been
+//     called and has returned; does nothing while a game runs. It returns when the new game
+//     first waits, and the game goes on by itself from there.
+//
+// How a game begins (main, once the module runs): watchRecord() first; a string is a recording
+// to watch: it plays at the game's own pace with the player's keys ignored, records nothing and
+// tells no money; where it ends (or a check finds another screen, written with printErr) the
+// game stands still until a key, then ended(0) (ended(4) after a failed check); a text that is
+// no script gives ended(2) with the reason through printErr. To watch another recording the
+// page reloads (or starts the module anew) with it. Otherwise keptRecord(): null is a new game;
+// a string is brought back with no delays and nothing shown, then continued(true, '') where the
+// live game takes over (money(n) and screen(info) follow at once, for the screen it is handed),
+// or continued(false, reason) when it is refused, and a new game starts. Either way the
+// game's own record goes to recordLine from its head line on: a continued game writes a record
+// of its own (its head first) while it is brought back; keep the old one until
+// continued(true, '') and drop the new lines on continued(false, ...), where a new record
+// begins with its head again.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace kw58::host::page {
 
@@ -82,6 +108,23 @@ void beep();
 
 // The game ended with this exit status.
 void ended(int status);
+
+// One line of the game's record as the recorder writes it, without its newline:
+// Module.kw58Page.recordLine(line). A record begins with its head line ("# kw58 VERSION
+// recording"), and a game that ended has "# end: HOW" for its last line.
+void recordLine(std::string_view line);
+
+// The money the player holds changed: Module.kw58Page.money(n).
+void money(double money);
+
+// Module.kw58Page.keptRecord() and Module.kw58Page.watchRecord(): the record text the page
+// holds for this (a string), or nothing (null).
+std::optional<std::string> keptRecord();
+std::optional<std::string> watchRecord();
+
+// The kept game was brought back (ok, reason empty) or refused for `reason`:
+// Module.kw58Page.continued(ok, reason).
+void continued(bool ok, const std::string& reason);
 
 // Returns when a key arrives or `timeoutMs` has passed.
 void waitForInput(double timeoutMs);

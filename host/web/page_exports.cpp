@@ -1,5 +1,5 @@
 // The game's rules the page takes from the wasm instead of writing them again: the picture
-// layout, the text cells in it, and the name of a saved picture (page_bridge.h says how to call
+// layout, the text cells in it, and the names of a saved picture and a saved recording (page_bridge.h says how to call
 // them). Each answer stays valid until the next call of the same function.
 #include <emscripten.h>
 
@@ -40,6 +40,14 @@ EMSCRIPTEN_KEEPALIVE const char* kw58_picture_name(int year, int month, int day,
   answer = kw58::host::screenshotName(
       kw58::host::screenshotStamp(kw58::host::LocalTime{year, month, day, hour, minute, second}),
       number);
+  return answer.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* kw58_record_name(int year, int month, int day, int hour,
+                                                  int minute, int second) {
+  static std::string answer;
+  answer = kw58::host::recordingName(
+      kw58::host::screenshotStamp(kw58::host::LocalTime{year, month, day, hour, minute, second}));
   return answer.c_str();
 }
 

@@ -4,10 +4,8 @@
 #include <cstdio>
 
 #include "console/compose.h"
-#include "console/console.h"
 #include "console/key_tokens.h"
 #include "host/common/changed_rows.h"
-#include "host/common/exit_status.h"
 #include "host/common/page_json.h"
 #include "host/common/typed_text.h"
 #include "host/web/page_bridge.h"
@@ -30,6 +28,7 @@ constexpr std::uint32_t canvasOrder(std::uint32_t xrgb) {
 WebHost::WebHost() : picture_(kPicturePixels, 0xFF000000u), composed_(picture_), shown_(picture_) {}
 
 void WebHost::open(const console::ScreenModel& screen) {
+  opened_ = true;
   const double now = page::now();
   lastYield_ = now;
   present(screen, now, true);
@@ -130,8 +129,12 @@ void WebHost::keysChanged(const console::KeyTable* keys) {
   page::screen(keyTableJson(keys));
 }
 
+void WebHost::moneyChanged(double money) {
+  page::money(money);
+}
+
 void WebHost::showLast(const console::ScreenModel& screen) {
-  present(screen, page::now(), true);
+  if (opened_) present(screen, page::now(), true);
 }
 
 console::TimeOfDay WebHost::timeOfDay() {
@@ -142,23 +145,6 @@ console::TimeOfDay WebHost::timeOfDay() {
 
 void WebHost::beep() {
   page::beep();
-}
-
-int runInBrowser(const GameFunction& game) {
-  int status = 0;
-  {
-    WebHost host;
-    console::Console console(host);
-    // Through stdio, not iostream: the page does without the streams and their locales.
-    status = runToExitStatus(
-        [&] { return game(console); },
-        [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
-    // The game's last screen as it left it, "*Break*" after Ctrl+C in line entry included:
-    // what it drew after the last key request or delay has not been shown yet.
-    host.showLast(console.screen());
-  }
-  page::ended(status);
-  return status;
 }
 
 }  // namespace kw58::host

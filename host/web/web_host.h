@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "console/host.h"
@@ -43,8 +44,10 @@ class WebHost : public console::Host {
   console::TimeOfDay timeOfDay() override;
   void beep() override;
   void keysChanged(const console::KeyTable* keys) override;
+  void moneyChanged(double money) override;
 
   // Presents `screen` whatever was shown before: the last picture once the game has ended.
+  // Nothing when this host never had the game (a kept game refused inside its record).
   void showLast(const console::ScreenModel& screen);
 
  private:
@@ -60,15 +63,12 @@ class WebHost : public console::Host {
   console::IdleTracker idle_;
   std::uint64_t shownRevision_ = 0;
   bool shownOnce_ = false;
+  bool opened_ = false;
   double lastPresent_ = 0.0;
   double lastYield_ = 0.0;
   bool lineEntry_ = false;
   double lastDelayEnd_ = -1e9;
   double lateBy_ = 0.0;  // how late earlier delays ended, not yet made up
 };
-
-// Plays `game` on the page and returns its exit status (0 when the game ends, the status of
-// a ProgramExit, 70 for a console fault). The page is told when it ended.
-int runInBrowser(const GameFunction& game);
 
 }  // namespace kw58::host

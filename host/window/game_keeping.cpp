@@ -30,21 +30,21 @@ GameKeeping::GameKeeping(const ReplayOptions& replay, const std::string& folder,
 }
 
 console::Host& GameKeeping::begin(console::Host& inner, bool continuing, ReplaySession& session) {
-  recording_.reset();
-  recorder_.reset();
+  recording_.stop();
   if (file_ == nullptr) return session.around(inner);
+  ScriptWriter* writer = nullptr;
   try {
-    recorder_ = std::make_unique<Recorder>(file_->begin());
+    writer = &file_->begin();
   } catch (const KeptGameUnavailable& error) {
     err_ << "kw58: this game is not kept (" << error.what() << ")\n";
     file_.reset();
     return session.around(inner);
   }
-  recorder_->head(replay_.header);
+  console::Host& recorded = recording_.begin(
+      inner, [writer](std::string_view line) { writer->writeLine(line); }, replay_.header);
   // A continued game becomes the kept one once it was brought back whole; a new one at once.
   if (!continuing) file_->takeOver();
-  recording_ = std::make_unique<RecordingHost>(inner, *recorder_);
-  return session.around(*recording_);
+  return session.around(recorded);
 }
 
 void GameKeeping::settle(bool ended) {
@@ -52,7 +52,7 @@ void GameKeeping::settle(bool ended) {
   if (file_->failed()) {
     err_ << "kw58: the game is not kept, as its record could not be written whole\n";
     file_->drop();
-  } else if (ended || (recording_ != nullptr && recording_->gameEnded())) {
+  } else if (ended || recording_.gameEnded()) {
     file_->drop();
   }
 }
@@ -83,7 +83,7 @@ int GameKeeping::play(const GameFunction& game, console::Host& live, ReplaySessi
     throw;
   } catch (...) {
     session.gameFailed();
-    if (recorder_ != nullptr) recorder_->endedElsewhere("internal error");
+    recording_.gameFailed();
     settle(true);
     throw;
   }

@@ -9,8 +9,7 @@
 #include <ostream>
 
 #include "host/common/game_function.h"
-#include "host/script/recorder.h"
-#include "host/script/recording_host.h"
+#include "host/script/game_recording.h"
 #include "host/script/replay_session.h"
 #include "host/window/kept_game_file.h"
 
@@ -38,8 +37,7 @@ class GameKeeping {
   std::ostream& err_;
   std::unique_ptr<KeptGameFile> file_;
   std::optional<std::string> kept_;  // the record to continue
-  std::unique_ptr<Recorder> recorder_;
-  std::unique_ptr<RecordingHost> recording_;
+  GameRecording recording_;
 };
 
 }  // namespace kw58::host

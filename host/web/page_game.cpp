@@ -1,0 +1,112 @@
+#include "host/web/page_game.h"
+
+#include <cstdio>
+#include <optional>
+
+#include "console/console.h"
+#include "host/common/exit_status.h"
+#include "host/script/game_recording.h"
+#include "host/script/kept_game.h"
+#include "host/script/replay_host.h"
+#include "host/web/page_bridge.h"
+#include "host/web/web_host.h"
+
+namespace kw58::host {
+namespace {
+
+// How messages name the texts the page hands over.
+constexpr char kKeptName[] = "the kept game";
+constexpr char kWatchedName[] = "the recording";
+
+bool running = false;
+
+void printLine(const std::string& line) {
+  // Through stdio, not iostream: the page does without the streams and their locales.
+  std::fprintf(stderr, "%s\n", line.c_str());
+}
+
+// `game`, with its last screen shown as it left it ("*Break*" after Ctrl+C in line entry
+// included): what it drew after the last key request or delay has not been shown yet.
+GameFunction showingTheEnd(const GameFunction& game, WebHost& host) {
+  return [&game, &host](console::Console& console) {
+    try {
+      const int status = game(console);
+      host.showLast(console.screen());
+      return status;
+    } catch (...) {
+      host.showLast(console.screen());
+      throw;
+    }
+  };
+}
+
+// The player's game: the kept one first when the page holds one, recorded as it goes.
+int playOnPage(const GameFunction& game, WebHost& host, const std::vector<std::string>& head,
+               std::optional<std::string> kept) {
+  GameRecording recording;
+  const KeptGameHooks hooks{
+      [&](console::Host& inner, bool) -> console::Host& {
+        return recording.begin(inner, page::recordLine, head);
+      },
+      [] { page::continued(true, ""); },
+      [](const std::string& problem) { page::continued(false, problem); }};
+  try {
+    return playKeptGame(game, host, kept, head.empty() ? std::string() : head.front(), kKeptName,
+                        hooks);
+  } catch (const console::ProgramExit&) {
+    throw;
+  } catch (...) {
+    recording.gameFailed();
+    throw;
+  }
+}
+
+// A recording watched at the game's own pace, with no record kept; where it ends, or where a
+// check finds another screen, the game stands still until a key.
+int watchOnPage(const GameFunction& game, WebHost& host, const std::string& text) {
+  ReplayHost replay(
+      host, parseScript(text, kWatchedName),
+      // The page writes no files: a snapshot asked for is left out.
+      [](const std::string&, const console::ScreenModel&) {},
+      [](const CheckFailed& failed, const console::ScreenModel&) { printLine(failed.what()); });
+  console::Console console(replay);
+  const int status = game(console);
+  const int replayStatus = replay.finish(console.screen());
+  return replayStatus != 0 ? replayStatus : status;
+}
+
+}  // namespace
+
+int runInBrowser(const GameFunction& game, const std::vector<std::string>& head, PageStart start) {
+  running = true;
+  int status = 0;
+  {
+    WebHost host;
+    const GameFunction shown = showingTheEnd(game, host);
+    status = runToExitStatus(
+        [&] {
+          if (start == PageStart::Asked) {
+            if (const std::optional<std::string> watched = page::watchRecord()) {
+              try {
+                return watchOnPage(shown, host, *watched);
+              } catch (const ScriptError& error) {
+                printLine(error.what());
+                return kScriptErrorStatus;
+              }
+            }
+            return playOnPage(shown, host, head, page::keptRecord());
+          }
+          return playOnPage(shown, host, head, std::nullopt);
+        },
+        printLine);
+  }
+  running = false;
+  page::ended(status);
+  return status;
+}
+
+bool gameOnPage() {
+  return running;
+}
+
+}  // namespace kw58::host

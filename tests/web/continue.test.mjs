@@ -7,8 +7,6 @@ import fs from 'node:fs';
 import {after, before, test} from 'node:test';
 import * as h from './harness.mjs';
 
-const skip = !h.gameKeepsRecords() && 'the game\'s build does not record yet';
-
 const kClock = '21:30:15.25';
 const kRecordName = /^kw58-\d{8}-\d{6}\.kw58$/;
 
@@ -81,7 +79,7 @@ async function assertNativeReplay(page, name) {
   assert.equal(h.firstDifference(await picture(page), h.nativeSnapshot(native.dir, 'final')), null);
 }
 
-test('reloaded at an odds board after two races with stakes: Continue brings the same picture, and the game goes on as the native replay', {skip}, async () => {
+test('reloaded at an odds board after two races with stakes: Continue brings the same picture, and the game goes on as the native replay', async () => {
   const context = await browser.newContext({viewport: {width: 1280, height: 992}, deviceScaleFactor: 1});
   try {
     let {page, errors} = await open(context);
@@ -106,7 +104,7 @@ test('reloaded at an odds board after two races with stakes: Continue brings the
   }
 });
 
-test('the tab closed in the middle of a race: the race goes on to the outcome the record leads to', {skip}, async () => {
+test('the tab closed in the middle of a race: the race goes on to the outcome the record leads to', async () => {
   const context = await browser.newContext({viewport: {width: 1280, height: 992}, deviceScaleFactor: 1});
   try {
     const first = await open(context);
@@ -127,15 +125,19 @@ test('the tab closed in the middle of a race: the race goes on to the outcome th
   }
 });
 
-// Ways a kept record goes wrong, each made on the stored text.
+// Ways a kept record goes wrong, each made on the stored text; `reason`: what the notice names
+// as the game's own reason.
 const refusals = [
-  {name: 'a check that differs', damage: (text) => text.replace(/^check [0-9a-f]+$/m, 'check 0123456789abcdef')},
-  {name: 'cut in the middle of a line', damage: (text) => text.slice(0, text.lastIndexOf('\n') - 2)},
-  {name: 'written by another version', damage: (text) => text.replace(/^# (\S+) (\S+)/, '# $1 0.0.0-other')},
+  {name: 'a check that differs', reason: /differs/,
+   damage: (text) => text.replace(/^check [0-9a-f]+$/m, 'check 0123456789abcdef')},
+  {name: 'cut in the middle of a line', reason: /cut off/,
+   damage: (text) => text.slice(0, text.lastIndexOf('\n') - 2)},
+  {name: 'written by another version', reason: /written by kw58 0\.0\.0-other/,
+   damage: (text) => text.replace(/^# (\S+) (\S+)/, '# $1 0.0.0-other')},
 ];
 
 for (const refusal of refusals) {
-  test(`a kept record ${refusal.name} is not offered: a notice, and a new game at the title`, {skip}, async () => {
+  test(`a kept record ${refusal.name} is not offered: a notice, and a new game at the title`, async () => {
     const context = await browser.newContext({viewport: {width: 1280, height: 992}, deviceScaleFactor: 1});
     try {
       const {page, errors} = await open(context);
@@ -150,7 +152,9 @@ for (const refusal of refusals) {
       await page.reload();
       await started(page);
       assert.equal(await page.locator('#offer').isVisible(), false, 'no offer');
-      assert.match(await page.locator('#keeping').textContent(), /^The kept game could not be continued \(.+\), so a new game starts\.$/);
+      const notice = await page.locator('#keeping').textContent();
+      assert.match(notice, /^The kept game could not be continued \(.+\), so a new game starts\.$/);
+      assert.match(notice, refusal.reason);
       assert.equal((await page.evaluate(() => window.kw58.status())).screen, 'title');
       assert.doesNotMatch(await page.evaluate(() => window.kw58.record()), /^key /m, 'the new game\'s own record');
       assert.deepEqual(errors, []);

@@ -113,11 +113,6 @@ export async function fitStage(page, width, height) {
   }, [width + kRingRoom, height + kRingRoom]);
 }
 
-// Until the game's build records and continues (its exports name the record), these tests
-// have nothing to run against.
-export const gameKeepsRecords = () =>
-  fs.readFileSync(path.join(pageDir, 'kw58-game.js'), 'utf8').includes('_kw58_record_name');
-
 // ---- PNG ----
 
 function paeth(a, b, c) {

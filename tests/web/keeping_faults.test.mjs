@@ -7,8 +7,6 @@ import path from 'node:path';
 import {after, before, test} from 'node:test';
 import * as h from './harness.mjs';
 
-const skip = !h.gameKeepsRecords() && 'the game\'s build does not record yet';
-
 let server;
 before(async () => {
   server = await h.serve();
@@ -37,7 +35,7 @@ const cases = [
 ];
 
 for (const c of cases) {
-  test(`${c.name}: the game plays on and one notice says it cannot be kept`, {skip}, async () => {
+  test(`${c.name}: the game plays on and one notice says it cannot be kept`, async () => {
     const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'kw58-profile-'));
     if (c.blocked) {
       fs.mkdirSync(path.join(profile, 'Default'));

@@ -25,6 +25,9 @@ import {pictureDataUrl, savePicture} from './picture_file.js';
 import {beep, wakeSound} from './sound.js';
 
 const kInternalError = 70;
+// While a recording is watched the game takes no key of the player's: Escape stops it, and at
+// its end any key does (host/script/replay_host.h), whatever screen it shows.
+const kWatchingKeys = {screen: 'watching', anyKey: true, keys: [{key: 'esc', word: ''}]};
 
 const byId = (id) => document.getElementById(id);
 const stage = byId('stage');
@@ -47,6 +50,8 @@ const strip = new KeyStrip(byId('keys'), (token) => {
   keys.pushToken(token);
 });
 let state = {running: true};
+// The game's own screen name (status().screen), also while a recording is watched.
+let screenName = 'none';
 let firstFrameMs = -1;
 let gameReady = false;
 const keeping = setUpKeeping(params, {focusGame: () => focusGame(),
@@ -116,6 +121,7 @@ function ended(status) {
   picture.hideCursor();
   entry.follow(false, 1, 1);
   entry.blur();
+  screenName = 'none';
   current.set({screen: 'none'});
   strip.clear();
   byId('caption').textContent = '';
@@ -148,7 +154,8 @@ const page = {
     if (atTheGame(document.activeElement)) focusGame();
   },
   screen(info) {
-    current.set(info);
+    screenName = info.screen;
+    current.set(keeping.watching && info.screen !== 'none' ? kWatchingKeys : info);
     if (atTheGame(document.activeElement)) focusGame();
   },
   beep,
@@ -161,7 +168,7 @@ const page = {
 
 window.kw58 = {
   picture: async () => pictureDataUrl(picture.frame),
-  status: () => Object.assign({}, state, {screen: current.name}),
+  status: () => Object.assign({}, state, {screen: screenName}),
   record: () => keeping.record(),
   // Not part of the page's contract: figures for the tests and benchmarks.
   debug(resetPacing) {

@@ -51,7 +51,7 @@ export function setUpKeeping(params, actions) {
   let money = null;
   let holding = false;
   // For the benchmarks: when the kept record went to the game and when it was back, and the
-  // time spent keeping lines.
+  // time spent keeping lines and money.
   const figures = {keptAt: -1, continuedAt: -1, lines: 0, keepingMs: 0};
 
   function say(name, ...values) {
@@ -121,12 +121,14 @@ export function setUpKeeping(params, actions) {
         showMoney();
         return;
       }
+      const start = performance.now();
       try {
         if (store && store.keeping) store.setMoney(n);
       } catch (error) {
         if (!(error instanceof StorageRefused)) throw error;
         say('cannotKeep', error.message);
       }
+      figures.keepingMs += performance.now() - start;
     },
     continued(ok, reason) {
       figures.continuedAt = performance.now();

@@ -132,6 +132,15 @@ foreach(size 192 512)
 endforeach()
 add_custom_target(kw58_page_icons ALL DEPENDS ${KW58_PAGE_ICONS})
 
+# The service worker names every file of the page with its content hash: a new build is a new
+# version, fetched whole.
+add_custom_target(kw58_page_service_worker ALL
+  COMMAND node "${CMAKE_SOURCE_DIR}/scripts/write_service_worker.mjs" "${KW58_PAGE_DIR}"
+          "${CMAKE_SOURCE_DIR}/host/web/page" "${CMAKE_SOURCE_DIR}/host/web/sw_template.js"
+  DEPENDS kw58_web_game kw58_page_icons
+  COMMENT "Writing the page's service worker"
+  VERBATIM)
+
 # The number forms' table under Node: the same rows as the native tests, through this build's
 # C library.
 add_executable(kw58_web_number_format tests/web/number_format_web.cpp)

@@ -17,6 +17,7 @@ export const kTypes = {
   '.css': 'text/css; charset=utf-8',
   '.wasm': 'application/wasm',
   '.png': 'image/png',
+  '.webmanifest': 'application/manifest+json',
 };
 export const kDefaultPort = 8058;
 export const kDefaultHost = '127.0.0.1';

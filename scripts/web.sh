@@ -52,7 +52,7 @@ case "$mode" in
     # The page's own files as the source has them (the build folder may keep old ones) and the
     # game.
     for file in host/web/page/*; do cp "$page/$(basename "$file")" "$dist/"; done
-    cp "$page/kw58-game.js" "$page/kw58-game.wasm" "$page/kw58-192.png" "$page/kw58-512.png" "$dist/"
+    cp "$page/kw58-game.js" "$page/kw58-game.wasm" "$page/sw.js" "$page/kw58-192.png" "$page/kw58-512.png" "$dist/"
     echo "kw58 page written to $dist (serve it with the .wasm type application/wasm)"
     ;;
   serve)

@@ -5,18 +5,21 @@
 import fs from 'node:fs';
 import path from 'node:path';
 import zlib from 'node:zlib';
+import {kWorker, pageFiles} from '../../scripts/write_service_worker.mjs';
 import * as h from '../../tests/web/harness.mjs';
 
 const kIdleSeconds = 10;
 const kLoads = 5;
 
-// What the page loads: its own files (as the source has them) and the game.
-const files = [...fs.readdirSync(path.join(h.sourceDir, 'host/web/page')),
-               'kw58-game.js', 'kw58-game.wasm'];
+// What a first visit loads: every file the service worker keeps (the page's own, as the source
+// has them, the game and the icons: it fetches them all at once) and the worker itself.
+const kGame = ['kw58-game.js', 'kw58-game.wasm'];
+const own = pageFiles(h.pageDir, path.join(h.sourceDir, 'host/web/page')).filter((f) => !kGame.includes(f));
+const files = [...own, kWorker, ...kGame];
 const gzipBytes = files.map((f) => zlib.gzipSync(fs.readFileSync(path.join(h.pageDir, f)), {level: 9}).length);
 const pageBytes = gzipBytes.slice(0, -2).reduce((a, b) => a + b, 0);
 console.log(`transfer size (gzip): ${(gzipBytes.reduce((a, b) => a + b, 0) / 1024).toFixed(1)} KB ` +
-            `(the page's ${files.length - 2} files ${(pageBytes / 1024).toFixed(1)}, ` +
+            `(the page's ${files.length - 2} files with the icons and ${kWorker} ${(pageBytes / 1024).toFixed(1)}, ` +
             `${files.slice(-2).map((f, i) => `${f} ${(gzipBytes[files.length - 2 + i] / 1024).toFixed(1)}`).join(', ')})`);
 
 const server = await h.serve();

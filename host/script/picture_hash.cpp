@@ -15,7 +15,9 @@ namespace kw58::host {
 std::uint64_t pictureHash(const console::ScreenModel& screen) {
   // XXH3 with its default seed: the digits in recorded files depend on this choice, so it
   // never changes without a new file format.
-  std::vector<std::uint8_t> rgb(console::kRgbImageBytes);
+  // One buffer for every hash: a replay hashes a picture at every check, and in the browser
+  // making, zeroing and freeing 750 KB each time cost more than the hash itself.
+  thread_local std::vector<std::uint8_t> rgb(console::kRgbImageBytes);
   console::composeRgb(screen, rgb);
   return XXH3_64bits(rgb.data(), rgb.size());
 }

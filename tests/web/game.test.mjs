@@ -18,6 +18,7 @@ const suite = h.browserSuite('game', [
 test('a whole game with an input-method stake pays what the native game pays', async () => {
   const {page, context, errors} = await h.openGame(suite.browser, suite.server.url, {query: `?clock=${kClock}`});
   await h.settle(page);
+  const title = await page.evaluate(() => window.kw58.picture());
   // The settings' menus act on passes without a key too, so these keys must come typed ahead
   // all at once, as the script has them.
   await h.burst(page, ['1', '2', '1', '3', '3']);
@@ -72,8 +73,21 @@ test('a whole game with an input-method stake pays what the native game pays', a
   assert.equal(await page.locator('#restart').isVisible(), true, 'and offers to start again');
   assert.deepEqual(errors, []);
 
+  // Play again: a new game in the same page (nothing loaded again), at the same title, with a
+  // record of its own.
+  await page.evaluate(() => { window.beforePlayAgain = true; });
   await page.locator('#restart').click();
-  await page.waitForFunction(() => window.kw58 && window.kw58.status().running &&
-                             window.kw58.debug().frames > 0);
+  await page.waitForFunction(() => window.kw58.status().screen === 'title');
+  await h.settle(page);
+  assert.equal(await page.evaluate(() => window.beforePlayAgain), true, 'the page was not reloaded');
+  assert.equal(await page.locator('#ended').isVisible(), false);
+  assert.equal(h.firstDifference(h.decodePng(h.pngOfDataUrl(await page.evaluate(() => window.kw58.picture()))),
+                                 h.decodePng(h.pngOfDataUrl(title))), null, 'the title again');
+  const record = await page.evaluate(() => window.kw58.record());
+  assert.match(record, /^# kw58 \S+ recording\n/);
+  assert.doesNotMatch(record, /^key /m, 'the new game\'s record has no key of the last one');
+  await h.keys(page, 'g');
+  assert.equal((await page.evaluate(() => window.kw58.status())).screen, 'roster', 'the new game takes keys');
+  assert.deepEqual(errors, []);
   await context.close();
 });

@@ -35,15 +35,21 @@ export function chromiumPath() {
 
 // Headless Chromium with nothing talking to the network. playwright-core passes --no-sandbox
 // itself.
+const kChromiumArgs = [
+  '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+  '--disable-component-update', '--disable-sync', '--autoplay-policy=no-user-gesture-required',
+  '--disable-background-timer-throttling', '--disable-renderer-backgrounding',
+  '--disable-backgrounding-occluded-windows'];
+
 export function launch() {
-  return chromium.launch({
-    executablePath: chromiumPath(),
-    headless: true,
-    args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-           '--disable-component-update', '--disable-sync', '--autoplay-policy=no-user-gesture-required',
-           '--disable-background-timer-throttling', '--disable-renderer-backgrounding',
-           '--disable-backgrounding-occluded-windows'],
-  });
+  return chromium.launch({executablePath: chromiumPath(), headless: true, args: kChromiumArgs});
+}
+
+// The same browser with a profile of its own in `dir` (not incognito: a browser offers to
+// install a page only there), as one context.
+export function launchProfile(dir, options = {}) {
+  return chromium.launchPersistentContext(dir, {executablePath: chromiumPath(), headless: true,
+                                                args: kChromiumArgs, deviceScaleFactor: 1, ...options});
 }
 
 // A page with the game loaded and its first picture up. `touch`: an emulated phone or tablet

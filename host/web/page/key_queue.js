@@ -40,6 +40,11 @@ export class KeyQueue {
     return this.entries.length;
   }
 
+  // A new game in the same page takes keys again.
+  reopen() {
+    this.closed = false;
+  }
+
   // The game ended: nothing more goes in, and whoever waits goes on.
   close() {
     this.closed = true;

@@ -14,15 +14,20 @@ import {setUpHelp} from './help_panel.js';
 import {KeyQueue} from './key_queue.js';
 import {screenTakes} from './key_policy.js';
 import {KeyStrip} from './key_strip.js';
+import {setUpKeeping} from './keeping.js';
 import {gameKeyOf} from './keyboard.js';
 import {applyTexts, say} from './language.js';
 import {loadGameFiles, runGameScript} from './loader.js';
+import {keepOffline} from './offline.js';
 import {createPacing} from './pacing.js';
 import {Picture, kHeight, kWidth} from './picture.js';
 import {pictureDataUrl, savePicture} from './picture_file.js';
 import {beep, wakeSound} from './sound.js';
 
 const kInternalError = 70;
+// While a recording is watched the game takes no key of the player's: Escape stops it, and at
+// its end any key does (host/script/replay_host.h), whatever screen it shows.
+const kWatchingKeys = {screen: 'watching', anyKey: true, keys: [{key: 'esc', word: ''}]};
 
 const byId = (id) => document.getElementById(id);
 const stage = byId('stage');
@@ -45,8 +50,12 @@ const strip = new KeyStrip(byId('keys'), (token) => {
   keys.pushToken(token);
 });
 let state = {running: true};
+// The game's own screen name (status().screen), also while a recording is watched.
+let screenName = 'none';
 let firstFrameMs = -1;
 let gameReady = false;
+const keeping = setUpKeeping(params, {focusGame: () => focusGame(),
+                                      module: () => (gameReady ? window.Module : null)});
 
 picture.onLayout = () => entry.place();
 current.onChange((info) => {
@@ -82,7 +91,7 @@ function onKeyDown(e) {
     if (!e.repeat) savePicture(picture.frame);
     return;
   }
-  if (!state.running || !atTheGame(e.target)) return;
+  if (!state.running || keeping.holding || !atTheGame(e.target)) return;
   const key = gameKeyOf(e);
   if (!screenTakes(current.info, key, entry.on, keys.length > 0)) return;  // the browser's key
   wakeSound();
@@ -107,10 +116,12 @@ function showFocusNotice() {
 
 function ended(status) {
   state = {running: false, status};
+  keeping.ended();
   keys.close();
   picture.hideCursor();
   entry.follow(false, 1, 1);
   entry.blur();
+  screenName = 'none';
   current.set({screen: 'none'});
   strip.clear();
   byId('caption').textContent = '';
@@ -143,7 +154,8 @@ const page = {
     if (atTheGame(document.activeElement)) focusGame();
   },
   screen(info) {
-    current.set(info);
+    screenName = info.screen;
+    current.set(keeping.watching && info.screen !== 'none' ? kWatchingKeys : info);
     if (atTheGame(document.activeElement)) focusGame();
   },
   beep,
@@ -151,16 +163,19 @@ const page = {
   waitForInput: pacing.waitForInput,
   waitUntil: pacing.waitUntil,
   yieldToBrowser: pacing.yieldToBrowser,
+  ...keeping.bridge,
 };
 
 window.kw58 = {
   picture: async () => pictureDataUrl(picture.frame),
-  status: () => Object.assign({}, state, {screen: current.name}),
+  status: () => Object.assign({}, state, {screen: screenName}),
+  record: () => keeping.record(),
   // Not part of the page's contract: figures for the tests and benchmarks.
   debug(resetPacing) {
     return {frames: picture.frames, firstFrameMs, keysDropped: keys.dropped,
             waiting: pacing.waiting(), typed: keys.length, lineEntry: entry.on,
-            screen: current.info, layout: picture.layout, pacing: pacing.figures(resetPacing)};
+            screen: current.info, layout: picture.layout, pacing: pacing.figures(resetPacing),
+            keeping: keeping.figures()};
   },
 };
 
@@ -176,7 +191,20 @@ setUpBar(picture.square, {
   afterControl: focusGame,
 });
 setUpHelp(help, byId('help-body'), byId('help-open'), focusGame);
-byId('restart').addEventListener('click', () => location.reload());
+// Play again: a new game in the same module, nothing loaded again (a watched recording goes
+// back to the page's own game).
+byId('restart').addEventListener('click', () => {
+  if (keeping.watching || typeof window.Module._kw58_play_again !== 'function') {
+    location.reload();
+    return;
+  }
+  byId('ended').hidden = true;
+  state = {running: true};
+  keys.reopen();
+  keeping.playAgain();
+  window.Module._kw58_play_again();
+  focusGame();
+});
 window.addEventListener('keydown', onKeyDown);
 window.addEventListener('focus', showFocusNotice);
 window.addEventListener('blur', showFocusNotice);
@@ -200,8 +228,10 @@ async function start() {
     return;
   }
   let files;
+  const loadedFiles = loadGameFiles(loading);
+  keepOffline(loadedFiles.catch(() => new Promise(() => {})), () => !keeping.touched());
   try {
-    files = await loadGameFiles(loading);
+    files = await loadedFiles;
   } catch (error) {
     showFailure(error.message);
     return;
@@ -213,6 +243,7 @@ async function start() {
     printErr: (text) => console.error(text),
     onAbort(what) {
       state = {running: false, status: kInternalError};
+      keeping.ended();
       showFailure(say('crashed', String(what)));
     },
     onRuntimeInitialized() {

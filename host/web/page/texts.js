@@ -62,6 +62,7 @@ globalThis.kw58Texts = Object.freeze({
       'result.any': 'The race is over: any key shows the payout.',
       'result': 'Result: G next race, R back to the title, Q quits.',
       'game-over': 'Game over: no money left. Any key ends the game.',
+      'watching': 'Watching a recording: Esc stops it; at its end any key does.',
       'none': '',
     },
     // What an on-screen key does, by screen (and channel), by key token.
@@ -83,6 +84,7 @@ globalThis.kw58Texts = Object.freeze({
       'race': {'q': 'Quit'},
       'result': {'g': 'Next race', 'r': 'Reset', 'q': 'Quit', 'space': 'Any key'},
       'game-over': {'space': 'Any key'},
+      'watching': {'esc': 'Stop'},
     },
     // How a key token is written on its button.
     keyName: {'up': '↑', 'down': '↓', 'left': '←', 'right': '→', 'bs': 'Backspace',
@@ -179,6 +181,7 @@ globalThis.kw58Texts = Object.freeze({
       'result.any': 'レース終了: どれかのキーで配当を表示。',
       'result': '結果: G 次のレース、R タイトルへ、Q 終了。',
       'game-over': 'ゲームオーバー: どれかのキーで終わります。',
+      'watching': '記録を再生中: Esc で止まります。終わったらどれかのキーで。',
       'none': '',
     },
     meaning: {
@@ -198,6 +201,7 @@ globalThis.kw58Texts = Object.freeze({
       'race': {'q': '終了'},
       'result': {'g': '次のレース', 'r': 'リセット', 'q': '終了', 'space': 'どれかのキー'},
       'game-over': {'space': 'どれかのキー'},
+      'watching': {'esc': '停止'},
     },
     keyName: {'up': '↑', 'down': '↓', 'left': '←', 'right': '→', 'bs': 'BS',
               'enter': 'Enter', 'space': 'スペース', 'esc': 'Esc', 'tab': 'Tab'},

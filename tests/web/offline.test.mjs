@@ -1,0 +1,102 @@
+// The page as an installed app: the second visit plays with the server stopped, the browser's
+// installability check passes, and a new build replaces every file of the old one at the next
+// visit, never some of them.
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import {after, before, test} from 'node:test';
+import * as h from './harness.mjs';
+import {writeServiceWorker} from '../../scripts/write_service_worker.mjs';
+
+let browser;
+before(async () => {
+  browser = await h.launch();
+});
+after(async () => {
+  await browser?.close();
+});
+
+// Resolves once the page's service worker is the active one and the page loaded in full.
+async function kept(page) {
+  await page.evaluate(async () => {
+    const registration = await navigator.serviceWorker.ready;
+    if (registration.active.state !== 'activated') {
+      await new Promise((done) => registration.active.addEventListener('statechange', done));
+    }
+  });
+}
+
+async function stop(server) {
+  server.server.closeAllConnections();
+  await server.close();
+}
+
+test('with the server stopped a reload plays the title screen; the page is installable', async () => {
+  const server = await h.serve();
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'kw58-profile-'));
+  const context = await h.launchProfile(profile, {viewport: {width: 1280, height: 992}});
+  const page = context.pages()[0] || await context.newPage();
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(String(error)));
+  try {
+    await page.goto(server.url);
+    await page.waitForFunction(() => window.kw58 && window.kw58.debug().frames > 0);
+    await kept(page);
+    const cdp = await context.newCDPSession(page);
+    const {installabilityErrors} = await cdp.send('Page.getInstallabilityErrors');
+    assert.deepEqual(installabilityErrors, []);
+    const manifest = await cdp.send('Page.getAppManifest');
+    assert.deepEqual(manifest.errors, []);
+
+    await stop(server);
+    await page.reload();
+    await page.waitForFunction(() => window.kw58 && window.kw58.debug().frames > 0);
+    await h.settle(page);
+    assert.equal((await page.evaluate(() => window.kw58.status())).screen, 'title');
+    await h.keys(page, '2');
+    assert.equal((await page.evaluate(() => window.kw58.status())).screen, 'colour');
+    assert.deepEqual(errors, []);
+  } finally {
+    await context.close();
+    await stop(server).catch(() => {});
+    fs.rmSync(profile, {recursive: true, force: true});
+  }
+});
+
+test('a new build takes over at the next visit, every file of it', async () => {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'kw58-page-version-'));
+  for (const name of fs.readdirSync(h.pageDir)) fs.copyFileSync(path.join(h.pageDir, name), path.join(dir, name));
+  const template = path.join(h.sourceDir, 'host/web/sw_template.js');
+  const server = await h.serve(dir);
+  const {page, context} = await h.openGame(browser, server.url);
+  try {
+    await kept(page);
+    const oldTitle = await page.title();
+    // The new build: other words in texts.js (a classic script) and in keeping_texts.js (a
+    // module), each with its new service worker.
+    const marked = (name, from, to) => {
+      const file = path.join(dir, name);
+      const text = fs.readFileSync(file, 'utf8');
+      assert.ok(text.includes(from), `${name} holds ${from}`);
+      fs.writeFileSync(file, text.replace(from, to));
+    };
+    marked('texts.js', "title: 'kw58: slime racing'", "title: 'kw58: slime racing, new'");
+    marked('keeping_texts.js', "newGame: 'New game'", "newGame: 'New game, new'");
+    writeServiceWorker(dir, dir, template);
+
+    // This visit still runs the old files, fetches the new ones and, the game untouched, starts
+    // again with them.
+    await page.reload();
+    await page.waitForFunction(() => document.title === 'kw58: slime racing, new', null, {timeout: 20000});
+    await page.waitForFunction(() => window.kw58 && window.kw58.debug().frames > 0);
+    assert.equal(await page.locator('#new-game').textContent(), 'New game, new');
+    const caches = await page.evaluate(() => caches.keys());
+    assert.equal(caches.length, 1, `one version kept: ${caches}`);
+    assert.notEqual(oldTitle, await page.title());
+  } finally {
+    await context.close();
+    await stop(server);
+    fs.rmSync(dir, {recursive: true, force: true});
+  }
+});

@@ -110,11 +110,31 @@ target_link_options(kw58_web_game PRIVATE
 set_property(TARGET kw58_web_game APPEND PROPERTY LINK_DEPENDS
              "${CMAKE_SOURCE_DIR}/cmake/web_asyncify_remove.txt")
 
+# The page's own files. Its scripts and style sheet go out minified (a third of their gzip size is
+# comments and spaces); the names they export and the properties they share with the game stay.
+find_program(KW58_ESBUILD esbuild REQUIRED)
 file(GLOB KW58_PAGE_FILES CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/host/web/page/*")
+set(KW58_PAGE_OUTPUTS "")
 foreach(page_file IN LISTS KW58_PAGE_FILES)
   get_filename_component(page_name "${page_file}" NAME)
-  configure_file("${page_file}" "${KW58_PAGE_DIR}/${page_name}" COPYONLY)
+  set(page_output "${KW58_PAGE_DIR}/${page_name}")
+  if(page_name MATCHES "\\.(js|css)$")
+    add_custom_command(
+      OUTPUT "${page_output}"
+      COMMAND "${KW58_ESBUILD}" --minify --log-level=warning "${page_file}" "--outfile=${page_output}"
+      DEPENDS "${page_file}"
+      COMMENT "Minifying ${page_name}"
+      VERBATIM)
+  else()
+    add_custom_command(
+      OUTPUT "${page_output}"
+      COMMAND ${CMAKE_COMMAND} -E copy "${page_file}" "${page_output}"
+      DEPENDS "${page_file}"
+      VERBATIM)
+  endif()
+  list(APPEND KW58_PAGE_OUTPUTS "${page_output}")
 endforeach()
+add_custom_target(kw58_page_files ALL DEPENDS ${KW58_PAGE_OUTPUTS})
 
 # The installed page's icons (its manifest names them): slime NO.8 as the desktop icons show it,
 # drawn by the native icon tool at the sizes an installed web app asks for.
@@ -137,7 +157,7 @@ add_custom_target(kw58_page_icons ALL DEPENDS ${KW58_PAGE_ICONS})
 add_custom_target(kw58_page_service_worker ALL
   COMMAND node "${CMAKE_SOURCE_DIR}/scripts/write_service_worker.mjs" "${KW58_PAGE_DIR}"
           "${CMAKE_SOURCE_DIR}/host/web/page" "${CMAKE_SOURCE_DIR}/host/web/sw_template.js"
-  DEPENDS kw58_web_game kw58_page_icons
+  DEPENDS kw58_web_game kw58_page_icons kw58_page_files
   COMMENT "Writing the page's service worker"
   VERBATIM)
 

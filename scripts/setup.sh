@@ -14,9 +14,10 @@ packages=(
 # reads the program with file, readelf and objdump; dpkg-dev also gives dpkg-buildflags, the
 # compiler flags Debian builds with, and dpkg-parsechangelog.
 package_tools=(dpkg-dev file binutils)
-# The web page: Debian's emscripten (offline, no ports) and Node.js for its tools and the
-# page's server; the browser tests add Chromium (driven by playwright-core from npm).
-web_packages=(emscripten nodejs)
+# The web page: Debian's emscripten (offline, no ports), Node.js for its tools and the page's
+# server, esbuild to minify the page's scripts; the browser tests add Chromium (driven by
+# playwright-core from npm).
+web_packages=(emscripten nodejs esbuild)
 case "${1:-}" in
   --package)
     packages+=("${package_tools[@]}")

@@ -74,15 +74,16 @@ test('a new build takes over at the next visit, every file of it', async () => {
     await kept(page);
     const oldTitle = await page.title();
     // The new build: other words in texts.js (a classic script) and in keeping_texts.js (a
-    // module), each with its new service worker.
+    // module), each with its new service worker. The built files are minified, so only the
+    // words themselves are looked for.
     const marked = (name, from, to) => {
       const file = path.join(dir, name);
       const text = fs.readFileSync(file, 'utf8');
       assert.ok(text.includes(from), `${name} holds ${from}`);
       fs.writeFileSync(file, text.replace(from, to));
     };
-    marked('texts.js', "title: 'kw58: slime racing'", "title: 'kw58: slime racing, new'");
-    marked('keeping_texts.js', "newGame: 'New game'", "newGame: 'New game, new'");
+    marked('texts.js', 'kw58: slime racing', 'kw58: slime racing, new');
+    marked('keeping_texts.js', 'New game', 'New game, new');
     writeServiceWorker(dir, dir, template);
 
     // This visit still runs the old files, fetches the new ones and, the game untouched, starts

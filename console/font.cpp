@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <vector>
 
 namespace kw58::console {
 namespace {
@@ -45,6 +46,24 @@ const std::array<std::uint16_t, kJisCodes>& doubleIndexTable() {
   return table;
 }
 
+// The 16 x 16 glyphs whole, two bytes a row, from the two planes they are baked as.
+const std::vector<std::uint8_t>& doubleGlyphTable() {
+  static const std::vector<std::uint8_t> table = [] {
+    const auto count = static_cast<std::size_t>(font_data::kDoubleCount);
+    constexpr auto kRows = static_cast<std::size_t>(font_data::kGlyphRows);
+    std::vector<std::uint8_t> glyphs(count * font_data::kDoubleGlyphBytes);
+    for (std::size_t glyph = 0; glyph < count; ++glyph) {
+      for (std::size_t row = 0; row < kRows; ++row) {
+        const std::size_t at = glyph * font_data::kDoubleGlyphBytes + 2 * row;
+        glyphs[at] = font_data::kDoubleGlyphHalves[glyph * kRows + row];
+        glyphs[at + 1] = font_data::kDoubleGlyphHalves[(count + glyph) * kRows + row];
+      }
+    }
+    return glyphs;
+  }();
+  return table;
+}
+
 // The glyph number plus one, or 0.
 int doubleIndex(std::uint16_t jis) {
   const int row = jis >> 8;
@@ -74,9 +93,9 @@ SingleGlyph singleGlyph(std::uint8_t byte) {
 DoubleGlyph doubleGlyph(std::uint16_t jis) {
   const int index = doubleIndex(jis);
   if (index == 0) return doubleReplacementGlyph();
-  return DoubleGlyph(
-      font_data::kDoubleGlyphs + static_cast<std::size_t>(index - 1) * font_data::kDoubleGlyphBytes,
-      font_data::kDoubleGlyphBytes);
+  return DoubleGlyph(doubleGlyphTable().data() +
+                         static_cast<std::size_t>(index - 1) * font_data::kDoubleGlyphBytes,
+                     font_data::kDoubleGlyphBytes);
 }
 
 SingleGlyph singleReplacementGlyph() {

@@ -16,9 +16,11 @@ inline constexpr int kJisSide = 94;           // JIS X 0208 rows and cells run 0
 extern const std::uint8_t kSingleGlyphs[256 * kSingleGlyphBytes];
 extern const std::uint8_t kSinglePresent[256];
 
-// 16 x 16 glyphs, packed one after the other in code order, kDoubleCount of them.
+// 16 x 16 glyphs in code order, kDoubleCount of them, stored as two planes: first the left byte
+// of each row of every glyph (16 a glyph), then the right bytes the same way. font.cpp puts
+// them back together once.
 extern const int kDoubleCount;
-extern const std::uint8_t kDoubleGlyphs[];
+extern const std::uint8_t kDoubleGlyphHalves[];
 
 // For JIS row r and cell c (both 0x21..0x7E): kDoublePresent[(r - 0x21) * 94 + (c - 0x21)] is 1
 // when the font has a glyph for that code, else 0. A glyph's number is how many codes before it

@@ -107,5 +107,28 @@ TEST(Program, RefusesWhatItMustNotReadOrReplaceWithAMessage) {
   }
 }
 
+// A message written to a pipe whose reader has gone (standard error piped into a pager that was
+// quit) must not kill the program: SIGPIPE is ignored and the failed write is let go, so the run
+// ends with its own status. The pipe's read end is closed before the program is even forked, so its
+// one message meets no reader whatever the timing.
+TEST(Program, AMessageIntoAClosedPipeDoesNotKillIt) {
+  int ends[2];
+  ASSERT_EQ(::pipe(ends), 0);
+  ::close(ends[0]);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::dup2(ends[1], STDERR_FILENO);
+    ::execl(KW58_BINARY, KW58_BINARY, "--script", "/nonexistent/a.script",
+            static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  ::close(ends[1]);
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 2);
+}
+
 }  // namespace
 }  // namespace kw58

@@ -72,6 +72,7 @@ board_with_stake() {
 
 # --- A game left by SIGTERM on the odds board, with a stake of 300 bought. -------------------
 start left
+title
 key g
 brackets 1 2 3 4 5 6
 to_board || die "the odds board did not come"
@@ -100,6 +101,8 @@ grep -qxF "kw58: continued the game kept in $kept" "$out/continued.err" &&
 first_pid=$game_pid
 first_window=$window
 start second
+# The title is drawn once the game runs, after the program said whether it keeps the game.
+title
 grep -qxF "kw58: this game is not kept (another kw58 keeps its game in $state_home/kw58 now)" \
   "$out/second.err" && pass "a second kw58 does not keep its game" ||
   fail "second kw58: $(cat "$out/second.err")"
@@ -114,6 +117,7 @@ finish 10
 [ "$status" = 0 ] && pass "Q: status 0" || fail "Q: status $status"
 [ ! -e "$kept" ] && pass "a game that ended leaves nothing" || fail "$kept is still there"
 start nothing --continue
+title
 grep -qxF "kw58: no game is kept in $kept; a new game starts" "$out/nothing.err" &&
   pass "nothing to continue: a new game, and standard error says so" ||
   fail "nothing kept: $(cat "$out/nothing.err")"

@@ -18,7 +18,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The program's address space under the limit that "any input costs at most 50 MB" means.
+// The program's address space under the limit that "any input costs at most 50 MB" means. A
+// sanitizer build reserves terabytes of shadow memory and cannot start under any such limit:
+// there the cases run without it (the bound is the release build's figure).
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+#else
+constexpr bool kSanitized = false;
+#endif
 constexpr int kMemoryLimitKiB = 50 * 1024;
 constexpr int kBigWinLines = 238;  // docs/replays/big-win.kw58
 
@@ -32,8 +45,9 @@ struct Outcome {
 // timeout that turns a hang into status 124; then `check`.
 Outcome run(const fs::path& dir, const std::string& setup, const std::string& arguments,
             const std::string& check) {
-  const std::string command = "cd '" + dir.string() + "' && { " + setup + "; } && (ulimit -v " +
-                              std::to_string(kMemoryLimitKiB) +
+  const std::string limit =
+      kSanitized ? std::string("true") : "ulimit -v " + std::to_string(kMemoryLimitKiB);
+  const std::string command = "cd '" + dir.string() + "' && { " + setup + "; } && (" + limit +
                               " && DISPLAY= exec timeout -k 1 20 " + KW58_BINARY + " " + arguments +
                               " >out.txt 2>err.txt); echo $? >status.txt; " + "{ " + check +
                               "; } >after.txt 2>&1; true";
@@ -71,8 +85,9 @@ TEST(Program, RefusesWhatItMustNotReadOrReplaceWithAMessage) {
       {"--replay of a directory", "mkdir d", "--replay d", 2, "d: is a directory\n", "true", ""},
       {"--script of /dev/zero", "true", "--script /dev/zero", 2,
        "/dev/zero: is a device, not a file\n", "true", ""},
-      {"/dev/zero through a FIFO", "mkfifo z && (cat /dev/zero >z 2>/dev/null &)", "--script z", 2,
-       "z:1: the line is longer than 65536 bytes\n", "true", ""},
+      {"/dev/zero through a FIFO",
+       "mkfifo z && (timeout 30 sh -c 'cat /dev/zero >z' </dev/null >/dev/null 2>&1 &)",
+       "--script z", 2, "z:1: the line is longer than 65536 bytes\n", "true", ""},
       {"a 200 MB line", "truncate -s 200M big.script", "--script big.script", 2,
        "big.script:1: the line is longer than 65536 bytes\n", "true", ""},
       // Read whole, these would take far more than the limit.

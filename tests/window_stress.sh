@@ -62,6 +62,9 @@ trap cleanup EXIT
 stress-ng --cpu $((2 * kCpus)) --timeout 3600 --quiet >"$out/stress.log" 2>&1 &
 stress_pid=$!
 
+# shot WHAT: what the window shows now, as OUT_DIR/WHAT.xwd.
+shot() { xwd -id "$window" -silent >"$out/$1.xwd" 2>/dev/null; }
+
 # wait_pixel X Y RRGGBB SECONDS: whether the window shows the colour there in time.
 wait_pixel() { "$x11tool" wait-pixel "$window" "$@"; }
 key() { xdotool key --window "$window" --delay 120 "$@" 2>/dev/null; }
@@ -88,11 +91,12 @@ ended() {
 
 # to_board: after the six brackets, once the start wait shows "Push G key." (its yellow at
 # (312, 353)), G once, and the odds board's green money box. The first key after the sixth
-# choice is dropped (a kept quirk): a G sent before the prompt may be lost.
+# choice is dropped (a kept quirk): a G sent before the prompt may be lost. A wait that fails
+# leaves a screenshot, NAME-noprompt.xwd or NAME-noboard.xwd.
 to_board() {
-  wait_pixel 312 353 FFFF00 5 || return 1
+  wait_pixel 312 353 FFFF00 5 || { shot "$1-noprompt"; return 1; }
   key g
-  wait_pixel 420 40 00FF00 10
+  wait_pixel 420 40 00FF00 10 || { shot "$1-noboard"; return 1; }
 }
 
 # run_close N RESULTS, run_q N RESULTS: a new game, six brackets, G at the start wait, the odds
@@ -110,7 +114,7 @@ run_board() {
     key g
     if wait_pixel 299 100 FFFF00 10; then
       key 1 2 3 4 5 6
-      to_board && board=0
+      to_board "$name" && board=0
     fi
   fi
   if [ $board != 0 ]; then
@@ -133,7 +137,11 @@ worker() {
   mkdir -p "$out/x$w-$kind"
   # The programs still running when the test is interrupted end with their server.
   trap '[ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null' EXIT
-  start_xvfb "$out/x$w-$kind" 800x600x24 || { echo "FAIL: no X server"; exit 1; }
+  # Without the server's key repeat (-r): xdotool sends a key to the focused window through
+  # XTEST, and a starved server that reads the release more than its repeat delay after the
+  # press repeats the key, so one G at the start wait was also taken on the odds board and
+  # started the race (the screenshot of the missed board showed the race under way).
+  start_xvfb "$out/x$w-$kind" 800x600x24 -r || { echo "FAIL: no X server"; exit 1; }
   # The server at the lowest priority, behind the load: it reads its clients' requests late and
   # in bursts, as a busy desktop's server does.
   renice -n 19 -p "$xvfb_pid" >/dev/null

@@ -6,6 +6,7 @@
 // the game cannot be kept.
 import {KeptStore, StorageRefused, openStorage} from './kept_store.js';
 import {sayKeeping} from './keeping_texts.js';
+import {downloadBlob} from './picture_file.js';
 
 // A recording chosen to watch waits here over the reload that starts it.
 const kWatchKey = 'kw58.watch';
@@ -21,17 +22,6 @@ function sessionValue(take) {
   } catch (error) {
     return null;
   }
-}
-
-function downloadText(text, name) {
-  const url = URL.createObjectURL(new Blob([text], {type: 'text/plain'}));
-  const link = document.createElement('a');
-  link.href = url;
-  link.download = name;
-  document.body.appendChild(link);
-  link.click();
-  link.remove();
-  setTimeout(() => URL.revokeObjectURL(url), 10000);
 }
 
 // `actions`: {focusGame(), module() (the game's Module once it runs)}.
@@ -168,7 +158,7 @@ export function setUpKeeping(params, actions) {
     const name = module.UTF8ToString(module._kw58_record_name(
         now.getFullYear(), now.getMonth() + 1, now.getDate(), now.getHours(), now.getMinutes(),
         now.getSeconds()));
-    downloadText(lines.join('\n') + '\n', name);
+    downloadBlob(new Blob([lines.join('\n') + '\n'], {type: 'text/plain'}), name);
     actions.focusGame();
   });
 

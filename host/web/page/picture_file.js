@@ -22,8 +22,12 @@ export async function savePicture(frame) {
   const second = Math.floor(now.getTime() / 1000);
   count = second === lastSecond ? count + 1 : 1;
   lastSecond = second;
-  const name = pictureName(now, count);
-  const url = URL.createObjectURL(new Blob([await encodeRgbPng(frame)], {type: 'image/png'}));
+  downloadBlob(new Blob([await encodeRgbPng(frame)], {type: 'image/png'}), pictureName(now, count));
+}
+
+// Hands `blob` to the browser as a download named `name` (the picture, and the kept record).
+export function downloadBlob(blob, name) {
+  const url = URL.createObjectURL(blob);
   const link = document.createElement('a');
   link.href = url;
   link.download = name;

@@ -33,6 +33,10 @@ constexpr bool kSanitized = false;
 constexpr bool kSanitized = false;
 #endif
 constexpr int kMemoryLimitKiB = 50 * 1024;
+// How long a case may run before it counts as a hang. An unoptimised sanitizer build reads the
+// million-line script about 35 times slower than the release build (25 s against 0.7 s on an idle
+// machine), so there the bound is wide; it only tells a hang from a slow run.
+constexpr int kHangSeconds = kSanitized ? 300 : 20;
 constexpr int kBigWinLines = 238;  // docs/replays/big-win.kw58
 
 struct Outcome {
@@ -48,7 +52,8 @@ Outcome run(const fs::path& dir, const std::string& setup, const std::string& ar
   const std::string limit =
       kSanitized ? std::string("true") : "ulimit -v " + std::to_string(kMemoryLimitKiB);
   const std::string command = "cd '" + dir.string() + "' && { " + setup + "; } && (" + limit +
-                              " && DISPLAY= exec timeout -k 1 20 " + KW58_BINARY + " " + arguments +
+                              " && DISPLAY= exec timeout -k 1 " + std::to_string(kHangSeconds) +
+                              " " + KW58_BINARY + " " + arguments +
                               " >out.txt 2>err.txt); echo $? >status.txt; " + "{ " + check +
                               "; } >after.txt 2>&1; true";
   Outcome outcome;

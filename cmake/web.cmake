@@ -97,3 +97,5 @@ enable_testing()
 # Node 20's fetch cannot read the .wasm beside the script by path; its file reader can.
 add_test(NAME web.number_format
   COMMAND node --no-experimental-fetch "$<TARGET_FILE:kw58_web_number_format>")
+set_tests_properties(web.number_format PROPERTIES LABELS web TIMEOUT 60)
+include(tests/web/tests.cmake)

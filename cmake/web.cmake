@@ -39,21 +39,14 @@ add_link_options(-fexceptions)
 include(cmake/core.cmake)
 
 # Of host/common only what needs no file and no libpng; CP932 from the table.
-add_library(kw58_host_common STATIC
-  host/common/exit_status.cpp host/common/sjis.cpp host/common/sjis_table.cpp
-  host/common/sjis_pair_inverse.cpp host/common/utf8.cpp
-  host/common/typed_text.cpp host/common/page_json.cpp host/common/picture_layout.cpp
-  host/common/screenshot_name.cpp host/common/changed_rows.cpp
-  "${KW58_GENERATED_DIR}/sjis_table_data.cpp")
-target_link_libraries(kw58_host_common PUBLIC kw58_core PRIVATE kw58_warnings)
-
-file(GLOB KW58_WEB_SOURCES CONFIGURE_DEPENDS host/web/*.cpp)
-add_library(kw58_web STATIC ${KW58_WEB_SOURCES})
-target_link_libraries(kw58_web PUBLIC kw58_host_common PRIVATE kw58_warnings)
+list(REMOVE_ITEM KW58_LAYER_host_common_FILES ${KW58_HOST_COMMON_NATIVE_FILES})
+kw58_layer_library(kw58_host_common host_common USES kw58_console
+                   GENERATED "${KW58_GENERATED_DIR}/sjis_table_data.cpp")
+kw58_layer_library(kw58_web host_web USES kw58_host_common)
 
 set(KW58_PAGE_DIR "${CMAKE_BINARY_DIR}/page")
 add_executable(kw58_web_game app/web_main.cpp)
-target_link_libraries(kw58_web_game PRIVATE kw58_web kw58_warnings)
+target_link_libraries(kw58_web_game PRIVATE kw58_web kw58_game kw58_warnings)
 set_target_properties(kw58_web_game PROPERTIES
   OUTPUT_NAME kw58-game SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY "${KW58_PAGE_DIR}")
 # The game blocks inside keyRequested and delay; Asyncify saves its stack there. The deepest

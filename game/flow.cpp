@@ -68,8 +68,14 @@ int runFlow(console::Console& console) {
   console.initScreen();
   GameState game;
   FlowState state = FlowState::Title;
-  while (state != FlowState::Quit) state = advanceFlow(state, game, console);
-  quitProgram(game, console);
+  FlowState left = state;
+  while (state != FlowState::Quit) {
+    left = state;
+    state = advanceFlow(state, game, console);
+  }
+  // The host is told how the game ended: a recording's last line says so.
+  quitProgram(game, console,
+              left == FlowState::GameOver ? console::GameEnd::GameOver : console::GameEnd::Quit);
   return 0;
 }
 
@@ -121,9 +127,9 @@ FlowState showGameOver(GameState& game, console::Console& console) {
   return FlowState::Quit;
 }
 
-void quitProgram(const GameState&, console::Console& console) {
+void quitProgram(const GameState&, console::Console& console, console::GameEnd how) {
   console.clearScreen();
-  console.closeConsole();
+  console.closeConsole(how);
 }
 
 const char* flowStateName(FlowState state) {

@@ -91,6 +91,7 @@ TEST(FlowRun, QuitFromSettingsShowsGameOverAndEndsWithStatusZero) {
   EXPECT_EQ(view.picture, blockOfFrame(15));
   EXPECT_EQ(view.strayPixels, 0);
   EXPECT_TRUE(bench.host.closed());
+  EXPECT_EQ(bench.host.gameEnd(), console::GameEnd::GameOver);
   EXPECT_TRUE(screenIsClear(bench.screen()));
 }
 
@@ -316,9 +317,10 @@ TEST(FlowGameOver, WithNeitherPictureOnlyTheLinesShow) {
 TEST(FlowQuit, ClearsTheScreenAndClosesTheConsole) {
   ScreenBench bench;
   showTitle(bench.game, bench.console);
-  quitProgram(bench.game, bench.console);
+  quitProgram(bench.game, bench.console, console::GameEnd::GameOver);
   EXPECT_TRUE(screenIsClear(bench.screen()));
   EXPECT_TRUE(bench.host.closed());
+  EXPECT_EQ(bench.host.gameEnd(), console::GameEnd::GameOver);
 }
 
 TEST(FlowStateNames, EveryStateHasItsName) {

@@ -19,7 +19,7 @@ function(kw58_texts_of out folder_regex)
   set(${out} ${headers} PARENT_SCOPE)
 endfunction()
 kw58_texts_of(console_texts "console")
-kw58_texts_of(screen_texts "(roster|betting|race|game)")
+kw58_texts_of(screen_texts "(roster|betting|race|title|game)")
 
 kw58_layer_library(kw58_console console
                    GENERATED "${KW58_GENERATED_DIR}/font_data.cpp" ${console_texts})

@@ -21,20 +21,20 @@ set(KW58_LAYER_console_FILES
 # The game record every screen shares.
 set(KW58_LAYER_record_USES console)
 set(KW58_LAYER_record_FILES
-  record/bet_combo.h record/combo_table.cpp record/combo_table.h record/flow_state.h
-  record/game_state.h record/one_based.h record/runner.h record/screen_frame.cpp
-  record/screen_frame.h record/slime.h)
+  record/bet_combo.h record/combo_table.cpp record/combo_table.h record/flow_state.cpp
+  record/flow_state.h record/game_state.h record/one_based.h record/runner.h record/slime.h)
 
-# The screens: the roster and bracket entry, the odds board and betting, the race and its
-# result, the title and settings.
+# The screens: the frame they all draw first, the roster and bracket entry, the odds board and
+# betting, the race and its result, the title and its settings.
 set(KW58_LAYER_screens_USES record)
 set(KW58_LAYER_screens_FILES
+  frame/screen_frame.cpp frame/screen_frame.h
   roster/bracket_entry.cpp roster/plot_frame.cpp roster/roster.h roster/roster_layout.h
   roster/roster_screen.cpp roster/roster_texts.txt roster/sprite_table.cpp roster/sprites.h
   betting/bet_purchase.cpp betting/betting.h betting/betting_texts.txt betting/board_layout.h
   betting/odds_board.cpp race/race.h race/race_layout.h race/race_run.cpp race/race_screen.cpp
-  race/race_texts.txt race/result.cpp game/settings.cpp game/title.h game/title_layout.h
-  game/title_screen.cpp game/title_texts.txt)
+  race/race_texts.txt race/result.cpp title/settings.cpp title/title.h title/title_layout.h
+  title/title_screen.cpp title/title_texts.txt)
 
 # The flow of the screens.
 set(KW58_LAYER_game_USES screens)

@@ -25,7 +25,7 @@ fi
 
 # The project's own sources: nothing under build/ (the generated font table) and no fuzz targets.
 # .clang-tidy makes every finding an error, so run-clang-tidy's status is the verdict.
-folders="console|record|game|roster|betting|race|host|app|tools|tests|bench"
+folders="console|record|frame|roster|betting|race|title|game|host|app|tools|tests|bench"
 echo "== clang-tidy, $jobs at a time"
 tidy_status=0
 log=$(mktemp)

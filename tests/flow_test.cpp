@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "game/flow.h"
-#include "game/title.h"
 #include "tests/support/screen_bench.h"
+#include "title/title.h"
 
 namespace kw58::game {
 namespace {
@@ -15,6 +15,7 @@ namespace {
 using console::KeyText;
 using testing::blockOfFrame;
 using testing::ScreenBench;
+using title::showTitle;
 
 console::CapturedBlock solidBlock(std::uint8_t colour) {
   return console::CapturedBlock{24, 24, std::vector<std::uint8_t>(24 * 24, colour)};

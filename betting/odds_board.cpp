@@ -7,7 +7,7 @@
 #include "betting/board_layout.h"
 #include "console/colours.h"
 #include "record/combo_table.h"
-#include "record/screen_frame.h"
+#include "frame/screen_frame.h"
 
 namespace kw58::betting {
 namespace {
@@ -99,7 +99,7 @@ game::FlowState showOddsBoard(game::GameState& game, Console& console) {
     combo.odds = 0;
     combo.stake = 0;
   }
-  game::drawScreenFrame(console);
+  frame::drawScreenFrame(console);
   drawEntrants(game, console);
   drawPairs(game, console);
   game.betting.cursor = 1;

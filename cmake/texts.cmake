@@ -3,7 +3,7 @@
 # convert. Each folder/name.txt becomes folder/name.h under KW58_GENERATED_DIR.
 set(KW58_TEXT_TABLES
   console/line_entry_texts roster/roster_texts betting/betting_texts race/race_texts
-  game/title_texts game/game_over_texts)
+  title/title_texts game/game_over_texts)
 
 # Adds the baking rules, run by BAKER (a target of this build, or the native baker's path for the
 # browser build), and sets KW58_TEXT_HEADERS to the headers they write.

@@ -40,14 +40,9 @@ add_link_options(-fexceptions)
 include(cmake/core.cmake)
 
 # Of host/common only what needs no file and no libpng; CP932 from the table.
-add_library(kw58_host_common STATIC
-  host/common/exit_status.cpp host/common/sjis.cpp host/common/sjis_table.cpp
-  host/common/sjis_pair_inverse.cpp host/common/utf8.cpp
-  host/common/typed_text.cpp host/common/page_json.cpp host/common/picture_layout.cpp
-  host/common/screenshot_name.cpp host/common/changed_rows.cpp
-  host/common/input_file.cpp host/common/outside_text.cpp
-  "${KW58_GENERATED_DIR}/sjis_table_data.cpp")
-target_link_libraries(kw58_host_common PUBLIC kw58_core PRIVATE kw58_warnings)
+list(REMOVE_ITEM KW58_LAYER_host_common_FILES ${KW58_HOST_COMMON_NATIVE_FILES})
+kw58_layer_library(kw58_host_common host_common USES kw58_console
+                   GENERATED "${KW58_GENERATED_DIR}/sjis_table_data.cpp")
 
 # Of host/script what records a game and brings a kept one back, from text: no snapshot files,
 # no file writer. XXH3 is compiled in from xxHash's header, the one header of the machine's
@@ -56,12 +51,8 @@ target_link_libraries(kw58_host_common PUBLIC kw58_core PRIVATE kw58_warnings)
 find_file(KW58_XXHASH_HEADER xxhash.h PATHS /usr/include NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH
           REQUIRED)
 configure_file("${KW58_XXHASH_HEADER}" "${KW58_GENERATED_DIR}/xxhash/xxhash.h" COPYONLY)
-add_library(kw58_script STATIC
-  host/script/script_runner.cpp host/script/script_parser.cpp host/script/script_source.cpp
-  host/script/headless_host.cpp host/script/picture_hash.cpp host/script/recorder.cpp
-  host/script/recording_host.cpp host/script/game_recording.cpp host/script/continuing_host.cpp
-  host/script/kept_game.cpp host/script/replay_host.cpp)
-target_link_libraries(kw58_script PUBLIC kw58_host_common PRIVATE kw58_warnings)
+list(REMOVE_ITEM KW58_LAYER_host_script_FILES ${KW58_HOST_SCRIPT_NATIVE_FILES})
+kw58_layer_library(kw58_script host_script USES kw58_host_common)
 target_compile_definitions(kw58_script PRIVATE KW58_XXHASH_INLINE)
 target_include_directories(kw58_script PRIVATE "${KW58_GENERATED_DIR}/xxhash")
 
@@ -72,14 +63,12 @@ kw58_version("${CMAKE_SOURCE_DIR}" "${PROJECT_VERSION}" KW58_VERSION KW58_COMMIT
 kw58_version_follows_git("${CMAKE_SOURCE_DIR}")
 configure_file(app/version.h.in "${KW58_GENERATED_DIR}/include/app/version.h" @ONLY)
 
-file(GLOB KW58_WEB_SOURCES CONFIGURE_DEPENDS host/web/*.cpp)
-add_library(kw58_web STATIC ${KW58_WEB_SOURCES})
-target_link_libraries(kw58_web PUBLIC kw58_script PRIVATE kw58_warnings)
+kw58_layer_library(kw58_web host_web USES kw58_script)
 
 set(KW58_PAGE_DIR "${CMAKE_BINARY_DIR}/page")
 add_executable(kw58_web_game app/web_main.cpp)
 target_include_directories(kw58_web_game PRIVATE "${KW58_GENERATED_DIR}/include")
-target_link_libraries(kw58_web_game PRIVATE kw58_web kw58_warnings)
+target_link_libraries(kw58_web_game PRIVATE kw58_web kw58_game kw58_warnings)
 set_target_properties(kw58_web_game PROPERTIES
   OUTPUT_NAME kw58-game SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY "${KW58_PAGE_DIR}")
 # The game blocks inside keyRequested and delay; Asyncify saves its stack there. The deepest
@@ -173,3 +162,5 @@ enable_testing()
 # Node 20's fetch cannot read the .wasm beside the script by path; its file reader can.
 add_test(NAME web.number_format
   COMMAND node --no-experimental-fetch "$<TARGET_FILE:kw58_web_number_format>")
+set_tests_properties(web.number_format PROPERTIES LABELS web TIMEOUT 60)
+include(tests/web/tests.cmake)

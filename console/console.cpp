@@ -38,11 +38,11 @@ void Console::initScreen() {
 
 // Safe to reach twice (a break during line entry closes the console before the program's own
 // end does): the host is closed once.
-void Console::closeConsole() {
+void Console::closeConsole(GameEnd how) {
   if (!open_) return;
   open_ = false;
   askKeys(nullptr);
-  host_.close();
+  host_.close(how);
 }
 
 void Console::clearScreen() {

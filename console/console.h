@@ -82,7 +82,8 @@ class Console {
 
   // Lifecycle and screen.
   void initScreen();
-  void closeConsole();
+  // `how` is passed on to the host; the game tells it, a break during line entry is a Quit.
+  void closeConsole(GameEnd how = GameEnd::Quit);
   void clearScreen();
 
   // Text.

@@ -32,6 +32,10 @@ struct KeyRequest {
   const KeyTable* keys = nullptr;
 };
 
+// How the game ended when it closes the console itself: after the game-over screen, or any
+// other way (Q on the title, a break during line entry).
+enum class GameEnd { Quit, GameOver };
+
 // Thrown (by a host or by the console) to end the program from anywhere in the game with the
 // given exit status: the window was closed, the script was used up, Ctrl-C broke line entry.
 struct ProgramExit {
@@ -42,9 +46,10 @@ class Host {
  public:
   virtual ~Host() = default;
 
-  // initScreen and closeConsole.
+  // initScreen and closeConsole. `how` says how the game ended, for a host that keeps a record
+  // of the game; the others ignore it.
   virtual void open(const ScreenModel& screen) = 0;
-  virtual void close() = 0;
+  virtual void close(GameEnd how) = 0;
 
   // The game is about to take a key from `keys`. The host moves whatever the player typed into
   // the queue and makes the screen visible; it may block briefly when the game is idle.

@@ -1,5 +1,5 @@
 // libFuzzer target: any bytes as an entry line; what reads as a number is the value strtof gives.
-// Run: scripts/fuzz.sh entry_parser_fuzz (KW58_FUZZ_RUNS=N for more inputs);
+// Run: ctest --preset fuzz -R fuzz.entry_parser_fuzz (KW58_FUZZ_RUNS=N for more inputs);
 // replay one input: build/fuzz/fuzz/entry_parser_fuzz FILE.
 #include <cstddef>
 #include <cstdint>

@@ -1,5 +1,5 @@
 // libFuzzer target: any float bit pattern through both number forms.
-// Run: scripts/fuzz.sh number_format_fuzz (KW58_FUZZ_RUNS=N for more inputs);
+// Run: ctest --preset fuzz -R fuzz.number_format_fuzz (KW58_FUZZ_RUNS=N for more inputs);
 // replay one input: build/fuzz/fuzz/number_format_fuzz FILE.
 #include <cstddef>
 #include <cstdint>

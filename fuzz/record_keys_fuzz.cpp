@@ -1,6 +1,6 @@
 // libFuzzer target: a key and a script line: the recorder's key lines read back as their keys, both
-// ways. Run: scripts/fuzz.sh record_keys_fuzz (KW58_FUZZ_RUNS=N for more inputs); replay one input:
-// build/fuzz/fuzz/record_keys_fuzz FILE.
+// ways. Run: ctest --preset fuzz -R fuzz.record_keys_fuzz (KW58_FUZZ_RUNS=N for more inputs);
+// replay one input: build/fuzz/fuzz/record_keys_fuzz FILE.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>

@@ -1,5 +1,5 @@
 // libFuzzer target: any file content as a --script: read and played, or FILE:LINE: message.
-// Run: scripts/fuzz.sh script_reader_fuzz (KW58_FUZZ_RUNS=N for more inputs);
+// Run: ctest --preset fuzz -R fuzz.script_reader_fuzz (KW58_FUZZ_RUNS=N for more inputs);
 // replay one input: build/fuzz/fuzz/script_reader_fuzz FILE.
 #include <cstddef>
 #include <cstdint>

@@ -1,5 +1,5 @@
 // libFuzzer target: random text operations keep the cursor and every cell on the screen.
-// Run: scripts/fuzz.sh text_writer_fuzz (KW58_FUZZ_RUNS=N for more inputs);
+// Run: ctest --preset fuzz -R fuzz.text_writer_fuzz (KW58_FUZZ_RUNS=N for more inputs);
 // replay one input: build/fuzz/fuzz/text_writer_fuzz FILE.
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
 // libFuzzer target: any file content as window.conf: refused with a reason, or written back the
-// same. Run: scripts/fuzz.sh window_memory_fuzz (KW58_FUZZ_RUNS=N for more inputs); replay one
-// input: build/fuzz/fuzz/window_memory_fuzz FILE.
+// same. Run: ctest --preset fuzz -R fuzz.window_memory_fuzz (KW58_FUZZ_RUNS=N for more inputs);
+// replay one input: build/fuzz/fuzz/window_memory_fuzz FILE.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>

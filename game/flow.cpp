@@ -4,9 +4,9 @@
 #include "betting/betting.h"
 #include "console/colours.h"
 #include "game/game_over_texts.h"
-#include "game/title.h"
 #include "race/race.h"
 #include "roster/roster.h"
+#include "title/title.h"
 
 namespace kw58::game {
 namespace {
@@ -25,19 +25,19 @@ constexpr console::KeyTable kGameOverKeys{"game-over", "", "", true, false, kGam
 FlowState runState(FlowState state, GameState& game, console::Console& console) {
   switch (state) {
     case FlowState::Title:
-      return showTitle(game, console);
+      return title::showTitle(game, console);
     case FlowState::Settings:
-      return runSettings(game, console);
+      return title::runSettings(game, console);
     case FlowState::SpeedAdjust:
-      return runSpeedAdjust(game, console);
+      return title::runSpeedAdjust(game, console);
     case FlowState::ColourAdjust:
-      return runColourMenu(game, console);
+      return title::runColourMenu(game, console);
     case FlowState::RedAdjust:
-      return runColourChannel(game, console, Channel::Red);
+      return title::runColourChannel(game, console, title::Channel::Red);
     case FlowState::GreenAdjust:
-      return runColourChannel(game, console, Channel::Green);
+      return title::runColourChannel(game, console, title::Channel::Green);
     case FlowState::BlueAdjust:
-      return runColourChannel(game, console, Channel::Blue);
+      return title::runColourChannel(game, console, title::Channel::Blue);
     case FlowState::NewGame:
       return newGame(game, console);
     case FlowState::NextRace:
@@ -68,8 +68,14 @@ int runFlow(console::Console& console) {
   console.initScreen();
   GameState game;
   FlowState state = FlowState::Title;
-  while (state != FlowState::Quit) state = advanceFlow(state, game, console);
-  quitProgram(game, console);
+  FlowState left = state;
+  while (state != FlowState::Quit) {
+    left = state;
+    state = advanceFlow(state, game, console);
+  }
+  // The host is told how the game ended: a recording's last line says so.
+  quitProgram(game, console,
+              left == FlowState::GameOver ? console::GameEnd::GameOver : console::GameEnd::Quit);
   return 0;
 }
 
@@ -124,49 +130,9 @@ FlowState showGameOver(GameState& game, console::Console& console) {
   return FlowState::Quit;
 }
 
-void quitProgram(const GameState&, console::Console& console) {
+void quitProgram(const GameState&, console::Console& console, console::GameEnd how) {
   console.clearScreen();
-  console.closeConsole();
-}
-
-const char* flowStateName(FlowState state) {
-  switch (state) {
-    case FlowState::Title:
-      return "Title";
-    case FlowState::Settings:
-      return "Settings";
-    case FlowState::SpeedAdjust:
-      return "SpeedAdjust";
-    case FlowState::ColourAdjust:
-      return "ColourAdjust";
-    case FlowState::RedAdjust:
-      return "RedAdjust";
-    case FlowState::GreenAdjust:
-      return "GreenAdjust";
-    case FlowState::BlueAdjust:
-      return "BlueAdjust";
-    case FlowState::NewGame:
-      return "NewGame";
-    case FlowState::NextRace:
-      return "NextRace";
-    case FlowState::BracketEntry:
-      return "BracketEntry";
-    case FlowState::StartWait:
-      return "StartWait";
-    case FlowState::OddsBoard:
-      return "OddsBoard";
-    case FlowState::Betting:
-      return "Betting";
-    case FlowState::RaceRun:
-      return "RaceRun";
-    case FlowState::Result:
-      return "Result";
-    case FlowState::GameOver:
-      return "GameOver";
-    case FlowState::Quit:
-      return "Quit";
-  }
-  return "?";
+  console.closeConsole(how);
 }
 
 }  // namespace kw58::game

@@ -17,6 +17,6 @@ FlowState advanceFlow(FlowState state, GameState& game, console::Console& consol
 FlowState newGame(GameState& game, console::Console& console);
 FlowState nextRace(const GameState& game, console::Console& console);
 FlowState showGameOver(GameState& game, console::Console& console);
-void quitProgram(const GameState& game, console::Console& console);
+void quitProgram(const GameState& game, console::Console& console, console::GameEnd how);
 
 }  // namespace kw58::game

@@ -4,7 +4,7 @@
 #include "race/race_layout.h"
 #include "race/race_texts.h"
 #include "record/bet_combo.h"
-#include "record/screen_frame.h"
+#include "frame/screen_frame.h"
 
 namespace kw58::race {
 namespace {
@@ -95,7 +95,7 @@ void drawRaceScreen(game::GameState& game, Console& console) {
   // Kept: The race screen sets no text colour
   // White is still in force from the odds board.
   console.clearScreen();
-  game::drawScreenFrame(console);
+  frame::drawScreenFrame(console);
   drawLanes(game, console);
   // The money line goes in before its box is filled; the text layer lies over the graphics, so
   // it stays visible.

@@ -2,7 +2,7 @@
 // the redraw before every further race, blitted from those captures.
 #include "console/colours.h"
 #include "record/combo_table.h"
-#include "record/screen_frame.h"
+#include "frame/screen_frame.h"
 #include "roster/roster.h"
 #include "roster/roster_layout.h"
 #include "roster/roster_texts.h"
@@ -43,7 +43,7 @@ void loadRoster(game::GameState& game, console::Console& console) {
   for (int index = 1; index <= betting::kComboCount; ++index) {
     game.betting.combos[index].label = std::string(betting::comboPair(index).label);
   }
-  game::drawScreenFrame(console);
+  frame::drawScreenFrame(console);
   for (int slime = 1; slime <= kSlimeCount; ++slime) {
     game.roster[slime].comment = std::string(kComments[static_cast<std::size_t>(slime - 1)]);
   }
@@ -66,7 +66,7 @@ void loadRoster(game::GameState& game, console::Console& console) {
 }
 
 void redrawRoster(const game::GameState& game, console::Console& console) {
-  game::drawScreenFrame(console);
+  frame::drawScreenFrame(console);
   for (int slime = 1; slime <= kSlimeCount; ++slime) {
     const int y = slimeTop(slime);
     console.fillBox(kFrameAX, y, kFrameAX + kBoxAWidth - 1, y + kBoxHeight - 1, kBoxColour);

@@ -1,20 +1,18 @@
 #!/usr/bin/env bash
 # clang-tidy (the checks in .clang-tidy, tests/.clang-tidy, bench/.clang-tidy) and cppcheck over
-# every project source the release build compiles, the baked font table excepted. Fails when
-# either reports anything.
+# every project source in the build's compile database, the baked font table excepted. Fails
+# when either reports anything.
 #
 #   scripts/static-analysis.sh [BUILD_DIR]     BUILD_DIR defaults to build/release
 #
-# clang-tidy runs in parallel, one file per job. A file that passed is not checked again until
-# it, any project header, the checks or the compile command change (the stamps live in
-# BUILD_DIR/static-analysis), so a second run after a small edit takes seconds.
+# clang-tidy runs through LLVM's run-clang-tidy, one file per job, every file each time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 build=${1:-build/release}
 jobs=$(nproc)
 
-for tool in clang-tidy cppcheck; do
+for tool in run-clang-tidy clang-tidy cppcheck; do
   command -v "$tool" >/dev/null || { echo "static analysis: $tool not installed" >&2; exit 1; }
 done
 if [ ! -f "$build/compile_commands.json" ]; then
@@ -25,56 +23,20 @@ if [ ! -f "$build/compile_commands.json" ]; then
   cmake --preset release >/dev/null
 fi
 
-stamps="$build/static-analysis"
-mkdir -p "$stamps"
-log=$(mktemp -d)
-trap 'rm -rf "$log"' EXIT
-
-# The project's own sources in the compile database: console record game roster betting race host app
-# tools tests bench. Nothing under build/ (the generated font table) and no fuzz targets.
-mapfile -t sources < <(sed -n 's/^ *"file": "\(.*\)",\{0,1\}$/\1/p' "$build/compile_commands.json" |
-  grep -E "^$root/(console|record|game|roster|betting|race|host|app|tools|tests|bench)/" | sort -u)
-if ((${#sources[@]} == 0)); then
-  echo "static analysis: no sources in $build/compile_commands.json" >&2
-  exit 1
-fi
-
-# What every file's result depends on besides the file itself.
-shared_key=$( {
-  clang-tidy --version
-  cat .clang-tidy tests/.clang-tidy bench/.clang-tidy
-  find console record game roster betting race host app tools tests bench -name '*.h' -print0 |
-    sort -z | xargs -0 cat
-} | sha256sum | cut -d' ' -f1)
-
-# tidy_one FILE: runs clang-tidy on FILE unless its stamp says it passed as it is now.
-tidy_one() {
-  local file=$1 key stamp out
-  key=$( {
-    echo "$shared_key"
-    cat "$file"
-    grep -F "\"file\": \"$file\"" -B3 "$build/compile_commands.json"
-  } | sha256sum | cut -d' ' -f1)
-  stamp="$stamps/$(echo "$file" | sha256sum | cut -c1-16)"
-  if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$key" ]; then return 0; fi
-  out="$log/$(basename "$file").$$.$RANDOM"
-  if clang-tidy -p "$build" --quiet --warnings-as-errors='*' \
-      --extra-arg=-Wno-unknown-warning-option "$file" >"$out" 2>&1; then
-    echo "$key" >"$stamp"
-    rm -f "$out"
-  else
-    rm -f "$stamp"
-    grep -v -e '^[0-9]* warnings\? generated\.$' -e '^Suppressed [0-9]* warnings' \
-      -e '^Use -header-filter' -e '^Error while processing' "$out" | sed "s|$root/||g"
-    return 1
-  fi
-}
-export -f tidy_one
-export build stamps log shared_key root
-
-echo "== clang-tidy: ${#sources[@]} files, $jobs at a time"
+# The project's own sources: nothing under build/ (the generated font table) and no fuzz targets.
+# .clang-tidy makes every finding an error, so run-clang-tidy's status is the verdict.
+folders="console|record|frame|roster|betting|race|title|game|host|app|tools|tests|bench"
+echo "== clang-tidy, $jobs at a time"
 tidy_status=0
-printf '%s\0' "${sources[@]}" | xargs -0 -n 1 -P "$jobs" bash -c 'tidy_one "$1"' _ || tidy_status=1
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+run-clang-tidy -p "$build" -j "$jobs" -quiet -extra-arg=-Wno-unknown-warning-option \
+  "^$root/($folders)/" >"$log" 2>&1 || tidy_status=1
+# run-clang-tidy echoes each command, in colour, and clang-tidy counts what it left out (without
+# a line end): only the findings stay.
+sed -e 's/\x1b\[[0-9;]*m//g' -e 's/[0-9]* warnings\{0,1\}\( and [0-9]* errors\{0,1\}\)\{0,1\} generated\.//g' "$log" |
+  grep -v -e '^clang-tidy' -e '^$' -e '^Suppressed [0-9]* warnings' -e '^Use -header-filter' \
+    -e '^Error while processing' -e '^Enabled checks' | sed "s|$root/||g" || true
 
 echo "== cppcheck"
 cppcheck_status=0

@@ -1,35 +1,28 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: the release build with its tests, the web page in
-# Chromium, static analysis
-# (clang-tidy and cppcheck), the whole suite again under AddressSanitizer and
-# UndefinedBehaviorSanitizer, and a short run of every fuzz target.
+# Sets up, builds and runs every test, one workflow preset after another (CMakePresets.json):
+# the release build with its tests, the web page and its tests in Chromium, static analysis
+# (clang-tidy and cppcheck), the suite under AddressSanitizer and UndefinedBehaviorSanitizer
+# (without window-stress: the asan test preset leaves it out), and a short run of every fuzz
+# target (label fuzz). The builds and CTest use every core unless CMAKE_BUILD_PARALLEL_LEVEL and
+# CTEST_PARALLEL_LEVEL say otherwise.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh --test
-jobs=$(nproc)
+export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
+export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$(nproc)}
 
 echo "== release build and tests"
-cmake --preset release
-cmake --build --preset release -j "$jobs"
-ctest --preset release -j "$jobs"
+cmake --workflow --preset release
 
+# The page takes the font and text tools from build/release.
 echo "== web page: build and browser tests"
-export NODE_PATH=/usr/share/nodejs
-cmake --preset web
-cmake --build --preset web -j "$jobs"
-ctest --preset web
-tests/web/run.sh
+cmake --workflow --preset web
 
 echo "== static analysis"
 scripts/static-analysis.sh build/release
 
 echo "== sanitizer build and tests"
-cmake --preset asan
-cmake --build --preset asan -j "$jobs"
-# The window-stress test (label window-stress) loads the CPU with 200 launches of the program;
-# under the sanitizers it would take several times as long and check nothing the release run
-# does not.
-ctest --preset asan -j "$jobs" -LE window-stress
+cmake --workflow --preset asan
 
 echo "== fuzz targets"
-scripts/fuzz.sh
+cmake --workflow --preset fuzz

@@ -30,7 +30,7 @@ sed -n 's/^|[^|]*| \*\*\([^*]*\)\*\*.*/\1/p' "$work/rows" | tr -d '`' | sort >"$
 
 # The markers, from the folders of the program (tests and tools are not the places).
 (cd "$root" && grep -rhoE --include='*.h' --include='*.cpp' --include='*.txt' '// Kept: .*' \
-  console record roster betting race game host app) |
+  console record frame roster betting race title game host app) |
   sed 's|^// Kept: ||; s/[[:space:]]*$//' | sort >"$work/markers"
 
 for list in entries markers; do

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "game/flow.h"
-#include "game/title.h"
 #include "tests/support/screen_bench.h"
+#include "title/title.h"
 
 namespace kw58::game {
 namespace {
@@ -15,6 +15,7 @@ namespace {
 using console::KeyText;
 using testing::blockOfFrame;
 using testing::ScreenBench;
+using title::showTitle;
 
 console::CapturedBlock solidBlock(std::uint8_t colour) {
   return console::CapturedBlock{24, 24, std::vector<std::uint8_t>(24 * 24, colour)};
@@ -91,6 +92,7 @@ TEST(FlowRun, QuitFromSettingsShowsGameOverAndEndsWithStatusZero) {
   EXPECT_EQ(view.picture, blockOfFrame(15));
   EXPECT_EQ(view.strayPixels, 0);
   EXPECT_TRUE(bench.host.closed());
+  EXPECT_EQ(bench.host.gameEnd(), console::GameEnd::GameOver);
   EXPECT_TRUE(screenIsClear(bench.screen()));
 }
 
@@ -316,9 +318,10 @@ TEST(FlowGameOver, WithNeitherPictureOnlyTheLinesShow) {
 TEST(FlowQuit, ClearsTheScreenAndClosesTheConsole) {
   ScreenBench bench;
   showTitle(bench.game, bench.console);
-  quitProgram(bench.game, bench.console);
+  quitProgram(bench.game, bench.console, console::GameEnd::GameOver);
   EXPECT_TRUE(screenIsClear(bench.screen()));
   EXPECT_TRUE(bench.host.closed());
+  EXPECT_EQ(bench.host.gameEnd(), console::GameEnd::GameOver);
 }
 
 TEST(FlowStateNames, EveryStateHasItsName) {

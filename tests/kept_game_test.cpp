@@ -70,9 +70,9 @@ class PlayerHost : public HeadlessHost {
     ++opens_;
     HeadlessHost::open(screen);
   }
-  void close() override {
+  void close(console::GameEnd how) override {
     final_ = std::make_unique<console::ScreenModel>(*screen());
-    HeadlessHost::close();
+    HeadlessHost::close(how);
   }
   void keyRequested(const console::KeyRequest& request, const console::ScreenModel& screen,
                     console::KeyQueue& keys) override {

@@ -126,7 +126,7 @@ class RecordingHost : public Host {
     std::uint64_t revision;
   };
   void open(const ScreenModel&) override {}
-  void close() override {}
+  void close(GameEnd) override {}
   void keyRequested(const KeyRequest& request, const ScreenModel& screen, KeyQueue&) override {
     seen.push_back({request, screen.revision});
   }

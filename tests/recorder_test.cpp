@@ -137,6 +137,13 @@ polls 25
 key Q
 )";
 
+// The game says how it ended; the recorder writes it as the last line.
+TEST(ReplayRecord, AGameOverEndsWithItsLine) {
+  const Recording recording = record("key q\nwait\nkey x\n");
+  EXPECT_EQ(recording.status, 0);
+  EXPECT_TRUE(recording.text.ends_with("\n# end: game over\n")) << recording.text;
+}
+
 TEST(ReplayRecord, AWholeGameReplaysThroughEveryCheck) {
   const Recording recording = record(kWholeGame);
   EXPECT_EQ(recording.status, 0);

@@ -5,13 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "game/title.h"
 #include "tests/support/screen_bench.h"
+#include "title/title.h"
 
-namespace kw58::game {
+namespace kw58::title {
 namespace {
 
 using console::KeyText;
+using game::FlowState;
+using game::flowStateName;
+using game::GameState;
 using testing::runLength;
 using testing::ScreenBench;
 
@@ -414,4 +417,4 @@ TEST_F(SettingsTest, MenusWithoutTheDemoDoNotPause) {
 }
 
 }  // namespace
-}  // namespace kw58::game
+}  // namespace kw58::title

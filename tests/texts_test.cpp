@@ -9,10 +9,10 @@
 #include "betting/betting_texts.h"
 #include "console/line_entry_texts.h"
 #include "game/game_over_texts.h"
-#include "game/title_texts.h"
 #include "host/common/sjis.h"
 #include "race/race_texts.h"
 #include "roster/roster_texts.h"
+#include "title/title_texts.h"
 
 namespace kw58 {
 namespace {
@@ -31,7 +31,7 @@ TEST(Texts, EveryTextIsTheShiftJisOfItsUtf8) {
   expectConvertsAsBaked(roster::kRosterTexts);
   expectConvertsAsBaked(betting::texts::kBettingTexts);
   expectConvertsAsBaked(race::texts::kRaceTexts);
-  expectConvertsAsBaked(game::kTitleTexts);
+  expectConvertsAsBaked(title::kTitleTexts);
   expectConvertsAsBaked(game::kGameOverTexts);
 }
 
@@ -56,7 +56,7 @@ const Case kKeptBytes[] = {
     {"NO.5's remark: two two-dot leaders",       roster::kComments[4],    "\x81\x64\x81\x64\x20"},
     {"NO.9's remark: a blank between",           roster::kComments[8],    "\x82\xAE\x81\x5B\x20\x82\xAE\x81\x5B\x81\x42"},
     {"game over: a full-size ya",                game::kGameOverMessage,  "\x82\xA8\x8B\xE0\x82\xAA\x82\xC8\x82\xAD\x82\xC1\x82\xBF\x82\xE2\x82\xC5\x82\xAB\x82\xC8\x82\xA2\x82\xED\x82\xE6\x81\x42"},
-    {"settings line: a wide blank before 2",     game::kSettingsLine,     "\x81\x73\x90\xDD\x92\xE8\x81\x74     1:\x91\xAC\x93\x78 \x81\x40" "2:\x90\x46\x92\xB2   G:Start            "},
+    {"settings line: a wide blank before 2",     title::kSettingsLine,     "\x81\x73\x90\xDD\x92\xE8\x81\x74     1:\x91\xAC\x93\x78 \x81\x40" "2:\x90\x46\x92\xB2   G:Start            "},
 };
 // clang-format on
 

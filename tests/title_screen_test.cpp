@@ -4,12 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "game/title.h"
 #include "tests/support/screen_bench.h"
+#include "title/title.h"
 
-namespace kw58::game {
+namespace kw58::title {
 namespace {
 
+using game::FlowState;
 using testing::blockOfFrame;
 using testing::ScreenBench;
 
@@ -118,4 +119,4 @@ TEST_F(TitleTest, LeavesThePaletteAsTheLastColourMenuSetIt) {
 }
 
 }  // namespace
-}  // namespace kw58::game
+}  // namespace kw58::title

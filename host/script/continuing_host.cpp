@@ -23,9 +23,9 @@ void ContinuingHost::open(const console::ScreenModel& screen) {
   }
 }
 
-void ContinuingHost::close() {
+void ContinuingHost::close(console::GameEnd how) {
   // A game that ends inside its record was over already; the caller sees it never handed over.
-  if (live_ != nullptr) live_->close();
+  if (live_ != nullptr) live_->close(how);
 }
 
 void ContinuingHost::handOver(const console::ScreenModel& screen) {

@@ -20,7 +20,7 @@ class ContinuingHost : public console::Host {
   // console::Host. While the record lasts the runner's ScriptError and CheckFailed go up
   // through the game: the kept game does not replay and must not be shown.
   void open(const console::ScreenModel& screen) override;
-  void close() override;
+  void close(console::GameEnd how) override;
   void keyRequested(const console::KeyRequest& request, const console::ScreenModel& screen,
                     console::KeyQueue& keys) override;
   void delay(std::int64_t iterations, const console::ScreenModel& screen,

@@ -17,8 +17,9 @@ void HeadlessHost::open(const console::ScreenModel& screen) {
   screen_ = &screen;
 }
 
-void HeadlessHost::close() {
+void HeadlessHost::close(console::GameEnd how) {
   closed_ = true;
+  gameEnd_ = how;
 }
 
 void HeadlessHost::handOverTypedKeys(console::KeyQueue& keys) {

@@ -49,7 +49,7 @@ class HeadlessHost : public console::Host {
 
   // console::Host
   void open(const console::ScreenModel& screen) override;
-  void close() override;
+  void close(console::GameEnd how) override;
   void keyRequested(const console::KeyRequest& request, const console::ScreenModel& screen,
                     console::KeyQueue& keys) override;
   void delay(std::int64_t iterations, const console::ScreenModel& screen,
@@ -66,6 +66,8 @@ class HeadlessHost : public console::Host {
   std::size_t keysNotYetTaken() const { return typed_.size(); }
   bool opened() const { return opened_; }
   bool closed() const { return closed_; }
+  // How the game said it ended when it closed the console.
+  console::GameEnd gameEnd() const { return gameEnd_; }
   // True when the last key request found the game waiting for a key.
   bool waitingForKey() const { return waiting_; }
   // The screen the console last showed this host; null before open.
@@ -83,6 +85,7 @@ class HeadlessHost : public console::Host {
   bool waiting_ = false;
   bool opened_ = false;
   bool closed_ = false;
+  console::GameEnd gameEnd_ = console::GameEnd::Quit;
   std::uint64_t beeps_ = 0;
   std::uint64_t delays_ = 0;
   std::uint64_t delayIterations_ = 0;

@@ -1,39 +1,17 @@
 #include "host/script/recording_host.h"
 
-#include "game/game_over_texts.h"
-
 namespace kw58::host {
-namespace {
-
-// Where the game-over screen writes its "Game  Over." line.
-constexpr int kGameOverLineRow = 12;
-constexpr int kGameOverLineColumn = 30;
-
-}  // namespace
-
-bool showsGameOver(const console::ScreenModel& screen) {
-  const std::string_view line = game::kGameOverLine;
-  for (std::size_t i = 0; i < line.size(); ++i) {
-    const console::TextCell& cell =
-        screen.cell(kGameOverLineRow, kGameOverLineColumn + static_cast<int>(i));
-    if (cell.kind != console::CellKind::Single ||
-        cell.byte != static_cast<unsigned char>(line[i])) {
-      return false;
-    }
-  }
-  return true;
-}
 
 void RecordingHost::open(const console::ScreenModel& screen) {
   screen_ = &screen;
   inner_.open(screen);
 }
 
-void RecordingHost::close() {
+void RecordingHost::close(console::GameEnd how) {
   gameEnded_ = true;
   if (screen_ != nullptr)
-    recorder_.endedByGame(*screen_, lastKeyOnGameOver_ ? "game over" : "quit");
-  inner_.close();
+    recorder_.endedByGame(*screen_, how == console::GameEnd::GameOver ? "game over" : "quit");
+  inner_.close(how);
 }
 
 void RecordingHost::keyRequested(const console::KeyRequest& request,
@@ -49,7 +27,6 @@ void RecordingHost::keyRequested(const console::KeyRequest& request,
   requestScreen_ = nullptr;
   // The console takes the oldest key straight after this call.
   const console::KeyText taken = keys.peek();
-  if (!taken.empty()) lastKeyOnGameOver_ = showsGameOver(screen);
   recorder_.keyRequest(request, screen, taken);
 }
 

@@ -14,7 +14,7 @@ class RecordingHost : public console::Host {
   // console::Host. A ProgramExit from the inner host (the window was closed) ends the recording
   // and goes on up.
   void open(const console::ScreenModel& screen) override;
-  void close() override;
+  void close(console::GameEnd how) override;
   void keyRequested(const console::KeyRequest& request, const console::ScreenModel& screen,
                     console::KeyQueue& keys) override;
   void delay(std::int64_t iterations, const console::ScreenModel& screen,
@@ -36,11 +36,7 @@ class RecordingHost : public console::Host {
   Recorder& recorder_;
   const console::ScreenModel* screen_ = nullptr;
   const console::ScreenModel* requestScreen_ = nullptr;  // set during a key request
-  bool lastKeyOnGameOver_ = false;
   bool gameEnded_ = false;
 };
-
-// True when the screen shows the game-over lines.
-bool showsGameOver(const console::ScreenModel& screen);
 
 }  // namespace kw58::host

@@ -30,7 +30,7 @@ class ReplayHost : public console::Host {
   // screen until the player presses a key (or closes the window); then ProgramExit ends the
   // program, with status 0 or kCheckFailedStatus.
   void open(const console::ScreenModel& screen) override { inner_.open(screen); }
-  void close() override { inner_.close(); }
+  void close(console::GameEnd how) override { inner_.close(how); }
   void keyRequested(const console::KeyRequest& request, const console::ScreenModel& screen,
                     console::KeyQueue& keys) override;
   void delay(std::int64_t iterations, const console::ScreenModel& screen,

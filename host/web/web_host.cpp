@@ -34,7 +34,7 @@ void WebHost::open(const console::ScreenModel& screen) {
   present(screen, now, true);
 }
 
-void WebHost::close() {
+void WebHost::close(console::GameEnd) {
   followLineEntry(false, console::ScreenModel{});
 }
 

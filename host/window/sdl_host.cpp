@@ -98,7 +98,7 @@ void SdlHost::open(const console::ScreenModel& screen) {
   presenter_->update(screen, screen.revision, wall_.now());
 }
 
-void SdlHost::close() {
+void SdlHost::close(console::GameEnd) {
   textInput_.stop();
   SDL_HideWindow(window_);
 }

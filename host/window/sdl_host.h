@@ -57,7 +57,7 @@ class SdlHost : public console::Host {
 
   // console::Host
   void open(const console::ScreenModel& screen) override;
-  void close() override;
+  void close(console::GameEnd how) override;
   void keyRequested(const console::KeyRequest& request, const console::ScreenModel& screen,
                     console::KeyQueue& keys) override;
   void delay(std::int64_t iterations, const console::ScreenModel& screen,

@@ -1,6 +1,6 @@
-#include "record/screen_frame.h"
+#include "frame/screen_frame.h"
 
-namespace kw58::game {
+namespace kw58::frame {
 namespace {
 
 constexpr int kFrameColour = console::kYellow;
@@ -12,4 +12,4 @@ void drawScreenFrame(console::Console& console) {
   console.fillBox(2, 2, 638, 398, kBackgroundColour);
 }
 
-}  // namespace kw58::game
+}  // namespace kw58::frame

@@ -1,12 +1,12 @@
 // The title screen and its walking demo slime.
 #include "console/colours.h"
-#include "game/title.h"
-#include "game/title_layout.h"
-#include "game/title_texts.h"
-#include "record/screen_frame.h"
+#include "frame/screen_frame.h"
 #include "roster/sprites.h"
+#include "title/title.h"
+#include "title/title_layout.h"
+#include "title/title_texts.h"
 
-namespace kw58::game {
+namespace kw58::title {
 namespace {
 
 using console::LineEnd;
@@ -48,7 +48,7 @@ void demoDelay(const Settings& settings, console::Console& console) {
 FlowState showTitle(GameState& game, console::Console& console) {
   console.setTextColor(console::kWhite);
   console.clearScreen();
-  drawScreenFrame(console);
+  frame::drawScreenFrame(console);
   console.fillBox(100, 100, 540, 300, kPanelColour);
   console.locate(23, 65);
   console.printText(kNameLine, LineEnd::Yes);
@@ -81,7 +81,7 @@ FlowState showTitle(GameState& game, console::Console& console) {
 }
 
 void stepDemoSlime(GameState& game, console::Console& console) {
-  Demo& demo = game.demo;
+  game::Demo& demo = game.demo;
   console.xorBlit(demo.demoX, demo.demoY, demo.demoFrameA);
   // Both tests run on every step, the second after the first: the slime is drawn at 500 and at
   // 119 (the first place below 120) before it turns, and never leaves the black panel.
@@ -95,4 +95,4 @@ void stepDemoSlime(GameState& game, console::Console& console) {
   demoDelay(game.settings, console);
 }
 
-}  // namespace kw58::game
+}  // namespace kw58::title

@@ -3,12 +3,12 @@
 #include <string_view>
 
 #include "console/colours.h"
-#include "game/title.h"
-#include "game/title_layout.h"
-#include "game/title_texts.h"
-#include "record/screen_frame.h"
+#include "frame/screen_frame.h"
+#include "title/title.h"
+#include "title/title_layout.h"
+#include "title/title_texts.h"
 
-namespace kw58::game {
+namespace kw58::title {
 namespace {
 
 using console::LineEnd;
@@ -172,8 +172,8 @@ FlowState runColourChannel(GameState& game, console::Console& console, Channel c
     console.setPalette(menu.paletteEntry, static_cast<int>(level * menu.paletteScale));
     console.fillBox(kSwatchLeft, menu.swatchTop, kSwatchRight, menu.swatchBottom,
                     menu.paletteEntry);
-    console.setPalette(kBackgroundColour, colourMix(game.settings));
+    console.setPalette(frame::kBackgroundColour, colourMix(game.settings));
   }
 }
 
-}  // namespace kw58::game
+}  // namespace kw58::title

@@ -6,7 +6,12 @@
 #include "record/flow_state.h"
 #include "record/game_state.h"
 
-namespace kw58::game {
+namespace kw58::title {
+
+// The rooms work on the game record, whose types are the game's.
+using game::FlowState;
+using game::GameState;
+using game::Settings;
 
 enum class Channel { Red, Green, Blue };
 
@@ -25,4 +30,4 @@ inline constexpr float kSpeedMax = 10;
 inline constexpr float kLevelMax = 15;
 inline constexpr float kDefaultLevel = 7;
 
-}  // namespace kw58::game
+}  // namespace kw58::title

@@ -4,7 +4,7 @@
 
 #include "console/colours.h"
 
-namespace kw58::game {
+namespace kw58::title {
 
 inline constexpr int kMenuRow = 10;
 inline constexpr int kLabelColumn = 17;
@@ -27,4 +27,4 @@ inline constexpr BarOutline kGreenBar = {16, 246, 251};
 inline constexpr BarOutline kBlueBar  = {18, 278, 283};
 // clang-format on
 
-}  // namespace kw58::game
+}  // namespace kw58::title

@@ -1,36 +1,27 @@
 # The browser build (preset "web", Debian's emscripten): the game, the web host and the page in
-# ${CMAKE_BINARY_DIR}/page. No SDL, FreeType or libpng here: the fonts and the Shift-JIS table
-# come from the native tools of the build in KW58_NATIVE_BUILD (the release build; scripts/web.sh
-# builds just those tools there first). The page's icons come from its kw58_icon_maker.
+# ${CMAKE_BINARY_DIR}/page. No SDL, FreeType or libpng here: the fonts, the Shift-JIS table, the
+# texts and the page's icons are made by the native tools of the build in KW58_NATIVE_BUILD (the
+# release build; scripts/web.sh builds just those tools there first), imported as targets.
 set(KW58_NATIVE_BUILD "${CMAKE_SOURCE_DIR}/build/release" CACHE PATH
-    "A native build holding kw58_font_baker, kw58_text_baker and kw58_sjis_table_maker")
-set(KW58_FONT_DIR "/usr/share/fonts/X11/misc" CACHE PATH "Where shnm8x16r and shnmk16 are installed")
-foreach(tool kw58_font_baker kw58_text_baker kw58_sjis_table_maker kw58_icon_maker)
-  if(NOT EXISTS "${KW58_NATIVE_BUILD}/${tool}")
-    message(FATAL_ERROR "the web build needs the native ${tool} in ${KW58_NATIVE_BUILD}: run "
-                        "cmake --preset release && cmake --build --preset release --target ${tool}")
+    "A native build of this tree, whose tools bake the fonts, the Shift-JIS table and the texts")
+include(cmake/baked.cmake)
+set(native_tools "${KW58_NATIVE_BUILD}/${KW58_NATIVE_TOOLS_FILE}")
+if(NOT EXISTS "${native_tools}")
+  message(FATAL_ERROR "the web build runs the tools of a native build, and ${KW58_NATIVE_BUILD} "
+                      "has none: run cmake --preset release && cmake --build --preset release "
+                      "--target kw58_native_tools")
+endif()
+include("${native_tools}")
+foreach(tool IN LISTS KW58_NATIVE_TOOLS)
+  get_target_property(tool_file kw58_native::${tool} IMPORTED_LOCATION_RELEASE)
+  if(NOT EXISTS "${tool_file}")
+    message(FATAL_ERROR "the web build runs ${tool_file}, which is not built yet: run "
+                        "cmake --build --preset release --target kw58_native_tools")
   endif()
 endforeach()
-
-set(KW58_GENERATED_DIR "${CMAKE_BINARY_DIR}/generated")
-add_custom_command(
-  OUTPUT "${KW58_GENERATED_DIR}/font_data.cpp"
-  COMMAND ${CMAKE_COMMAND} -E make_directory "${KW58_GENERATED_DIR}"
-  COMMAND "${KW58_NATIVE_BUILD}/kw58_font_baker" "${KW58_FONT_DIR}/shnm8x16r.pcf.gz"
-          "${KW58_FONT_DIR}/shnmk16.pcf.gz" "${KW58_GENERATED_DIR}/font_data.cpp"
-  DEPENDS "${KW58_NATIVE_BUILD}/kw58_font_baker"
-  COMMENT "Baking the 16-dot fonts with the native baker"
-  VERBATIM)
-add_custom_command(
-  OUTPUT "${KW58_GENERATED_DIR}/sjis_table_data.cpp"
-  COMMAND ${CMAKE_COMMAND} -E make_directory "${KW58_GENERATED_DIR}"
-  COMMAND "${KW58_NATIVE_BUILD}/kw58_sjis_table_maker" "${KW58_GENERATED_DIR}/sjis_table_data.cpp"
-  DEPENDS "${KW58_NATIVE_BUILD}/kw58_sjis_table_maker"
-  COMMENT "Writing the Shift-JIS table with the native iconv"
-  VERBATIM)
-
-include(cmake/texts.cmake)
-kw58_bake_texts("${KW58_NATIVE_BUILD}/kw58_text_baker")
+kw58_bake_fonts(kw58_native::kw58_font_baker)
+kw58_write_sjis_table(kw58_native::kw58_sjis_table_maker)
+kw58_bake_texts(kw58_native::kw58_text_baker)
 
 # JavaScript exceptions, not wasm ones: Asyncify can suspend through them. Compiled for size:
 # the game draws little per frame, and -Oz takes 5 KB off the page.
@@ -132,9 +123,9 @@ foreach(size 192 512)
   set(icon "${KW58_PAGE_DIR}/kw58-${size}.png")
   add_custom_command(
     OUTPUT "${icon}"
-    COMMAND "${KW58_NATIVE_BUILD}/kw58_icon_maker" "${KW58_GENERATED_DIR}/icons" ${size}
+    COMMAND "$<TARGET_FILE:kw58_native::kw58_icon_maker>" "${KW58_GENERATED_DIR}/icons" ${size}
     COMMAND ${CMAKE_COMMAND} -E copy "${KW58_GENERATED_DIR}/icons/${size}x${size}/kw58.png" "${icon}"
-    DEPENDS "${KW58_NATIVE_BUILD}/kw58_icon_maker"
+    DEPENDS kw58_native::kw58_icon_maker
     COMMENT "Drawing the page's ${size} px icon with the native icon tool"
     VERBATIM)
   list(APPEND KW58_PAGE_ICONS "${icon}")

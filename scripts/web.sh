@@ -39,8 +39,7 @@ export NODE_PATH=/usr/share/nodejs
 # The browser build runs the native font baker, text baker, Shift-JIS table maker and icon maker:
 # only those are built natively here.
 cmake --preset release >/dev/null
-cmake --build --preset release -j "$jobs" --target kw58_font_baker kw58_text_baker kw58_sjis_table_maker \
-  kw58_icon_maker
+cmake --build --preset release -j "$jobs" --target kw58_native_tools
 cmake --preset web >/dev/null
 cmake --build --preset web -j "$jobs"
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "host/script/script.h"
+#include "host/script/run_script.h"
 #include "host/window/window_host.h"
 
 namespace kw58::app {

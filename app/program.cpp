@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "host/common/exit_status.h"
+#include "host/script/run_script.h"
 
 namespace kw58::app {
 

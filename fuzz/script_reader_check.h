@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "console/console.h"
+#include "host/script/headless_feed.h"
 #include "host/script/headless_host.h"
-#include "host/script/script.h"
+#include "host/script/script_command.h"
+#include "host/script/script_runner.h"
 
 namespace kw58::fuzz {
 
@@ -101,7 +103,7 @@ inline std::string checkScriptReader(std::string_view text) {
   console::Console console(host);
   std::vector<std::string> snaps;
   host::ScriptRunner runner(
-      std::move(script), host,
+      std::move(script), host::clockSetter(host),
       [&](const std::string& name, const console::ScreenModel&) { snaps.push_back(name); });
   int requests = 0;
   host.setFeed([&](const console::KeyRequest& request, const console::ScreenModel& screen,

@@ -12,7 +12,8 @@
 
 #include "host/script/recorder.h"
 #include "host/script/recording_host.h"
-#include "host/script/script.h"
+#include "host/script/script_command.h"
+#include "host/script/script_runner.h"
 #include "host/script/script_writer.h"
 #include "tests/support/files.h"
 #include "tests/support/script_helpers.h"
@@ -54,9 +55,9 @@ struct Recording {
 // the game.
 Recording record(std::string_view player, HeadlessHost& inner,
                  const GameFunction& game = testing::playRealGame) {
-  ScriptRunner runner(parseScript(player, "player.script"), inner,
+  ScriptRunner runner(parseScript(player, "player.script"), clockSetter(inner),
                       [](const std::string&, const console::ScreenModel&) {});
-  runner.attach();
+  feedFrom(inner, runner);
   const fs::path path = tempPath("recording");
   Recording result;
   {

@@ -11,7 +11,7 @@
 
 #include "host/script/picture_hash.h"
 #include "host/script/replay_host.h"
-#include "host/script/script.h"
+#include "host/script/script_command.h"
 #include "tests/support/files.h"
 #include "tests/support/script_helpers.h"
 

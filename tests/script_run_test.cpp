@@ -12,7 +12,8 @@
 
 #include "console/console.h"
 #include "host/common/exit_status.h"
-#include "host/script/script.h"
+#include "host/script/run_script.h"
+#include "host/script/script_command.h"
 #include "record/one_based.h"
 #include "tests/support/files.h"
 #include "tests/support/script_helpers.h"

@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "host/script/headless_feed.h"
 #include "host/script/headless_host.h"
-#include "host/script/script.h"
+#include "host/script/script_command.h"
+#include "host/script/script_runner.h"
 
 namespace kw58::host {
 namespace {
@@ -20,12 +22,12 @@ class FakeGame {
  public:
   explicit FakeGame(const std::string& scriptText)
       : screen_(std::make_unique<console::ScreenModel>()),
-        runner_(parseScript(scriptText, "t.script"), host_,
+        runner_(parseScript(scriptText, "t.script"), clockSetter(host_),
                 [this](const std::string& name, const console::ScreenModel& screen) {
                   snaps_.push_back(name + "@" + std::to_string(requests_) + ":" +
                                    std::to_string(screen.revision));
                 }) {
-    runner_.attach();
+    feedFrom(host_, runner_);
   }
 
   // One key request; the result is what pollKey would return.
@@ -224,11 +226,11 @@ TEST(ScriptRunner, WaitThatNeverSettlesIsAnErrorAtItsLine) {
 
 TEST(ScriptRunner, SnapFailureIsAnErrorAtItsLine) {
   HeadlessHost host;
-  ScriptRunner runner(parseScript("key a\nsnap x\n", "f.script"), host,
+  ScriptRunner runner(parseScript("key a\nsnap x\n", "f.script"), clockSetter(host),
                       [](const std::string&, const console::ScreenModel&) {
                         throw std::runtime_error("cannot write /x.png");
                       });
-  runner.attach();
+  feedFrom(host, runner);
   auto screen = std::make_unique<console::ScreenModel>();
   console::KeyQueue keys;
   host.keyRequested({}, *screen, keys);

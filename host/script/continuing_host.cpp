@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "host/script/headless_host.h"
+
 namespace kw58::host {
 
 ContinuingHost::ContinuingHost(console::Host& live, Script record, std::function<void()> handedOver)

@@ -1,5 +1,7 @@
 #include "host/script/replay_host.h"
 
+#include "host/script/headless_host.h"
+
 namespace kw58::host {
 namespace {
 

@@ -8,7 +8,9 @@
 #include <iosfwd>
 
 #include "console/host.h"
-#include "host/script/script.h"
+#include "host/script/script_command.h"
+#include "host/script/script_runner.h"
+#include "host/script/script_source.h"
 
 namespace kw58::host {
 

@@ -1,5 +1,7 @@
 #include "host/script/replay_session.h"
 
+#include "host/script/script_command.h"
+#include "host/script/script_source.h"
 
 namespace kw58::host {
 

@@ -10,7 +10,6 @@
 
 namespace kw58::app {
 
-inline constexpr int kUsageErrorStatus = 2;
 inline constexpr int kMinScale = 1;
 inline constexpr int kMaxScale = 4;
 // What follows the one line about a bad command line, instead of the whole help.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "console/console.h"
+#include "host/common/exit_status.h"
 #include "host/script/headless_feed.h"
 #include "host/script/headless_host.h"
 #include "host/script/script_command.h"
@@ -117,7 +118,7 @@ inline std::string checkScriptReader(std::string_view text) {
     // A long `polls` line met line entry, which keeps asking: the script is still running.
   } catch (const console::ProgramExit& exit) {
     // Used up while the game waited, or Ctrl-C in line entry.
-    if (exit.status != host::kEndedWhileWaiting && exit.status != 0) {
+    if (exit.status != host::exitStatus(host::ExitStatus::EndedWhileWaiting) && exit.status != 0) {
       return "the run ended with status " + std::to_string(exit.status);
     }
   } catch (const host::ScriptError& error) {

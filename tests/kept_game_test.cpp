@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "console/key_table.h"
+#include "host/common/exit_status.h"
 #include "host/script/game_recording.h"
 #include "host/script/kept_game.h"
 #include "host/script/picture_hash.h"
@@ -175,7 +176,7 @@ Continued continueGame(std::optional<std::string_view> kept, std::string_view pl
     playKeptGame(testing::playRealGame, live, kept, kHead, kName, hooks);
     ADD_FAILURE() << "the game ended by itself";
   } catch (const console::ProgramExit& exit) {
-    EXPECT_EQ(exit.status, kEndedWhileWaiting);
+    EXPECT_EQ(exit.status, exitStatus(ExitStatus::EndedWhileWaiting));
   }
   result.liveOpens = live.opens();
   result.firstLivePicture = live.firstPicture();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "host/common/exit_status.h"
 #include "host/script/headless_feed.h"
 #include "host/script/headless_host.h"
 #include "host/script/script_command.h"
@@ -68,7 +69,8 @@ class FakeGame {
   ScriptRunner runner_;
 };
 
-int exitStatus(FakeGame& game, bool lineEntry = false) {
+// The status that ends the run within ten requests, or -1.
+int endStatus(FakeGame& game, bool lineEntry = false) {
   try {
     for (int i = 0; i < 10; ++i) game.request(lineEntry);
   } catch (const console::ProgramExit& exit) {
@@ -84,7 +86,7 @@ TEST(ScriptRunner, KeysArriveOnePerRequestInOrder) {
   EXPECT_EQ(game.request(), "c");
   EXPECT_EQ(game.request(), "d");
   EXPECT_EQ(game.request(), "\r");
-  EXPECT_EQ(exitStatus(game), kEndedWhileWaiting);
+  EXPECT_EQ(endStatus(game), exitStatus(ExitStatus::EndedWhileWaiting));
 }
 
 TEST(ScriptRunner, UsedUpEndsAtTheFirstRequestWithNothingLeft) {
@@ -96,7 +98,7 @@ TEST(ScriptRunner, UsedUpEndsAtTheFirstRequestWithNothingLeft) {
 
 TEST(ScriptRunner, AnEmptyScriptEndsAtOnce) {
   FakeGame game("# nothing\n");
-  EXPECT_EQ(exitStatus(game), kEndedWhileWaiting);
+  EXPECT_EQ(endStatus(game), exitStatus(ExitStatus::EndedWhileWaiting));
   EXPECT_EQ(game.requests(), 1);
 }
 
@@ -269,7 +271,7 @@ TEST(HeadlessHost, LineEntryWithNothingLeftEndsAtOnce) {
     host.keyRequested({true, 0}, *screen, keys);
     FAIL() << "no exit";
   } catch (const console::ProgramExit& exit) {
-    EXPECT_EQ(exit.status, kEndedWhileWaiting);
+    EXPECT_EQ(exit.status, exitStatus(ExitStatus::EndedWhileWaiting));
   }
 }
 

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "host/script/headless_host.h"
+#include "host/common/exit_status.h"
 
 namespace kw58::host {
 
@@ -47,7 +47,7 @@ void ContinuingHost::keyRequested(const console::KeyRequest& request,
       runner_.feed(request, screen, keys);
       return;
     } catch (const console::ProgramExit& exit) {
-      if (exit.status != kEndedWhileWaiting) throw;
+      if (exit.status != exitStatus(ExitStatus::EndedWhileWaiting)) throw;
     }
     handOver(screen);
   }

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "console/console.h"
+#include "host/common/exit_status.h"
 #include "host/script/headless_feed.h"
 #include "host/script/headless_host.h"
 #include "host/script/script_command.h"
@@ -31,7 +32,7 @@ int runScript(const ScriptOptions& options, const GameFunction& game, std::ostre
     script.emplace(readScriptFile(options.scriptPath));
   } catch (const ScriptError& error) {
     err << error.what() << '\n';
-    return kScriptErrorStatus;
+    return exitStatus(ExitStatus::UsageError);
   }
   const std::filesystem::path outDir(options.outDir);
   std::error_code error;
@@ -39,7 +40,7 @@ int runScript(const ScriptOptions& options, const GameFunction& game, std::ostre
   if (error || !std::filesystem::is_directory(outDir)) {
     err << "kw58: cannot create the snapshot directory " << options.outDir << ": "
         << (error ? error.message() : "not a directory") << '\n';
-    return kScriptErrorStatus;
+    return exitStatus(ExitStatus::UsageError);
   }
 
   HeadlessHost host;

@@ -8,7 +8,6 @@
 #include <utility>
 
 #include "host/common/exit_status.h"
-#include "host/script/headless_host.h"
 #include "host/script/picture_hash.h"
 
 namespace kw58::host {
@@ -83,7 +82,7 @@ void ScriptRunner::feed(const console::KeyRequest& request, const console::Scree
     hold_ = Hold::None;
     advance();
   }
-  if (!runLines(request, screen)) throw console::ProgramExit{kEndedWhileWaiting};
+  if (!runLines(request, screen)) throw programExit(ExitStatus::EndedWhileWaiting);
   fillQueue(keys);
 }
 

@@ -28,10 +28,10 @@ int playScripted(const GameFunction& game, console::Console& console, ScriptRunn
             writeCheckPicture(pictureDir, failed.line(), console.screen(), err);
           }
           err << failed.what() << '\n';
-          return kCheckFailedStatus;
+          return exitStatus(ExitStatus::CheckFailed);
         } catch (const ScriptError& error) {
           err << error.what() << '\n';
-          return kScriptErrorStatus;
+          return exitStatus(ExitStatus::UsageError);
         }
       },
       err);

@@ -13,9 +13,9 @@
 namespace kw58::host {
 
 // Plays `game` on `console`, whose headless `host` the `runner` feeds, to its exit status: a
-// failed check ends with kCheckFailedStatus, its message and its picture in `pictureDir` (none
-// when it is empty), any other ScriptError with kScriptErrorStatus and its message, anything
-// else as every host ends a run (host/common/exit_status.h). Once the game has closed its
+// failed check ends with ExitStatus::CheckFailed, its message and its picture in `pictureDir`
+// (none when it is empty), any other ScriptError with ExitStatus::UsageError and its message,
+// anything else as every host ends a run (host/common/exit_status.h). Once the game has closed its
 // console, the checks recorded after its end are verified. Messages go to `err`.
 int playScripted(const GameFunction& game, console::Console& console, ScriptRunner& runner,
                  const HeadlessHost& host, std::ostream& err,

@@ -14,6 +14,7 @@
 
 #include "console/console.h"
 #include "game/flow.h"
+#include "host/common/exit_status.h"
 #include "host/common/snapshot.h"
 #include "host/script/headless_feed.h"
 #include "host/script/headless_host.h"
@@ -54,7 +55,7 @@ inline ScriptResult playScript(std::string_view scriptText,
   try {
     script = host::parseScript(scriptText, fileName);
   } catch (const host::ScriptError& error) {
-    result.status = host::kScriptErrorStatus;
+    result.status = host::exitStatus(host::ExitStatus::UsageError);
     result.error = error.what();
     return result;
   }

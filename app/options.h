@@ -5,12 +5,11 @@
 #include <string_view>
 #include <vector>
 
-#include "host/script/script.h"
+#include "host/script/run_script.h"
 #include "host/window/window_host.h"
 
 namespace kw58::app {
 
-inline constexpr int kUsageErrorStatus = 2;
 inline constexpr int kMinScale = 1;
 inline constexpr int kMaxScale = 4;
 // What follows the one line about a bad command line, instead of the whole help.

@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "host/common/exit_status.h"
+#include "host/script/run_script.h"
 
 namespace kw58::app {
 
@@ -12,13 +13,13 @@ int runProgram(const std::vector<std::string>& arguments, const host::GameFuncti
   switch (options.mode) {
     case Mode::Error:
       err << "kw58: " << options.error << '\n' << kTryHelp << '\n';
-      return kUsageErrorStatus;
+      return host::exitStatus(host::ExitStatus::UsageError);
     case Mode::Help:
       out << usageText();
-      return 0;
+      return host::exitStatus(host::ExitStatus::Ok);
     case Mode::Version:
       out << versionText();
-      return 0;
+      return host::exitStatus(host::ExitStatus::Ok);
     case Mode::Script:
       return host::runScript(options.script, game, err);
     case Mode::Window:

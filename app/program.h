@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/options.h"
-#include "host/script/script.h"
+#include "host/common/game_function.h"
 
 namespace kw58::app {
 

@@ -7,6 +7,7 @@
 
 #include "app/version.h"
 #include "game/flow.h"
+#include "host/common/exit_status.h"
 #include "host/script/recorder.h"
 #include "host/web/page_game.h"
 
@@ -44,5 +45,6 @@ EMSCRIPTEN_KEEPALIVE const char* kw58_version() {
 
 int main() {
   play(kw58::host::PageStart::Asked);
-  return 0;
+  // The game goes on after main returns, from the page's events; it tells the page its own end.
+  return kw58::host::exitStatus(kw58::host::ExitStatus::Ok);
 }

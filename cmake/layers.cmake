@@ -65,18 +65,21 @@ list(APPEND KW58_LAYER_host_common_FILES ${KW58_HOST_COMMON_NATIVE_FILES})
 set(KW58_LAYER_host_script_USES host_common)
 set(KW58_LAYER_host_script_FILES
   host/script/continuing_host.cpp host/script/continuing_host.h host/script/game_recording.cpp
-  host/script/game_recording.h host/script/headless_host.cpp host/script/headless_host.h
-  host/script/kept_game.cpp host/script/kept_game.h host/script/picture_hash.cpp
-  host/script/picture_hash.h host/script/recorder.cpp host/script/recorder.h
-  host/script/recording_host.cpp host/script/recording_host.h host/script/replay_host.cpp
-  host/script/replay_host.h host/script/script.h host/script/script_command.h
-  host/script/script_parser.cpp host/script/script_runner.cpp host/script/script_source.cpp
-  host/script/script_source.h)
+  host/script/game_recording.h host/script/headless_feed.cpp host/script/headless_feed.h
+  host/script/headless_host.cpp host/script/headless_host.h host/script/kept_game.cpp
+  host/script/kept_game.h host/script/picture_hash.cpp host/script/picture_hash.h
+  host/script/recorder.cpp host/script/recorder.h host/script/recording_host.cpp
+  host/script/recording_host.h host/script/replay_host.cpp host/script/replay_host.h
+  host/script/script_command.h host/script/script_parser.cpp host/script/script_runner.cpp
+  host/script/script_runner.h host/script/script_source.cpp host/script/script_source.h)
 
-# What only the native hosts run of it: replays with their files, snapshots, the file writer.
+# What only the native hosts run of it: replays with their files, snapshots, the file writer,
+# `--script` itself.
 set(KW58_HOST_SCRIPT_NATIVE_FILES
   host/script/replay_files.cpp host/script/replay_session.cpp host/script/replay_session.h
-  host/script/script.cpp host/script/script_writer.cpp host/script/script_writer.h)
+  host/script/run_script.cpp host/script/run_script.h host/script/script_writer.cpp
+  host/script/script_writer.h host/script/scripted_play.cpp host/script/scripted_play.h
+  host/script/snapshot_files.cpp host/script/snapshot_files.h)
 list(APPEND KW58_LAYER_host_script_FILES ${KW58_HOST_SCRIPT_NATIVE_FILES})
 
 # The window kept between runs and the freedesktop folders: no SDL (library kw58_window_memory).

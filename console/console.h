@@ -24,8 +24,6 @@ class ConsoleFault : public std::logic_error {
   using std::logic_error::logic_error;
 };
 
-inline constexpr int kConsoleFaultStatus = 70;
-
 // A graphics coordinate. The game passes whole numbers or single-precision values; the latter
 // are rounded to the nearest whole number, halves to the even neighbour.
 class Coord {

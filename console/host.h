@@ -37,7 +37,9 @@ struct KeyRequest {
 enum class GameEnd { Quit, GameOver };
 
 // Thrown (by a host or by the console) to end the program from anywhere in the game with the
-// given exit status: the window was closed, the script was used up, Ctrl-C broke line entry.
+// given exit status. The console's own is status 0, the game ended: Ctrl-C broke line entry, and
+// the game ends there as it would by itself. Every other status is a host's choice (the window
+// was closed, the script was used up), from host/common/exit_status.h.
 struct ProgramExit {
   int status = 0;
 };

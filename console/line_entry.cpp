@@ -12,8 +12,6 @@ namespace kw58::console {
 
 namespace {
 
-constexpr int kBreakStatus = 0;
-
 // The keys offered are a number pad; every other character goes into the line as well.
 // clang-format off
 constexpr KeyRow kPadKeys[] = {
@@ -129,7 +127,7 @@ std::string Console::readEntryLine() {
         lineEnd();
         printText(kBreakMessage, LineEnd::No);
         closeConsole();
-        throw ProgramExit{kBreakStatus};
+        throw ProgramExit{0};
       case KeyKind::Ignored:
         continue;
     }

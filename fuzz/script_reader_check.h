@@ -9,8 +9,11 @@
 #include <vector>
 
 #include "console/console.h"
+#include "host/common/exit_status.h"
+#include "host/script/headless_feed.h"
 #include "host/script/headless_host.h"
-#include "host/script/script.h"
+#include "host/script/script_command.h"
+#include "host/script/script_runner.h"
 
 namespace kw58::fuzz {
 
@@ -101,7 +104,7 @@ inline std::string checkScriptReader(std::string_view text) {
   console::Console console(host);
   std::vector<std::string> snaps;
   host::ScriptRunner runner(
-      std::move(script), host,
+      std::move(script), host::clockSetter(host),
       [&](const std::string& name, const console::ScreenModel&) { snaps.push_back(name); });
   int requests = 0;
   host.setFeed([&](const console::KeyRequest& request, const console::ScreenModel& screen,
@@ -115,7 +118,7 @@ inline std::string checkScriptReader(std::string_view text) {
     // A long `polls` line met line entry, which keeps asking: the script is still running.
   } catch (const console::ProgramExit& exit) {
     // Used up while the game waited, or Ctrl-C in line entry.
-    if (exit.status != host::kEndedWhileWaiting && exit.status != 0) {
+    if (exit.status != host::exitStatus(host::ExitStatus::EndedWhileWaiting) && exit.status != 0) {
       return "the run ended with status " + std::to_string(exit.status);
     }
   } catch (const host::ScriptError& error) {

@@ -14,12 +14,14 @@
 #include <vector>
 
 #include "console/key_table.h"
+#include "host/common/exit_status.h"
 #include "host/script/game_recording.h"
 #include "host/script/kept_game.h"
 #include "host/script/picture_hash.h"
 #include "host/script/recorder.h"
 #include "host/script/recording_host.h"
-#include "host/script/script.h"
+#include "host/script/script_command.h"
+#include "host/script/script_runner.h"
 #include "tests/support/script_helpers.h"
 
 namespace kw58::host {
@@ -60,10 +62,10 @@ class PlayerHost : public HeadlessHost {
  public:
   // `cutInDelay`: end the run from inside that delay (1-based), as SIGTERM mid-race does.
   explicit PlayerHost(std::string_view player, std::uint64_t cutInDelay = 0)
-      : runner_(parseScript(player, "player.script"), *this,
+      : runner_(parseScript(player, "player.script"), clockSetter(*this),
                 [](const std::string&, const console::ScreenModel&) {}),
         cutInDelay_(cutInDelay) {
-    runner_.attach();
+    feedFrom(*this, runner_);
   }
 
   void open(const console::ScreenModel& screen) override {
@@ -174,7 +176,7 @@ Continued continueGame(std::optional<std::string_view> kept, std::string_view pl
     playKeptGame(testing::playRealGame, live, kept, kHead, kName, hooks);
     ADD_FAILURE() << "the game ended by itself";
   } catch (const console::ProgramExit& exit) {
-    EXPECT_EQ(exit.status, kEndedWhileWaiting);
+    EXPECT_EQ(exit.status, exitStatus(ExitStatus::EndedWhileWaiting));
   }
   result.liveOpens = live.opens();
   result.firstLivePicture = live.firstPicture();

@@ -15,8 +15,11 @@
 #include "console/key_tokens.h"
 #include "game/flow.h"
 #include "host/common/snapshot.h"
+#include "host/script/headless_feed.h"
 #include "host/script/headless_host.h"
-#include "host/script/script.h"
+#include "host/script/script_command.h"
+#include "host/script/script_runner.h"
+#include "host/script/scripted_play.h"
 
 namespace kw58::testing {
 namespace {
@@ -56,13 +59,14 @@ GameRun play(const std::string& scriptText) {
   GameRun run;
   KeysHost headless;
   console::Console console(headless);
-  host::ScriptRunner runner(host::parseScript(scriptText, "keys.script"), headless,
+  host::ScriptRunner runner(host::parseScript(scriptText, "keys.script"),
+                            host::clockSetter(headless),
                             [&](const std::string& name, const ScreenModel& screen) {
                               Snap& snap = name == "before" ? run.before : run.after;
                               snap.screen = std::make_unique<ScreenModel>(screen);
                               snap.keys = headless.keys();
                             });
-  runner.attach();
+  host::feedFrom(headless, runner);
   std::ostringstream err;
   run.status = host::playScripted(playRealGame, console, runner, headless, err, {});
   // A key that ends the game (Q, Ctrl+C in entry) leaves the closing snap unread, which the
@@ -208,9 +212,9 @@ TEST(KeyTablesScript, TheHostHearsEachChangeAndNoneBetweenScreens) {
   Heard headless;
   console::Console console(headless);
   host::ScriptRunner runner(
-      host::parseScript("wait\nkey 2\nwait\nkey 3\nwait\nkey q\nwait\n", "keys.script"), headless,
-      [](const std::string&, const ScreenModel&) {});
-  runner.attach();
+      host::parseScript("wait\nkey 2\nwait\nkey 3\nwait\nkey q\nwait\n", "keys.script"),
+      host::clockSetter(headless), [](const std::string&, const ScreenModel&) {});
+  host::feedFrom(headless, runner);
   std::ostringstream err;
   EXPECT_EQ(host::playScripted(playRealGame, console, runner, headless, err, {}), 3);
   const std::vector<std::string> expected = {"title", "none", "colour",   "none",

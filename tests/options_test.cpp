@@ -10,6 +10,7 @@
 #include "app/program.h"
 #include "app/version.h"
 #include "console/console.h"
+#include "host/common/exit_status.h"
 
 namespace kw58::app {
 namespace {
@@ -236,7 +237,7 @@ TEST(Program, BadOptionGivesOneLineAndWhereHelpIsOnStandardError) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.firstLine);
     const ProgramRun run = runWith(c.args);
-    EXPECT_EQ(run.status, kUsageErrorStatus);
+    EXPECT_EQ(run.status, host::exitStatus(host::ExitStatus::UsageError));
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, c.firstLine + std::string("Try 'kw58 --help'.\n"));
     EXPECT_FALSE(run.windowOpened);
@@ -260,7 +261,7 @@ TEST(Program, EndsEscapingTheWindowAreCaught) {
   const ProgramRun fault = runWith({}, [](const Options&, const host::GameFunction&) -> int {
     throw console::ConsoleFault("plot: x 640 is outside 0..639");
   });
-  EXPECT_EQ(fault.status, console::kConsoleFaultStatus);
+  EXPECT_EQ(fault.status, host::exitStatus(host::ExitStatus::InternalError));
   EXPECT_EQ(fault.err, "kw58: internal error: plot: x 640 is outside 0..639\n");
 }
 

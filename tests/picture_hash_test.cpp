@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "host/script/picture_hash.h"
-#include "host/script/script.h"
+#include "host/script/script_command.h"
 
 namespace kw58::host {
 namespace {

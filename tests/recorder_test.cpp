@@ -10,9 +10,11 @@
 #include <sstream>
 #include <string>
 
+#include "host/common/exit_status.h"
 #include "host/script/recorder.h"
 #include "host/script/recording_host.h"
-#include "host/script/script.h"
+#include "host/script/script_command.h"
+#include "host/script/script_runner.h"
 #include "host/script/script_writer.h"
 #include "tests/support/files.h"
 #include "tests/support/script_helpers.h"
@@ -54,9 +56,9 @@ struct Recording {
 // the game.
 Recording record(std::string_view player, HeadlessHost& inner,
                  const GameFunction& game = testing::playRealGame) {
-  ScriptRunner runner(parseScript(player, "player.script"), inner,
+  ScriptRunner runner(parseScript(player, "player.script"), clockSetter(inner),
                       [](const std::string&, const console::ScreenModel&) {});
-  runner.attach();
+  feedFrom(inner, runner);
   const fs::path path = tempPath("recording");
   Recording result;
   {
@@ -202,10 +204,11 @@ TEST(ReplayRecord, EndsAndClockReadingsReplayAsRecorded) {
        "clock 01:02:03.04\npolls 9\nclock 05:06:07.08\n"
        "polls 9\nkey c\nclock 09:10:11.12\npolls 3\nkey c q\n",
        0, 0, "quit", 0, true},
-      {"window closed at a request", "polls 5\nkey c\npolls 3\n", 0, kEndedWhileWaiting,
-       "the window was closed", kEndedWhileWaiting, true},
+      {"window closed at a request", "polls 5\nkey c\npolls 3\n", 0,
+       exitStatus(ExitStatus::EndedWhileWaiting), "the window was closed",
+       exitStatus(ExitStatus::EndedWhileWaiting), true},
       {"window closed in a delay", "polls 5\nkey d\npolls 2\nkey d\n", 2, 0,
-       "the window was closed during a delay", kEndedWhileWaiting, false},
+       "the window was closed during a delay", exitStatus(ExitStatus::EndedWhileWaiting), false},
       {"Ctrl-C in line entry", "polls 2\nkey e\ntype 12\nkey ctrl-c\n", 0, 0, "quit", 0, true},
   };
   for (const Case& c : cases) {
@@ -251,7 +254,7 @@ TEST(ReplayRecord, OneKeyChangedFailsAtTheFirstCheckAfterIt) {
 
   const testing::ScriptResult replay =
       testing::playScript(changed, testing::playRealGame, "game.kw58");
-  EXPECT_EQ(replay.status, kCheckFailedStatus);
+  EXPECT_EQ(replay.status, exitStatus(ExitStatus::CheckFailed));
   EXPECT_EQ(replay.error, "game.kw58:" + std::to_string(check - lines.begin() + 1) +
                               ": the screen differs from the recorded one");
 }
@@ -268,7 +271,7 @@ TEST(ReplayRecord, TheCheckAfterTheGamesEndIsVerified) {
   const int line = static_cast<int>(std::count(before.begin(), before.end(), '\n')) + 1;
 
   const testing::ScriptResult replay = testing::playScript(changed, clockGame, "end.kw58");
-  EXPECT_EQ(replay.status, kCheckFailedStatus);
+  EXPECT_EQ(replay.status, exitStatus(ExitStatus::CheckFailed));
   EXPECT_EQ(replay.error,
             "end.kw58:" + std::to_string(line) + ": the screen differs from the recorded one");
 }

@@ -9,9 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "host/common/exit_status.h"
 #include "host/script/picture_hash.h"
 #include "host/script/replay_host.h"
-#include "host/script/script.h"
+#include "host/script/script_command.h"
 #include "tests/support/files.h"
 #include "tests/support/script_helpers.h"
 
@@ -98,7 +99,7 @@ TEST(ReplayWatch, ThePlayersKeysAreIgnoredExceptEscape) {
       {"a check that fails",
        "key a\nkey c\ncheck " + hash + "\nkey d\n",
        {},
-       kCheckFailedStatus,
+       exitStatus(ExitStatus::CheckFailed),
        "ac      ",
        "kw58: the screen found at line 3 is in 3.png\n"
        "w.kw58:3: the screen differs from the recorded one\n"},
@@ -111,7 +112,7 @@ TEST(ReplayWatch, ThePlayersKeysAreIgnoredExceptEscape) {
     EXPECT_EQ(watched.status, c.status);
     EXPECT_EQ(watched.row1, c.row1);
     EXPECT_EQ(watched.err, c.err);
-    EXPECT_EQ(fs::exists(dir / "3.png"), c.status == kCheckFailedStatus);
+    EXPECT_EQ(fs::exists(dir / "3.png"), c.status == exitStatus(ExitStatus::CheckFailed));
   }
   fs::remove_all(dir);
 }
@@ -127,7 +128,7 @@ TEST(ReplayWatch, ItsFilesNeverReplaceAFile) {
   }
   fs::create_symlink(dir / "elsewhere.png", dir / "notes-2.png");
   const Watched watched = watch("key a\nsnap notes\ncheck 0000000000000000\n", {}, dir);
-  EXPECT_EQ(watched.status, kCheckFailedStatus);
+  EXPECT_EQ(watched.status, exitStatus(ExitStatus::CheckFailed));
   EXPECT_EQ(watched.err,
             "kw58: snap notes: notes-3.png notes-3.txt\n"
             "kw58: the screen found at line 3 is in 3-2.png\n"

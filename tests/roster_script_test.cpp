@@ -8,6 +8,7 @@
 #include <string>
 
 #include "console/compose.h"
+#include "host/common/exit_status.h"
 #include "roster/sprites.h"
 #include "tests/support/files.h"
 #include "tests/support/script_helpers.h"
@@ -47,7 +48,7 @@ int wrongPixels(const console::RgbImage& image, int x, int y, int frame) {
 TEST(RosterScriptTest, RunsToTheOddsBoardAndWaits) {
   const auto& run = played();
   EXPECT_EQ(run.error, "");
-  EXPECT_EQ(run.status, host::kEndedWhileWaiting);
+  EXPECT_EQ(run.status, host::exitStatus(host::ExitStatus::EndedWhileWaiting));
   for (const char* snap : {"roster", "two_brackets", "start_wait", "still_waiting", "odds_board"}) {
     EXPECT_EQ(run.snaps.count(snap), 1u) << snap;
   }

@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "host/script/script.h"
+#include "host/script/script_command.h"
+#include "host/script/script_source.h"
 #include "tests/support/key_bytes.h"
 
 namespace kw58::host {

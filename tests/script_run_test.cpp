@@ -12,7 +12,8 @@
 
 #include "console/console.h"
 #include "host/common/exit_status.h"
-#include "host/script/script.h"
+#include "host/script/run_script.h"
+#include "host/script/script_command.h"
 #include "record/one_based.h"
 #include "tests/support/files.h"
 #include "tests/support/script_helpers.h"
@@ -60,7 +61,7 @@ int echoGame(Console& console) {
 
 TEST(ScriptIdle, AGameWritingItsPromptAgainSitsWaiting) {
   const testing::ScriptResult run = testing::playScript("key a\nwait\nsnap idle\n", echoGame);
-  EXPECT_EQ(run.status, kEndedWhileWaiting);
+  EXPECT_EQ(run.status, exitStatus(ExitStatus::EndedWhileWaiting));
   EXPECT_EQ(run.error, "");
   EXPECT_EQ(run.textRow("idle", 1).substr(0, 2), "a ");
   EXPECT_EQ(run.textRow("idle", 25).substr(0, 3), ">  ");
@@ -116,12 +117,13 @@ TEST_F(ScriptRun, GameEndingItselfGivesStatusZeroAndSnapshotsInANewDirectory) {
 }
 
 TEST_F(ScriptRun, UsedUpScriptGivesStatusThree) {
-  EXPECT_EQ(run("key a\n", dir_), kEndedWhileWaiting);
+  EXPECT_EQ(run("key a\n", dir_), exitStatus(ExitStatus::EndedWhileWaiting));
   EXPECT_EQ(err_.str(), "");
 }
 
 TEST_F(ScriptRun, SyntaxErrorStopsBeforeAnythingRuns) {
-  EXPECT_EQ(run("key a\nsnap early\nkey b\nfly away\n", dir_ / "out"), kScriptErrorStatus);
+  EXPECT_EQ(run("key a\nsnap early\nkey b\nfly away\n", dir_ / "out"),
+            exitStatus(ExitStatus::UsageError));
   EXPECT_EQ(err_.str(), (dir_ / "play.script").string() + ":4: unknown command \"fly\"\n");
   EXPECT_FALSE(started_);
   EXPECT_FALSE(fs::exists(dir_ / "out" / "early.png"));
@@ -129,13 +131,15 @@ TEST_F(ScriptRun, SyntaxErrorStopsBeforeAnythingRuns) {
 
 TEST_F(ScriptRun, OverlongUtf8IsRefusedBeforeAnythingRuns) {
   // C0 80 would otherwise be typed as a NUL byte and E0 80 AF as a slash.
-  EXPECT_EQ(run("key a\ntype \xC0\x80\ntype \xE0\x80\xAF\n", dir_), kScriptErrorStatus);
+  EXPECT_EQ(run("key a\ntype \xC0\x80\ntype \xE0\x80\xAF\n", dir_),
+            exitStatus(ExitStatus::UsageError));
   EXPECT_EQ(err_.str(), (dir_ / "play.script").string() + ":2: the line is not valid UTF-8\n");
   EXPECT_FALSE(started_);
 }
 
 TEST_F(ScriptRun, RuntimeErrorKeepsTheSnapshotsAlreadyWritten) {
-  EXPECT_EQ(run("key x\nsnap before\nkey r\nwait\nsnap after\n", dir_), kScriptErrorStatus);
+  EXPECT_EQ(run("key x\nsnap before\nkey r\nwait\nsnap after\n", dir_),
+            exitStatus(ExitStatus::UsageError));
   EXPECT_EQ(err_.str(), (dir_ / "play.script").string() +
                             ":4: wait did not settle within 1000000 key requests\n");
   EXPECT_TRUE(fs::exists(dir_ / "before.png"));
@@ -144,26 +148,27 @@ TEST_F(ScriptRun, RuntimeErrorKeepsTheSnapshotsAlreadyWritten) {
 }
 
 TEST_F(ScriptRun, ConsoleFaultIsAnInternalError) {
-  EXPECT_EQ(run("key a !\n", dir_), console::kConsoleFaultStatus);
+  EXPECT_EQ(run("key a !\n", dir_), host::exitStatus(host::ExitStatus::InternalError));
   EXPECT_EQ(err_.str(), "kw58: internal error: locate: row 99 is outside 1..25\n");
 }
 
 TEST_F(ScriptRun, TableNumberOutOfRangeIsAnInternalError) {
   // A logic_error that is no ConsoleFault once ended the process with an abort.
-  EXPECT_EQ(run("key a #\n", dir_), kInternalErrorStatus);
+  EXPECT_EQ(run("key a #\n", dir_), exitStatus(ExitStatus::InternalError));
   EXPECT_EQ(err_.str(), "kw58: internal error: table number 7 outside 1..6\n");
 }
 
 TEST_F(ScriptRun, MissingScriptFile) {
   ScriptOptions options;
   options.scriptPath = (dir_ / "none.script").string();
-  EXPECT_EQ(runScript(options, echoGame, err_), kScriptErrorStatus);
-  EXPECT_EQ(err_.str(), options.scriptPath + ": cannot open the script (No such file or directory)\n");
+  EXPECT_EQ(runScript(options, echoGame, err_), exitStatus(ExitStatus::UsageError));
+  EXPECT_EQ(err_.str(),
+            options.scriptPath + ": cannot open the script (No such file or directory)\n");
 }
 
 TEST_F(ScriptRun, OutputDirectoryThatIsAFile) {
   std::ofstream(dir_ / "plain") << "x";
-  EXPECT_EQ(run("key q\n", dir_ / "plain"), kScriptErrorStatus);
+  EXPECT_EQ(run("key q\n", dir_ / "plain"), exitStatus(ExitStatus::UsageError));
   EXPECT_FALSE(started_);
   EXPECT_NE(err_.str().find("kw58: cannot create the snapshot directory"), std::string::npos);
 }
@@ -180,7 +185,7 @@ TEST_F(ScriptRun, StatsCountWhatTheGameDid) {
 }
 
 TEST_F(ScriptRun, StatsArePrintedWhenTheScriptRunsOut) {
-  EXPECT_EQ(run("key a\n", dir_, true), kEndedWhileWaiting);
+  EXPECT_EQ(run("key a\n", dir_, true), exitStatus(ExitStatus::EndedWhileWaiting));
   EXPECT_EQ(err_.str(),
             "polls 2\n"
             "keys 1\n"
@@ -201,16 +206,16 @@ TEST(ScriptHelpers, PlayScriptKeepsSnapshotsInMemory) {
 
 TEST(ScriptHelpers, PlayScriptEndsAsTheProgramDoes) {
   const testing::ScriptResult fault = testing::playScript("key !\n", echoGame);
-  EXPECT_EQ(fault.status, kInternalErrorStatus);
+  EXPECT_EQ(fault.status, exitStatus(ExitStatus::InternalError));
   EXPECT_EQ(fault.error, "kw58: internal error: locate: row 99 is outside 1..25");
   const testing::ScriptResult range = testing::playScript("key #\n", echoGame);
-  EXPECT_EQ(range.status, kInternalErrorStatus);
+  EXPECT_EQ(range.status, exitStatus(ExitStatus::InternalError));
   EXPECT_EQ(range.error, "kw58: internal error: table number 7 outside 1..6");
 }
 
 TEST(ScriptHelpers, PlayScriptReportsMistakes) {
   const testing::ScriptResult run = testing::playScript("key nope\n", echoGame, "bad.script");
-  EXPECT_EQ(run.status, kScriptErrorStatus);
+  EXPECT_EQ(run.status, exitStatus(ExitStatus::UsageError));
   EXPECT_EQ(run.error, "bad.script:1: unknown key \"nope\"");
 }
 

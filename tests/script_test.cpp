@@ -6,8 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "host/common/exit_status.h"
+#include "host/script/headless_feed.h"
 #include "host/script/headless_host.h"
-#include "host/script/script.h"
+#include "host/script/script_command.h"
+#include "host/script/script_runner.h"
 
 namespace kw58::host {
 namespace {
@@ -20,12 +23,12 @@ class FakeGame {
  public:
   explicit FakeGame(const std::string& scriptText)
       : screen_(std::make_unique<console::ScreenModel>()),
-        runner_(parseScript(scriptText, "t.script"), host_,
+        runner_(parseScript(scriptText, "t.script"), clockSetter(host_),
                 [this](const std::string& name, const console::ScreenModel& screen) {
                   snaps_.push_back(name + "@" + std::to_string(requests_) + ":" +
                                    std::to_string(screen.revision));
                 }) {
-    runner_.attach();
+    feedFrom(host_, runner_);
   }
 
   // One key request; the result is what pollKey would return.
@@ -66,7 +69,8 @@ class FakeGame {
   ScriptRunner runner_;
 };
 
-int exitStatus(FakeGame& game, bool lineEntry = false) {
+// The status that ends the run within ten requests, or -1.
+int endStatus(FakeGame& game, bool lineEntry = false) {
   try {
     for (int i = 0; i < 10; ++i) game.request(lineEntry);
   } catch (const console::ProgramExit& exit) {
@@ -82,7 +86,7 @@ TEST(ScriptRunner, KeysArriveOnePerRequestInOrder) {
   EXPECT_EQ(game.request(), "c");
   EXPECT_EQ(game.request(), "d");
   EXPECT_EQ(game.request(), "\r");
-  EXPECT_EQ(exitStatus(game), kEndedWhileWaiting);
+  EXPECT_EQ(endStatus(game), exitStatus(ExitStatus::EndedWhileWaiting));
 }
 
 TEST(ScriptRunner, UsedUpEndsAtTheFirstRequestWithNothingLeft) {
@@ -94,7 +98,7 @@ TEST(ScriptRunner, UsedUpEndsAtTheFirstRequestWithNothingLeft) {
 
 TEST(ScriptRunner, AnEmptyScriptEndsAtOnce) {
   FakeGame game("# nothing\n");
-  EXPECT_EQ(exitStatus(game), kEndedWhileWaiting);
+  EXPECT_EQ(endStatus(game), exitStatus(ExitStatus::EndedWhileWaiting));
   EXPECT_EQ(game.requests(), 1);
 }
 
@@ -224,11 +228,11 @@ TEST(ScriptRunner, WaitThatNeverSettlesIsAnErrorAtItsLine) {
 
 TEST(ScriptRunner, SnapFailureIsAnErrorAtItsLine) {
   HeadlessHost host;
-  ScriptRunner runner(parseScript("key a\nsnap x\n", "f.script"), host,
+  ScriptRunner runner(parseScript("key a\nsnap x\n", "f.script"), clockSetter(host),
                       [](const std::string&, const console::ScreenModel&) {
                         throw std::runtime_error("cannot write /x.png");
                       });
-  runner.attach();
+  feedFrom(host, runner);
   auto screen = std::make_unique<console::ScreenModel>();
   console::KeyQueue keys;
   host.keyRequested({}, *screen, keys);
@@ -267,7 +271,7 @@ TEST(HeadlessHost, LineEntryWithNothingLeftEndsAtOnce) {
     host.keyRequested({true, 0}, *screen, keys);
     FAIL() << "no exit";
   } catch (const console::ProgramExit& exit) {
-    EXPECT_EQ(exit.status, kEndedWhileWaiting);
+    EXPECT_EQ(exit.status, exitStatus(ExitStatus::EndedWhileWaiting));
   }
 }
 

@@ -37,7 +37,7 @@ TEST_F(WindowExitStatus, ConsoleFaultIsAnInternalError) {
     console.locate(99, 1);
     return 0;
   });
-  EXPECT_EQ(status, kInternalErrorStatus);
+  EXPECT_EQ(status, exitStatus(ExitStatus::InternalError));
   EXPECT_EQ(err.rfind("kw58: internal error: locate: row 99 ", 0), 0u) << err;
   EXPECT_EQ(err.back(), '\n');
 }
@@ -48,7 +48,7 @@ TEST_F(WindowExitStatus, TableNumberOutOfRangeIsAnInternalError) {
     const game::OneBased<int, 6> slimes;
     return slimes[7];
   });
-  EXPECT_EQ(status, kInternalErrorStatus);
+  EXPECT_EQ(status, exitStatus(ExitStatus::InternalError));
   EXPECT_EQ(err, "kw58: internal error: table number 7 outside 1..6\n");
 }
 

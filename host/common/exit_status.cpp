@@ -3,12 +3,9 @@
 #include <exception>
 #include <ostream>
 
-#include "console/console.h"
 #include "console/host.h"
 
 namespace kw58::host {
-
-static_assert(kInternalErrorStatus == console::kConsoleFaultStatus);
 
 int runToExitStatus(const std::function<int()>& body,
                     const std::function<void(const std::string&)>& report) {
@@ -17,13 +14,14 @@ int runToExitStatus(const std::function<int()>& body,
   } catch (const console::ProgramExit& exit) {
     return exit.status;
   } catch (const std::exception& error) {
-    // ConsoleFault and std::out_of_range are both logic_errors; nothing else reaches this far
-    // on purpose either, so every exception is the same internal error.
+    // A ConsoleFault is a call outside the console's limits, a fault of the game like a
+    // std::out_of_range; nothing else reaches this far on purpose either, so every exception is
+    // the same internal error.
     report(std::string("kw58: internal error: ") + error.what());
   } catch (...) {
     report("kw58: internal error: unknown exception");
   }
-  return kInternalErrorStatus;
+  return exitStatus(ExitStatus::InternalError);
 }
 
 int runToExitStatus(const std::function<int()>& body, std::ostream& err) {

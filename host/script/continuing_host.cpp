@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "host/common/exit_status.h"
+
 namespace kw58::host {
 
 ContinuingHost::ContinuingHost(console::Host& live, Script record, std::function<void()> handedOver)
@@ -45,7 +47,7 @@ void ContinuingHost::keyRequested(const console::KeyRequest& request,
       runner_.feed(request, screen, keys);
       return;
     } catch (const console::ProgramExit& exit) {
-      if (exit.status != kEndedWhileWaiting) throw;
+      if (exit.status != exitStatus(ExitStatus::EndedWhileWaiting)) throw;
     }
     handOver(screen);
   }

@@ -8,7 +8,8 @@
 #include <functional>
 
 #include "console/host.h"
-#include "host/script/script.h"
+#include "host/script/script_command.h"
+#include "host/script/script_runner.h"
 
 namespace kw58::host {
 

@@ -1,5 +1,7 @@
 #include "host/script/headless_host.h"
 
+#include "host/common/exit_status.h"
+
 namespace kw58::host {
 
 void HeadlessHost::typeKey(console::KeyText key) {
@@ -36,7 +38,7 @@ void HeadlessHost::keyRequested(const console::KeyRequest& request,
   handOverTypedKeys(keys);
   if (keys.empty() && feed_) feed_(request, screen, keys);
   waiting_ = idle_.observe(request, keys.empty());
-  if (waiting_ && endWhenIdle_) throw console::ProgramExit{kEndedWhileWaiting};
+  if (waiting_ && endWhenIdle_) throw programExit(ExitStatus::EndedWhileWaiting);
 }
 
 void HeadlessHost::delay(std::int64_t iterations, const console::ScreenModel& screen,

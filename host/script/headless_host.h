@@ -8,7 +8,7 @@
 //   host.setTime({12, 0, 0, 50});
 //   host.setEndWhenIdle(true);
 //   console.initScreen();
-//   runSomeScreen(game, console);  // returns, or throws ProgramExit{kEndedWhileWaiting}
+//   runSomeScreen(game, console);  // returns, or ends with ExitStatus::EndedWhileWaiting
 #pragma once
 
 #include <cstdint>
@@ -21,10 +21,6 @@
 #include "console/host.h"
 
 namespace kw58::host {
-
-// The status a headless run ends with when the game waits for a key that will never come (the
-// script is used up): the same as a window closed by the player mid-game in a scripted world.
-inline constexpr int kEndedWhileWaiting = 3;
 
 class HeadlessHost : public console::Host {
  public:
@@ -42,8 +38,8 @@ class HeadlessHost : public console::Host {
   void typeKeys(const std::vector<console::KeyText>& keys);
   void setTime(console::TimeOfDay time) { time_ = time; }
 
-  // Tests: end the run with ProgramExit{kEndedWhileWaiting} as soon as the game sits waiting for
-  // a key with nothing left to give (the idle test of IdleTracker), instead of handing it empty
+  // Tests: end the run with ExitStatus::EndedWhileWaiting as soon as the game sits waiting for a
+  // key with nothing left to give (the idle test of IdleTracker), instead of handing it empty
   // polls for ever.
   void setEndWhenIdle(bool end) { endWhenIdle_ = end; }
 

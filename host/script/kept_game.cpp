@@ -1,6 +1,8 @@
 #include "host/script/kept_game.h"
 
+#include "console/console.h"
 #include "host/script/continuing_host.h"
+#include "host/script/script_command.h"
 
 namespace kw58::host {
 namespace {

@@ -12,7 +12,7 @@
 
 #include "console/host.h"
 #include "host/common/game_function.h"
-#include "host/script/script.h"
+#include "host/script/script_command.h"
 
 namespace kw58::host {
 

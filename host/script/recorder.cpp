@@ -4,7 +4,7 @@
 #include <ctime>
 
 #include "host/script/picture_hash.h"
-#include "host/script/script.h"
+#include "host/script/script_command.h"
 
 namespace kw58::host {
 namespace {

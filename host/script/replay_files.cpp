@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "host/script/replay_host.h"
+#include "host/script/snapshot_files.h"
 
 namespace kw58::host {
 

@@ -1,5 +1,7 @@
 #include "host/script/replay_host.h"
 
+#include "host/common/exit_status.h"
+
 namespace kw58::host {
 namespace {
 
@@ -19,11 +21,11 @@ ReplayHost::ReplayHost(console::Host& inner, ScriptSource script, ScriptRunner::
 void ReplayHost::dropPlayerKeys() {
   bool escape = false;
   while (!playerKeys_.empty()) escape = playerKeys_.pop() == console::keys::kEscape || escape;
-  if (escape) throw console::ProgramExit{0};
+  if (escape) throw programExit(ExitStatus::Ok);
 }
 
 void ReplayHost::holdUntilKey(const console::KeyRequest& request,
-                              const console::ScreenModel& screen, int status) {
+                              const console::ScreenModel& screen, ExitStatus status) {
   playerKeys_.clear();
   try {
     // The same request again and again: the inner host sees a game that waits and sleeps
@@ -32,7 +34,7 @@ void ReplayHost::holdUntilKey(const console::KeyRequest& request,
   } catch (const console::ProgramExit&) {
     // Closing the window ends the replay as a key does.
   }
-  throw console::ProgramExit{status};
+  throw programExit(status);
 }
 
 void ReplayHost::keyRequested(const console::KeyRequest& request,
@@ -41,11 +43,11 @@ void ReplayHost::keyRequested(const console::KeyRequest& request,
     try {
       runner_.feed(request, screen, keys);
     } catch (const console::ProgramExit& exit) {
-      if (exit.status != kEndedWhileWaiting) throw;
-      holdUntilKey(request, screen, 0);
+      if (exit.status != exitStatus(ExitStatus::EndedWhileWaiting)) throw;
+      holdUntilKey(request, screen, ExitStatus::Ok);
     } catch (const CheckFailed& failed) {
       report_(failed, screen);
-      holdUntilKey(request, screen, kCheckFailedStatus);
+      holdUntilKey(request, screen, ExitStatus::CheckFailed);
     }
   }
   if (!keys.empty()) playerKeys_.push(kStandInKey);
@@ -64,9 +66,9 @@ int ReplayHost::finish(const console::ScreenModel& screen) {
     runner_.finish(screen);
   } catch (const CheckFailed& failed) {
     report_(failed, screen);
-    return kCheckFailedStatus;
+    return exitStatus(ExitStatus::CheckFailed);
   }
-  return 0;
+  return exitStatus(ExitStatus::Ok);
 }
 
 }  // namespace kw58::host

@@ -8,7 +8,10 @@
 #include <iosfwd>
 
 #include "console/host.h"
-#include "host/script/script.h"
+#include "host/common/exit_status.h"
+#include "host/script/script_command.h"
+#include "host/script/script_runner.h"
+#include "host/script/script_source.h"
 
 namespace kw58::host {
 
@@ -28,7 +31,7 @@ class ReplayHost : public console::Host {
 
   // console::Host. When the script is used up, or a check fails, the game stands still on that
   // screen until the player presses a key (or closes the window); then ProgramExit ends the
-  // program, with status 0 or kCheckFailedStatus.
+  // program, with ExitStatus::Ok or ExitStatus::CheckFailed.
   void open(const console::ScreenModel& screen) override { inner_.open(screen); }
   void close(console::GameEnd how) override { inner_.close(how); }
   void keyRequested(const console::KeyRequest& request, const console::ScreenModel& screen,
@@ -44,10 +47,11 @@ class ReplayHost : public console::Host {
   int finish(const console::ScreenModel& screen);
 
  private:
-  // Throws ProgramExit{0} when the player pressed Escape; forgets every other key.
+  // Ends the program with ExitStatus::Ok when the player pressed Escape; forgets every other
+  // key.
   void dropPlayerKeys();
   [[noreturn]] void holdUntilKey(const console::KeyRequest& request,
-                                 const console::ScreenModel& screen, int status);
+                                 const console::ScreenModel& screen, ExitStatus status);
 
   console::Host& inner_;
   ScriptRunner runner_;

@@ -1,5 +1,8 @@
 #include "host/script/replay_session.h"
 
+#include "host/common/exit_status.h"
+#include "host/script/script_command.h"
+#include "host/script/script_source.h"
 
 namespace kw58::host {
 
@@ -39,7 +42,7 @@ int ReplaySession::gameReturned(int status, const console::ScreenModel& screen) 
   // A game that returns has closed its console, which ended the recording already.
   if (replay_) {
     const int replayStatus = replay_->finish(screen);
-    if (replayStatus != 0) return replayStatus;
+    if (replayStatus != exitStatus(ExitStatus::Ok)) return replayStatus;
   }
   return status;
 }

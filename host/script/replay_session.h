@@ -31,7 +31,7 @@ struct ReplayOptions {
 };
 
 // A file that cannot be created, or a replay that is not a valid script; what() is the whole
-// message. The program ends with kScriptErrorStatus before a window opens.
+// message. The program ends with ExitStatus::UsageError before a window opens.
 class ReplayFileError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;

@@ -30,8 +30,6 @@ class CheckFailed : public ScriptError {
   int line_;
 };
 
-inline constexpr int kScriptErrorStatus = 2;
-inline constexpr int kCheckFailedStatus = 4;
 // A wait that has not settled after this many key requests never will.
 inline constexpr std::uint64_t kWaitRequestLimit = 1'000'000;
 inline constexpr std::uint64_t kPollsLimit = 1'000'000'000;

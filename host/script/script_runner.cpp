@@ -1,26 +1,19 @@
 // Running a script: lines are carried out only when the game asks for a key and finds the
 // queue empty, so scripted keys arrive exactly as keys typed ahead on a keyboard would. No file
 // access in here: the page links it too.
-#include "host/script/script.h"
+#include "host/script/script_runner.h"
+
+#include <exception>
+#include <iterator>
+#include <utility>
 
 #include "host/common/exit_status.h"
 #include "host/script/picture_hash.h"
 
 namespace kw58::host {
 
-ScriptRunner::ScriptRunner(ScriptSource script, HeadlessHost& host, SnapFunction snap)
-    : script_(std::move(script)),
-      host_(&host),
-      clock_([&host](console::TimeOfDay time) { host.setTime(time); }),
-      snap_(std::move(snap)) {}
-
 ScriptRunner::ScriptRunner(ScriptSource script, ClockFunction clock, SnapFunction snap)
     : script_(std::move(script)), clock_(std::move(clock)), snap_(std::move(snap)) {}
-
-void ScriptRunner::attach() {
-  host_->setFeed([this](const console::KeyRequest& request, const console::ScreenModel& screen,
-                        console::KeyQueue& keys) { feed(request, screen, keys); });
-}
 
 void ScriptRunner::fail(const ScriptCommand& command, const std::string& message) const {
   throw ScriptError(script_.fileName() + ":" + std::to_string(command.line) + ": " + message);
@@ -89,7 +82,7 @@ void ScriptRunner::feed(const console::KeyRequest& request, const console::Scree
     hold_ = Hold::None;
     advance();
   }
-  if (!runLines(request, screen)) throw console::ProgramExit{kEndedWhileWaiting};
+  if (!runLines(request, screen)) throw programExit(ExitStatus::EndedWhileWaiting);
   fillQueue(keys);
 }
 

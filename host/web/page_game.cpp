@@ -71,14 +71,14 @@ int watchOnPage(const GameFunction& game, WebHost& host, const std::string& text
   console::Console console(replay);
   const int status = game(console);
   const int replayStatus = replay.finish(console.screen());
-  return replayStatus != 0 ? replayStatus : status;
+  return replayStatus != exitStatus(ExitStatus::Ok) ? replayStatus : status;
 }
 
 }  // namespace
 
 int runInBrowser(const GameFunction& game, const std::vector<std::string>& head, PageStart start) {
   running = true;
-  int status = 0;
+  int status = exitStatus(ExitStatus::Ok);
   {
     WebHost host;
     const GameFunction shown = showingTheEnd(game, host);
@@ -90,7 +90,7 @@ int runInBrowser(const GameFunction& game, const std::vector<std::string>& head,
                 return watchOnPage(shown, host, *watched);
               } catch (const ScriptError& error) {
                 printLine(error.what());
-                return kScriptErrorStatus;
+                return exitStatus(ExitStatus::UsageError);
               }
             }
             return playOnPage(shown, host, head, page::keptRecord());

@@ -14,10 +14,10 @@ namespace kw58::host {
 // is a new game.
 enum class PageStart { Asked, NewGame };
 
-// Plays `game` on the page and returns its exit status (0 when the game ends, the status of a
-// ProgramExit, 70 for a console fault). The player's game is recorded through recordLine with
-// the comment lines `head` (recordingHead(version) first) and a kept record that does not start
-// with head's first line is refused. The page is told when it ended.
+// Plays `game` on the page and returns its exit status (ExitStatus::Ok when the game ends, the
+// status of a ProgramExit, ExitStatus::InternalError for a fault). The player's game is recorded
+// through recordLine with the comment lines `head` (recordingHead(version) first) and a kept record
+// that does not start with head's first line is refused. The page is told when it ended.
 int runInBrowser(const GameFunction& game, const std::vector<std::string>& head, PageStart start);
 
 // True while runInBrowser runs, up to the moment the page is told the game ended. The page

@@ -8,6 +8,7 @@
 #include <iostream>
 #include <string>
 
+#include "host/common/exit_status.h"
 #include "host/common/typed_text.h"
 #include "host/window/screenshot.h"
 #include "host/window/sdl_keys.h"
@@ -248,7 +249,7 @@ PacingTime SdlHost::service(const console::ScreenModel& screen, console::KeyQueu
     if (!pauseRequested_ || quitRequested_) break;
     holdPaused(screen);
   }
-  if (quitRequested_) throw console::ProgramExit{0};
+  if (quitRequested_) throw programExit(ExitStatus::Ok);
   for (console::KeyText& key : textInput_.release()) typed(std::move(key));
   while (!typed_.empty() && keys.size() < console::KeyQueue::kCapacity) {
     keys.push(std::move(typed_.front()));
@@ -264,7 +265,7 @@ PacingTime SdlHost::service(const console::ScreenModel& screen, console::KeyQueu
 
 void SdlHost::keyRequested(const console::KeyRequest& request, const console::ScreenModel& screen,
                            console::KeyQueue& keys) {
-  if (quitRequested_) throw console::ProgramExit{0};
+  if (quitRequested_) throw programExit(ExitStatus::Ok);
   lineEntry_ = request.lineEntry;
   // A busy game polling between its own drawing only needs the event queue looked at now and
   // then; keys wait there meanwhile, in order.
@@ -298,7 +299,7 @@ void SdlHost::keyRequested(const console::KeyRequest& request, const console::Sc
 
 void SdlHost::delay(std::int64_t iterations, const console::ScreenModel& screen,
                     console::KeyQueue& keys) {
-  if (quitRequested_) throw console::ProgramExit{0};
+  if (quitRequested_) throw programExit(ExitStatus::Ok);
   lineEntry_ = false;
   const PacingTime deadline = time_.now() + delayLength(iterations);
   waitUntil(deadline, time_, [&] { return service(screen, keys); });

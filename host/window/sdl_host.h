@@ -1,7 +1,7 @@
 // The console's host in an SDL window. It collects keys into the console's queue, shows the
 // screen model, paces delays on the wall clock and beeps. Closing the window (or SIGINT or
 // SIGTERM, which SDL turns into a quit event) ends the game from inside the next key request
-// or delay with ProgramExit{0}.
+// or delay with ExitStatus::Ok.
 #pragma once
 
 #include <SDL.h>
@@ -77,7 +77,8 @@ class SdlHost : public console::Host {
 
  private:
   // Takes every waiting event, moves keys into the queue and presents when due; returns when it
-  // next wants to run (see Presenter::update). Throws ProgramExit{0} once a quit arrived.
+  // next wants to run (see Presenter::update). Ends the game with ExitStatus::Ok once a quit
+  // arrived.
   PacingTime service(const console::ScreenModel& screen, console::KeyQueue& keys);
   void handleEvent(const SDL_Event& event, const console::ScreenModel& screen);
   void handleWindowEvent(const SDL_WindowEvent& event);

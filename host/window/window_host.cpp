@@ -28,7 +28,6 @@ namespace kw58::host {
 
 namespace {
 
-constexpr int kNoWindowStatus = 1;
 constexpr char kVisibleVideoDrivers[] = "x11,wayland,KMSDRM";
 
 // SDL stays initialised for exactly the life of the window run, whichever way it ends.
@@ -46,7 +45,7 @@ class SdlVideo {
 
 int noWindow(const char* reason) {
   std::fprintf(stderr, "kw58: no window could be opened (%s)\n", reason);
-  return kNoWindowStatus;
+  return exitStatus(ExitStatus::NoWindow);
 }
 
 // Watching a recorded game: its keys at the window's pace.
@@ -57,7 +56,7 @@ int watchReplay(SdlHost& host, ReplaySession& session, const GameFunction& game)
   } catch (const ScriptError& error) {
     // A replay line that cannot be carried out (a `wait` that never settles).
     std::cerr << error.what() << '\n';
-    return kScriptErrorStatus;
+    return exitStatus(ExitStatus::UsageError);
   } catch (...) {
     session.gameFailed();
     throw;
@@ -107,7 +106,7 @@ int runInWindow(const WindowOptions& options, const ReplayOptions& replay,
     session.emplace(replay, std::cerr);
   } catch (const ReplayFileError& error) {
     std::cerr << error.what() << '\n';
-    return kScriptErrorStatus;
+    return exitStatus(ExitStatus::UsageError);
   }
   // Everything that is the process's rather than the window's is set up here, once: the
   // environment read, signals, the timer slack, SDL's hints and Xlib's handlers.
@@ -147,7 +146,7 @@ int runInWindow(const WindowOptions& options, const ReplayOptions& replay,
       saveRememberedWindow(memoryPath, host.windowToRemember(), std::cerr);
     };
     // What a run leaves behind when it does not end by the game's own return: the window closed,
-    // SIGTERM or SIGHUP (a quit event, which comes out of the game as ProgramExit{0}), or the
+    // SIGTERM or SIGHUP (a quit event, which comes out of the game as ExitStatus::Ok), or the
     // display gone (from inside Xlib, where the program has to end on the spot). A file the
     // program keeps for the next start is written here; the kept game is flushed line by line
     // and stays as it is.

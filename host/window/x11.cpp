@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include <utility>
+
+#include "host/common/exit_status.h"
 #endif
 
 namespace kw58::host {
@@ -18,11 +20,10 @@ namespace {
 
 XErrorHandler previousHandler = nullptr;
 std::function<void()> displayLostWords;
-constexpr int kDisplayLostStatus = 1;
 
 int displayLost(Display*) {
   if (displayLostWords) displayLostWords();
-  ::_exit(kDisplayLostStatus);
+  ::_exit(exitStatus(ExitStatus::NoWindow));
   return 0;  // not reached; Xlib's type wants it
 }
 

@@ -17,6 +17,7 @@
 
 #include "console/compose.h"
 #include "console/console.h"
+#include "host/common/exit_status.h"
 #include "host/common/sjis.h"
 #include "host/common/snapshot.h"
 #include "host/common/utf8.h"
@@ -88,7 +89,7 @@ class ScreenBench {
     host.setFeed([this](const console::KeyRequest& request, const console::ScreenModel& screen,
                         console::KeyQueue& queue) {
       if (onIdle && onIdle(request, screen, queue)) return;
-      if (idlePollsLeft_ == 0) throw console::ProgramExit{host::kEndedWhileWaiting};
+      if (idlePollsLeft_ == 0) throw host::programExit(host::ExitStatus::EndedWhileWaiting);
       --idlePollsLeft_;
     });
     if (clock) host.setTime(*clock);
@@ -105,7 +106,7 @@ class ScreenBench {
     try {
       return screen();
     } catch (const console::ProgramExit& exit) {
-      if (exit.status != host::kEndedWhileWaiting) throw;
+      if (exit.status != host::exitStatus(host::ExitStatus::EndedWhileWaiting)) throw;
       return std::nullopt;
     }
   }

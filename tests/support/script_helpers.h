@@ -14,9 +14,13 @@
 
 #include "console/console.h"
 #include "game/flow.h"
+#include "host/common/exit_status.h"
 #include "host/common/snapshot.h"
+#include "host/script/headless_feed.h"
 #include "host/script/headless_host.h"
-#include "host/script/script.h"
+#include "host/script/script_command.h"
+#include "host/script/script_runner.h"
+#include "host/script/scripted_play.h"
 #include "tests/support/screen_bench.h"
 
 namespace kw58::testing {
@@ -51,17 +55,17 @@ inline ScriptResult playScript(std::string_view scriptText,
   try {
     script = host::parseScript(scriptText, fileName);
   } catch (const host::ScriptError& error) {
-    result.status = host::kScriptErrorStatus;
+    result.status = host::exitStatus(host::ExitStatus::UsageError);
     result.error = error.what();
     return result;
   }
   host::HeadlessHost headless;
   console::Console console(headless);
-  host::ScriptRunner runner(std::move(script), headless,
+  host::ScriptRunner runner(std::move(script), host::clockSetter(headless),
                             [&result](const std::string& name, const console::ScreenModel& screen) {
                               result.snaps[name] = std::make_unique<console::ScreenModel>(screen);
                             });
-  runner.attach();
+  host::feedFrom(headless, runner);
   std::ostringstream err;
   result.status = host::playScripted(game, console, runner, headless, err, {});
   result.error = err.str();

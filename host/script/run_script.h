@@ -1,0 +1,26 @@
+// The whole of `kw58 --script`: the script read from its file, played headless, its snapshots
+// written, and the counters of `--stats`.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+
+#include "console/console.h"
+#include "host/common/game_function.h"
+
+namespace kw58::host {
+
+struct ScriptOptions {
+  std::string scriptPath;
+  std::string outDir = ".";
+  bool stats = false;
+};
+
+// Reads the script, runs `game` on a headless console fed by it and returns the exit status.
+// Errors go to `err`; a failed check also writes DIR/LINE.png.
+int runScript(const ScriptOptions& options, const GameFunction& game, std::ostream& err);
+
+// Writes the `--stats` counters, one "name value" a line.
+void printStats(const console::ConsoleStats& stats, std::ostream& out);
+
+}  // namespace kw58::host

@@ -1,5 +1,6 @@
 # Sourced by the window tests and the window benchmark: starting the X server and the program,
-# the checks, the clean-up at exit and waiting for a colour in the window.
+# the checks, the clean-up at exit, and the waits for what the window shows, its title, a line
+# on standard error and the end of the program.
 #
 # launch_kw58 DIR STDOUT STDERR KW58 ARGS...: starts KW58 with ARGS in DIR, its output in the
 # two files, and waits up to 10 s for its window. Sets $game_pid and $window (empty when no
@@ -103,6 +104,11 @@ wait_game_end() {
   game_pid=
 }
 
+# Every wait below has a bound, in tenths of a second of polling (each poll also takes the time
+# of its screenshot, so the bound in seconds is longer still), and returns 1 when the bound
+# passes: the caller fails with what never came. A bound is there to end a test that would
+# otherwise hang, never to measure a speed: make it generous (tens of seconds).
+
 # count_colour X Y W H R G B: how many pixels of that rectangle of $window's picture show the
 # colour r,g,b (empty for none).
 count_colour() {
@@ -110,12 +116,60 @@ count_colour() {
     convert xwd:- -crop "$3x$4+$1+$2" +repage -format %c histogram:info: 2>/dev/null |
     sed -n "s/^ *\([0-9]*\):.*($5,$6,$7).*/\1/p" | head -n 1
 }
-# wait_colour TENTHS X Y W H R G B: waits up to TENTHS tenths of a second until the rectangle
-# shows the colour; returns 1 when it never did.
+# wait_colour TENTHS X Y W H R G B: waits until the rectangle shows the colour.
 wait_colour() {
   local limit=$1 i=0
   shift
   while [ -z "$(count_colour "$@")" ]; do
+    i=$((i + 1))
+    [ $i -gt "$limit" ] && return 1
+    sleep 0.1
+  done
+}
+# region X Y W H: the RGB bytes of that rectangle of $window's picture, on standard output (a
+# rectangle of a snapshot in the same form: `convert SNAP.png -crop WxH+X+Y rgb:FILE`).
+region() {
+  xwd -id "$window" -silent 2>/dev/null |
+    convert xwd:- -crop "$3x$4+$1+$2" +repage rgb:- 2>/dev/null
+}
+# wait_region TENTHS FILE X Y W H: waits until the rectangle shows exactly the bytes of FILE.
+wait_region() {
+  local limit=$1 file=$2 i=0
+  shift 2
+  until region "$@" | cmp -s - "$file"; do
+    i=$((i + 1))
+    [ $i -gt "$limit" ] && return 1
+    sleep 0.1
+  done
+}
+# wait_change TENTHS X Y W H: waits until the rectangle shows something else than it does now
+# (a picture that moves: the slime walking, the runners of a race).
+wait_change() {
+  local limit=$1 i=0 before
+  shift
+  before=$(region "$@" | md5sum)
+  while [ "$(region "$@" | md5sum)" = "$before" ]; do
+    i=$((i + 1))
+    [ $i -gt "$limit" ] && return 1
+    sleep 0.1
+  done
+}
+# wait_title TENTHS PATTERN: waits until the window's title bar reads PATTERN, a shell pattern
+# (the whole title; `*` for any text).
+wait_title() {
+  local limit=$1 i=0
+  # shellcheck disable=SC2053  # the pattern is meant to match as a pattern
+  until [[ "$(xdotool getwindowname "$window" 2>/dev/null)" == $2 ]]; do
+    i=$((i + 1))
+    [ $i -gt "$limit" ] && return 1
+    sleep 0.1
+  done
+}
+# wait_line TENTHS FILE REGEX: waits until a line of FILE (the program's standard error, say)
+# matches the extended regular expression REGEX.
+wait_line() {
+  local limit=$1 i=0
+  until grep -qE -- "$3" "$2" 2>/dev/null; do
     i=$((i + 1))
     [ $i -gt "$limit" ] && return 1
     sleep 0.1

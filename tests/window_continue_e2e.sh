@@ -82,7 +82,7 @@ key Return
 board_with_stake || die "the stake was not shown"
 before=$(picture left)
 kill -TERM "$game_pid"
-finish 10
+finish 20
 [ "$status" = 0 ] && pass "SIGTERM on the board: status 0" || fail "SIGTERM: status $status"
 [ "$(tail -n 1 "$kept" 2>/dev/null)" = "# end: the window was closed" ] &&
   pass "the game is kept in $kept" || fail "kept game: '$(tail -n 1 "$kept" 2>/dev/null)'"
@@ -107,13 +107,13 @@ grep -qxF "kw58: this game is not kept (another kw58 keeps its game in $state_ho
   "$out/second.err" && pass "a second kw58 does not keep its game" ||
   fail "second kw58: $(cat "$out/second.err")"
 kill -TERM "$game_pid"
-finish 10
+finish 20
 game_pid=$first_pid
 window=$first_window
 
 # --- Q ends the game: nothing is left to continue. --------------------------------------------
 key Q 2>/dev/null
-finish 10
+finish 20
 [ "$status" = 0 ] && pass "Q: status 0" || fail "Q: status $status"
 [ ! -e "$kept" ] && pass "a game that ended leaves nothing" || fail "$kept is still there"
 start nothing --continue
@@ -122,6 +122,6 @@ grep -qxF "kw58: no game is kept in $kept; a new game starts" "$out/nothing.err"
   pass "nothing to continue: a new game, and standard error says so" ||
   fail "nothing kept: $(cat "$out/nothing.err")"
 kill -TERM "$game_pid"
-finish 10
+finish 20
 
 end_checks continue

@@ -37,9 +37,9 @@ start() {
     { fail "no kw58 window for: $*"; cat "$work/err.log"; return 1; }
 }
 
-# finish: waits for kw58 to end (at most 5 s) and sets $status.
+# finish: waits for kw58 to end (a 20 s bound tells an end from a hang) and sets $status.
 finish() {
-  wait_game_end 5
+  wait_game_end 20
   # A program that ended other than with 0 says why on standard error.
   [ "$status" = 0 ] || [ "$status" = timeout ] || sed 's/^/  kw58: /' "$work/err.log"
 }

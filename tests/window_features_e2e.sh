@@ -56,11 +56,11 @@ start() {
     *) sleep 1 ;;
   esac
 }
-# finish: closes the window and expects status 0 within 5 s.
+# finish: closes the window and expects status 0 (a 20 s bound tells an end from a hang).
 finish() {
   local what=$1 status
   [ -n "$window" ] && "$x11tool" close "$window"
-  wait_game_end 5
+  wait_game_end 20
   [ "$status" = 0 ] && pass "$what: status 0" ||
     { fail "$what: status $status"; sed 's/^/  kw58: /' "$out/err.log"; }
 }

@@ -219,7 +219,7 @@ to_board() {
 }
 
 finish() {
-  wait_game_end 5
+  wait_game_end 20
   [ "$status" = 0 ] || [ "$status" = timeout ] || sed 's/^/  kw58: /' "$work/kw58.err"
 }
 

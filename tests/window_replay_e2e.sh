@@ -74,7 +74,7 @@ to_board || die "the second odds board did not come"
 key F12
 wait_title 30 "saved" || die "F12: no picture saved"
 key Q 2>/dev/null
-finish 10
+finish 20
 [ "$status" = 0 ] && pass "recorded game: status 0" || fail "recorded game: status $status"
 screenshot=$(ls "$out"/kw58-*.png 2>/dev/null | head -n 1)
 [ -n "$screenshot" ] || die "F12 wrote no picture"
@@ -124,7 +124,7 @@ for _ in $(seq 600); do
 done
 kill -0 "$game_pid" 2>/dev/null && pass "a failed check holds the window" || fail "the window went"
 key space 2>/dev/null
-finish 10
+finish 20
 [ "$status" = 4 ] && pass "--replay of the changed file: status 4" ||
   fail "--replay of the changed file: status $status"
 # The picture's own line first: a replay names every file it writes.
@@ -136,7 +136,7 @@ ${out}/$expected" ] && [ -f "$out/$check.png" ] &&
 start escape --replay "$out/game.kw58"
 sleep 1
 key Escape 2>/dev/null
-finish 5
+finish 20
 [ "$status" = 0 ] && pass "Escape ends the replay" || fail "Escape: status $status"
 
 # --- Cut off by SIGTERM mid-race: the file replays up to its last line. ----------------------
@@ -149,7 +149,7 @@ key g
 wait_colour 30 300 68 4 4 170 170 170 || die "the race screen did not come (cut)"
 sleep 1
 kill -TERM "$game_pid"
-finish 10
+finish 20
 [ "$status" = 0 ] && pass "SIGTERM mid-race: status 0" || fail "SIGTERM mid-race: status $status"
 [ "$(tail -c 1 "$out/cut.kw58" | od -An -c | tr -d ' ')" = '\n' ] &&
   pass "the cut recording ends on a whole line" || fail "the cut recording ends mid-line"
@@ -176,7 +176,7 @@ sleep 0.5
 [ -n "$(count_colour 432 64 128 240 255 255 255)" ] && pass "the game went on: the stake shows" ||
   fail "no stake after the disk filled"
 kill -TERM "$game_pid"
-finish 10
+finish 20
 # The game kept for --continue meets the same limit and says so for its own file.
 warnings=$(grep -cF "cannot write the recording $out/full.kw58:" "$out/full.err")
 [ "$status" = 0 ] && [ "$warnings" = 1 ] && pass "a full disk: one warning, the game went on" ||

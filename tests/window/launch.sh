@@ -165,11 +165,11 @@ wait_title() {
     sleep 0.1
   done
 }
-# wait_line TENTHS FILE REGEX: waits until a line of FILE (the program's standard error, say)
-# matches the extended regular expression REGEX.
+# wait_line TENTHS FILE REGEX [COUNT]: waits until COUNT lines (one unless given) of FILE (the
+# program's standard error, say) match the extended regular expression REGEX.
 wait_line() {
   local limit=$1 i=0
-  until grep -qE -- "$3" "$2" 2>/dev/null; do
+  until [ "$(grep -cE -- "$3" "$2" 2>/dev/null)" -ge "${4:-1}" ]; do
     i=$((i + 1))
     [ $i -gt "$limit" ] && return 1
     sleep 0.1

@@ -8,6 +8,7 @@
 #   menu NAME             waits until the window's menu line is that of NAME (settings, speed or
 #                         colour); returns 1 when it never is. A channel sub-menu is seen by the
 #                         background it sets (wait_colour).
+#   menu_is NAME          whether the menu line is that of NAME now
 
 # The 50 columns of the longest line's text (the speed adjuster's last two are blank).
 menu_area="128 144 400 16"
@@ -33,4 +34,9 @@ menu_lines() {
 menu() {
   # shellcheck disable=SC2086
   wait_region 200 "$menu_dir/$1.rgb" $menu_area
+}
+
+menu_is() {
+  # shellcheck disable=SC2086
+  region $menu_area | cmp -s - "$menu_dir/$1.rgb"
 }

@@ -51,14 +51,10 @@ start() {
 
 # picture NAME: F12 once, then the picture's path, from the line standard error gives for it.
 picture() {
-  local line
+  local line name='kw58-[0-9]{8}-[0-9]{6}(-[0-9]+)?\.png$'
   key F12
-  for _ in $(seq 100); do
-    line=$(grep -E 'kw58-[0-9]{8}-[0-9]{6}(-[0-9]+)?\.png$' "$out/$1.err" | tail -n 1)
-    [ -n "$line" ] && break
-    sleep 0.1
-  done
-  [ -n "$line" ] || die "F12 named no picture in $1.err"
+  wait_line 200 "$out/$1.err" "$name" || die "F12 named no picture in $1.err"
+  line=$(grep -E "$name" "$out/$1.err" | tail -n 1)
   case $line in
     /*) echo "$line" ;;
     *) echo "$HOME/$line" ;;
@@ -67,7 +63,7 @@ picture() {
 
 # The money box of the odds board (green) and its first stake (white) both show.
 board_with_stake() {
-  wait_colour 50 420 40 1 1 0 255 0 && wait_colour 50 432 64 64 16 255 255 255
+  wait_colour 200 420 40 1 1 0 255 0 && wait_colour 200 432 64 64 16 255 255 255
 }
 
 # --- A game left by SIGTERM on the odds board, with a stake of 300 bought. -------------------

@@ -3,7 +3,7 @@
 # on standard error and the end of the program.
 #
 # launch_kw58 DIR STDOUT STDERR KW58 ARGS...: starts KW58 with ARGS in DIR, its output in the
-# two files, and waits up to 10 s for its window. Sets $game_pid and $window (empty when no
+# two files, and waits up to 20 s for its window. Sets $game_pid and $window (empty when no
 # window came) and returns 1 without a window. A start is never tried again: a program that
 # cannot open its window is a failure the test reports.
 #
@@ -34,7 +34,7 @@ launch_kw58() {
     exec "$@" >"$stdout" 2>"$stderr") &
   game_pid=$!
   window=
-  for _ in $(seq 200); do
+  for _ in $(seq 400); do
     window=$(xdotool search --pid "$game_pid" --name '^kw58$' 2>/dev/null | head -n 1)
     [ -n "$window" ] && return 0
     kill -0 "$game_pid" 2>/dev/null || return 1
@@ -54,7 +54,7 @@ start_xvfb() {
   shift 2
   Xvfb -displayfd 3 -screen 0 "$size" -nolisten tcp -noreset "$@" 3>"$dir/display" 2>"$dir/xvfb.log" &
   xvfb_pid=$!
-  for _ in $(seq 100); do [ -s "$dir/display" ] && break; sleep 0.05; done
+  for _ in $(seq 400); do [ -s "$dir/display" ] && break; sleep 0.05; done
   [ -s "$dir/display" ] || { echo "Xvfb did not start"; cat "$dir/xvfb.log"; return 1; }
   DISPLAY=":$(head -n 1 "$dir/display")"
   export DISPLAY

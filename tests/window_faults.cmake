@@ -10,3 +10,9 @@ if(TARGET kw58_x11_tool)
 else()
   message(WARNING "kw58_x11_tool is not built (libx11-dev missing): window.faults left out")
 endif()
+# A key held through the start, SIGHUP, and the X server going away; skipped (77) where Xvfb,
+# xdotool or ImageMagick are missing.
+add_test(NAME window.ends
+  COMMAND bash "${CMAKE_CURRENT_SOURCE_DIR}/window_ends.sh" "$<TARGET_FILE:kw58>"
+          "${CMAKE_CURRENT_BINARY_DIR}/window_out/ends")
+set_tests_properties(window.ends PROPERTIES LABELS window TIMEOUT 120 SKIP_RETURN_CODE 77)

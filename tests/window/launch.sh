@@ -109,6 +109,17 @@ wait_game_end() {
 # passes: the caller fails with what never came. A bound is there to end a test that would
 # otherwise hang, never to measure a speed: make it generous (tens of seconds).
 
+# wait_for TENTHS COMMAND...: runs COMMAND until it succeeds, a tenth of a second apart.
+wait_for() {
+  local limit=$1 i=0
+  shift
+  until "$@"; do
+    i=$((i + 1))
+    [ $i -gt "$limit" ] && return 1
+    sleep 0.1
+  done
+}
+
 # count_colour X Y W H R G B: how many pixels of that rectangle of $window's picture show the
 # colour r,g,b (empty for none).
 count_colour() {
@@ -116,62 +127,35 @@ count_colour() {
     convert xwd:- -crop "$3x$4+$1+$2" +repage -format %c histogram:info: 2>/dev/null |
     sed -n "s/^ *\([0-9]*\):.*($5,$6,$7).*/\1/p" | head -n 1
 }
+shows_colour() { [ -n "$(count_colour "$@")" ]; }
 # wait_colour TENTHS X Y W H R G B: waits until the rectangle shows the colour.
-wait_colour() {
-  local limit=$1 i=0
-  shift
-  while [ -z "$(count_colour "$@")" ]; do
-    i=$((i + 1))
-    [ $i -gt "$limit" ] && return 1
-    sleep 0.1
-  done
-}
+wait_colour() { wait_for "$1" shows_colour "${@:2}"; }
+
 # region X Y W H: the RGB bytes of that rectangle of $window's picture, on standard output (a
 # rectangle of a snapshot in the same form: `convert SNAP.png -crop WxH+X+Y rgb:FILE`).
 region() {
   xwd -id "$window" -silent 2>/dev/null |
     convert xwd:- -crop "$3x$4+$1+$2" +repage rgb:- 2>/dev/null
 }
+region_is() { region "${@:2}" | cmp -s - "$1"; }
 # wait_region TENTHS FILE X Y W H: waits until the rectangle shows exactly the bytes of FILE.
-wait_region() {
-  local limit=$1 file=$2 i=0
-  shift 2
-  until region "$@" | cmp -s - "$file"; do
-    i=$((i + 1))
-    [ $i -gt "$limit" ] && return 1
-    sleep 0.1
-  done
-}
+wait_region() { wait_for "$1" region_is "${@:2}"; }
+region_sum() { region "$@" | md5sum; }
+region_differs() { [ "$(region_sum "${@:2}")" != "$1" ]; }
 # wait_change TENTHS X Y W H: waits until the rectangle shows something else than it does now
 # (a picture that moves: the slime walking, the runners of a race).
-wait_change() {
-  local limit=$1 i=0 before
-  shift
-  before=$(region "$@" | md5sum)
-  while [ "$(region "$@" | md5sum)" = "$before" ]; do
-    i=$((i + 1))
-    [ $i -gt "$limit" ] && return 1
-    sleep 0.1
-  done
-}
-# wait_title TENTHS PATTERN: waits until the window's title bar reads PATTERN, a shell pattern
-# (the whole title; `*` for any text).
-wait_title() {
-  local limit=$1 i=0
+wait_change() { wait_for "$1" region_differs "$(region_sum "${@:2}")" "${@:2}"; }
+
+# title_is PATTERN: whether the window's title bar reads PATTERN, a shell pattern of the whole
+# title (`*` for any text).
+title_is() {
   # shellcheck disable=SC2053  # the pattern is meant to match as a pattern
-  until [[ "$(xdotool getwindowname "$window" 2>/dev/null)" == $2 ]]; do
-    i=$((i + 1))
-    [ $i -gt "$limit" ] && return 1
-    sleep 0.1
-  done
+  [[ "$(xdotool getwindowname "$window" 2>/dev/null)" == $1 ]]
 }
+# wait_title TENTHS PATTERN: waits until the title bar reads PATTERN.
+wait_title() { wait_for "$1" title_is "$2"; }
+
+lines_match() { [ "$(grep -cE -- "$2" "$1" 2>/dev/null)" -ge "$3" ]; }
 # wait_line TENTHS FILE REGEX [COUNT]: waits until COUNT lines (one unless given) of FILE (the
 # program's standard error, say) match the extended regular expression REGEX.
-wait_line() {
-  local limit=$1 i=0
-  until [ "$(grep -cE -- "$3" "$2" 2>/dev/null)" -ge "${4:-1}" ]; do
-    i=$((i + 1))
-    [ $i -gt "$limit" ] && return 1
-    sleep 0.1
-  done
-}
+wait_line() { wait_for "$1" lines_match "$2" "$3" "${4:-1}"; }

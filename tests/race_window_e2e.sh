@@ -7,6 +7,8 @@
 set -u
 # shellcheck source=window/launch.sh
 source "$(dirname "${BASH_SOURCE[0]}")/window/launch.sh"
+# shellcheck source=window/play.sh
+source "$(dirname "${BASH_SOURCE[0]}")/window/play.sh"
 
 if [ $# -ne 2 ]; then
   echo "usage: $0 KW58 OUT_DIR" >&2
@@ -39,51 +41,38 @@ stop() {
   shot failed
   exit 1
 }
-key() { xdotool key --window "$window" --delay 120 "$@"; }
+die() { stop "$@"; }
 
-# The title's menu is white text on the black box; G starts a new game.
-sleep 1
+# G on the title starts a new game; six slimes into the six brackets, then G at the start wait
+# and the odds board's green money box.
+title
 key g
-# The roster; six slimes into the six brackets, then G until the odds board's green money box.
-sleep 1
-key 1 2 3 4 5 6
-board=0
-for attempt in 1 2 3 4 5; do
-  key g
-  if wait_colour 10 420 40 1 1 0 255 0; then board=1; break; fi
-done
-[ $board = 1 ] || stop "the odds board did not come"
+brackets 1 2 3 4 5 6
+to_board || stop "the odds board did not come"
 shot board
 
 # 100 on the first pair: its stake appears in the stake column of row 5 (white text).
-key p
-sleep 0.5
-xdotool type --window "$window" --delay 120 100
+stake_entry
+typed 100
 key Return
-wait_colour 20 432 64 64 16 255 255 255 || stop "the stake was not shown"
+wait_colour 200 432 64 64 16 255 255 255 || stop "the stake was not shown"
 
 # The race: the background shows between lanes 1 and 2 where the board had its black panel;
 # the race ends with "Push Any Key" in red on row 23.
 key g
-wait_colour 20 300 68 4 4 170 170 170 || stop "the race screen did not come"
+wait_colour 200 300 68 4 4 170 170 170 || stop "the race screen did not come"
 wait_colour 1200 32 352 144 16 255 0 0 || stop "the race did not end"
 shot finish
 
 # Any key: the result lines in white in the big box, and the menu in red on row 21.
 key space
-wait_colour 20 32 320 144 16 255 0 0 || stop "the next-action menu did not come"
-wait_colour 20 272 352 128 16 255 255 255 || stop "the result lines did not come"
+wait_colour 200 32 320 144 16 255 0 0 || stop "the next-action menu did not come"
+wait_colour 200 272 352 128 16 255 255 255 || stop "the result lines did not come"
 shot result
 
 key Q 2>/dev/null
-i=0
-while kill -0 "$game_pid" 2>/dev/null; do
-  i=$((i + 1))
-  [ $i -gt 50 ] && stop "Q did not end the program"
-  sleep 0.1
-done
-wait "$game_pid"
-status=$?
-game_pid=""
+# The bound only tells an end from a hang.
+finish 20
+[ "$status" = timeout ] && stop "Q did not end the program"
 [ "$status" -eq 0 ] || { echo "exit status $status, expected 0" >&2; exit 1; }
 echo "one race played in the window; exit status 0"

@@ -51,14 +51,10 @@ start() {
 
 # picture NAME: F12 once, then the picture's path, from the line standard error gives for it.
 picture() {
-  local line
+  local line name='kw58-[0-9]{8}-[0-9]{6}(-[0-9]+)?\.png$'
   key F12
-  for _ in $(seq 100); do
-    line=$(grep -E 'kw58-[0-9]{8}-[0-9]{6}(-[0-9]+)?\.png$' "$out/$1.err" | tail -n 1)
-    [ -n "$line" ] && break
-    sleep 0.1
-  done
-  [ -n "$line" ] || die "F12 named no picture in $1.err"
+  wait_line 200 "$out/$1.err" "$name" || die "F12 named no picture in $1.err"
+  line=$(grep -E "$name" "$out/$1.err" | tail -n 1)
   case $line in
     /*) echo "$line" ;;
     *) echo "$HOME/$line" ;;
@@ -67,7 +63,7 @@ picture() {
 
 # The money box of the odds board (green) and its first stake (white) both show.
 board_with_stake() {
-  wait_colour 50 420 40 1 1 0 255 0 && wait_colour 50 432 64 64 16 255 255 255
+  wait_colour 200 420 40 1 1 0 255 0 && wait_colour 200 432 64 64 16 255 255 255
 }
 
 # --- A game left by SIGTERM on the odds board, with a stake of 300 bought. -------------------
@@ -82,7 +78,7 @@ key Return
 board_with_stake || die "the stake was not shown"
 before=$(picture left)
 kill -TERM "$game_pid"
-finish 10
+finish 20
 [ "$status" = 0 ] && pass "SIGTERM on the board: status 0" || fail "SIGTERM: status $status"
 [ "$(tail -n 1 "$kept" 2>/dev/null)" = "# end: the window was closed" ] &&
   pass "the game is kept in $kept" || fail "kept game: '$(tail -n 1 "$kept" 2>/dev/null)'"
@@ -107,13 +103,13 @@ grep -qxF "kw58: this game is not kept (another kw58 keeps its game in $state_ho
   "$out/second.err" && pass "a second kw58 does not keep its game" ||
   fail "second kw58: $(cat "$out/second.err")"
 kill -TERM "$game_pid"
-finish 10
+finish 20
 game_pid=$first_pid
 window=$first_window
 
 # --- Q ends the game: nothing is left to continue. --------------------------------------------
 key Q 2>/dev/null
-finish 10
+finish 20
 [ "$status" = 0 ] && pass "Q: status 0" || fail "Q: status $status"
 [ ! -e "$kept" ] && pass "a game that ended leaves nothing" || fail "$kept is still there"
 start nothing --continue
@@ -122,6 +118,6 @@ grep -qxF "kw58: no game is kept in $kept; a new game starts" "$out/nothing.err"
   pass "nothing to continue: a new game, and standard error says so" ||
   fail "nothing kept: $(cat "$out/nothing.err")"
 kill -TERM "$game_pid"
-finish 10
+finish 20
 
 end_checks continue

@@ -9,6 +9,8 @@
 set -u
 # shellcheck source=window/launch.sh
 source "$(dirname "${BASH_SOURCE[0]}")/window/launch.sh"
+# shellcheck source=window/menus.sh
+source "$(dirname "${BASH_SOURCE[0]}")/window/menus.sh"
 
 kw58=$(realpath "$1")
 x11tool=$(realpath "$2")
@@ -26,6 +28,7 @@ trap stop_window_test EXIT
 
 # A display number nobody uses, chosen by the server itself.
 start_xvfb "$work" 1920x1200x24 || { echo "FAIL: no X server"; exit 1; }
+menu_lines "$kw58" "$work/menus" || { echo "FAIL: the scripted game drew no menu lines"; exit 1; }
 
 window=
 # start ARGUMENTS...: runs kw58 in $work and waits for its window.
@@ -34,9 +37,9 @@ start() {
     { fail "no kw58 window for: $*"; cat "$work/err.log"; return 1; }
 }
 
-# finish: waits for kw58 to end (at most 5 s) and sets $status.
+# finish: waits for kw58 to end (a 20 s bound tells an end from a hang) and sets $status.
 finish() {
-  wait_game_end 5
+  wait_game_end 20
   # A program that ended other than with 0 says why on standard error.
   [ "$status" = 0 ] || [ "$status" = timeout ] || sed 's/^/  kw58: /' "$work/err.log"
 }
@@ -57,9 +60,9 @@ expect_pixel() {
   got=$(pixel "$1" "$2")
   if [ "$got" = "$3" ]; then pass "$4"; else fail "$4: ($1, $2) is $got, expected $3"; fi
 }
-# until_pixel X Y RRGGBB: takes screenshots until the pixel shows (at most 5 s).
+# until_pixel X Y RRGGBB: takes screenshots until the pixel shows (at most 20 s and more).
 until_pixel() {
-  for _ in $(seq 50); do
+  for _ in $(seq 200); do
     shot
     [ "$(pixel "$1" "$2")" = "$3" ] && return 0
     sleep 0.1
@@ -93,7 +96,7 @@ white=$(convert "$work/shot.png" -crop 400x16+128+144 +repage -fill black +opaqu
 # the current levels (7, 7, 7), and a second 8 raises red to 8: the whole background changes
 # at once.
 keys 2
-sleep 0.2
+menu colour || fail "2 did not open the colour menu"
 keys 8
 until_pixel 20 20 777777 && pass "the red menu sets the background to 777777" ||
   fail "background did not turn 777777 after 2 8 (is $(pixel 20 20))"
@@ -104,23 +107,21 @@ expect_pixel 630 390 887777 "the whole background changed"
 keys 7
 until_pixel 20 20 777777 && pass "7 lowers red again" || fail "background not back to 777777"
 keys 3
-sleep 0.2
+menu settings || fail "3 did not lead back to the settings menu"
 
-# 1 opens the speed adjuster, where the slime walks on delays: the picture keeps moving. 4
-# returns to the settings menu, which only waits: the picture stands still.
+# 1 opens the speed adjuster, where the slime walks on delays across the panel (its strip
+# y 110..133): the picture keeps moving. 4 returns to the settings menu, which only waits: the
+# picture stands still.
+slime_strip="100 110 440 24"
 keys 1
-sleep 0.3
-shot
-cp "$work/shot.png" "$work/walk1.png"
-sleep 0.3
-shot
-moved=$(compare -metric AE "$work/walk1.png" "$work/shot.png" null: 2>&1)
-[ "${moved%% *}" != 0 ] && pass "the slime walks ($moved pixels changed)" ||
-  fail "nothing moved in the speed adjuster"
+menu speed || fail "1 did not open the speed adjuster"
+# shellcheck disable=SC2086  # the strip is four numbers
+wait_change 200 $slime_strip && pass "the slime walks" || fail "nothing moved in the speed adjuster"
 keys 4
-sleep 0.3
+menu settings || fail "4 did not lead back to the settings menu"
 shot
 cp "$work/shot.png" "$work/still1.png"
+# A sleep on purpose: time must pass for the menu to show that it stands still.
 sleep 0.3
 shot
 still=$(compare -metric AE "$work/still1.png" "$work/shot.png" null: 2>&1)
@@ -130,7 +131,8 @@ still=$(compare -metric AE "$work/still1.png" "$work/shot.png" null: 2>&1)
 # F12: a snapshot in the pictures folder (here the program's folder: tests/window/launch.sh), its
 # path on standard error; the game never sees it.
 xdotool key --window "$window" F12
-sleep 0.5
+# The file is written before its name goes to standard error.
+wait_line 200 "$work/err.log" 'kw58-[0-9]{8}-[0-9]{6}\.png$' || fail "F12: no picture named on standard error"
 snapshot=$(ls "$work"/kw58-*.png 2>/dev/null | head -n 1)
 if [ -n "$snapshot" ]; then
   pass "F12 wrote $(basename "$snapshot")"
@@ -144,7 +146,6 @@ fi
 
 # A bigger window keeps the picture whole and centred on black.
 xdotool windowsize "$window" 800 500
-sleep 0.5
 until_pixel 81 51 $yellow && pass "resized: picture centred at (80, 50)" ||
   fail "resized window: frame not at (81, 51)"
 expect_pixel 79 49 $black "resized: black around the picture"
@@ -159,18 +160,12 @@ start --square --scale 1
 until_pixel 1 1 $yellow || fail "no title screen"
 keys g
 until_pixel 299 100 $yellow && pass "G: the roster screen" || fail "G did not lead to the roster"
-keys 1
-sleep 0.3
-keys 2
-sleep 0.3
-keys 3
-sleep 0.3
-keys 4
-sleep 0.3
-keys 5
-sleep 0.3
-keys 6
-sleep 0.5
+# The roster asks for the first bracket (white text on row 21), takes the six in turn and waits
+# for G with "Push  G  key." in yellow on row 23. The first key after the sixth choice is
+# dropped (a kept quirk): G goes only once the prompt shows.
+wait_colour 200 296 344 200 32 255 255 255 || fail "the roster did not ask for brackets"
+keys 123456
+wait_colour 200 312 352 200 16 255 255 0 || fail "no \"Push G key.\" after six brackets"
 keys g
 until_pixel 400 65 FF0000 && pass "six brackets and G: the odds board with its cursor" ||
   fail "no odds board after 1..6 G"
@@ -180,7 +175,8 @@ nonblack() {  # nonblack W H X Y: pixels in that box of the last screenshot that
 }
 [ "$(nonblack 60 14 460 66)" = 0 ] && pass "no stake on 1 - 2 yet" || fail "1 - 2 has a stake already"
 keys p
-sleep 0.3
+# The entry line's cursor blinks under column 46.
+wait_colour 200 362 366 1 2 255 255 255 || fail "P: no line entry"
 # xdotool types non-ASCII text as text input alone, the way an input method delivers it.
 xdotool type --window "$window" --delay 100 '１２'
 on=0
@@ -197,10 +193,9 @@ done
 [ "$(nonblack 16 16 376 352)" -gt 10 ] && pass "the full-width digits are echoed" ||
   fail "no echo of the typed digits"
 xdotool key --window "$window" Return
-sleep 0.5
-shot
-[ "$(nonblack 60 14 460 66)" -gt 10 ] && pass "Enter: the stake shows on 1 - 2" ||
-  fail "no stake on 1 - 2 after typing 12 and Enter"
+staked() { shot && [ "$(nonblack 60 14 460 66)" -gt 10 ]; }
+for _ in $(seq 200); do staked && break; sleep 0.1; done
+staked && pass "Enter: the stake shows on 1 - 2" || fail "no stake on 1 - 2 after typing 12 and Enter"
 [ "$(pixel 395 367)" = 000000 ] && pass "the cursor is gone after Enter" ||
   fail "cursor still shown after Enter"
 keys q 2>/dev/null  # the window is gone before the key is released
@@ -220,9 +215,10 @@ until_pixel 10 3 $yellow && pass "4:3: frame at (10, 3)" || fail "4:3: no frame 
 expect_pixel 3 100 $yellow "4:3: left edge of the frame two pixels wide"
 expect_pixel 1 100 $black "4:3: black outside the frame"
 expect_pixel 5 100 $grey "4:3: grey just inside the frame"
-# SIGTERM in the speed adjuster, where the walking slime runs on delays.
+# SIGTERM in the speed adjuster, once the slime walks (its strip, rows 110..133 of the picture,
+# is rows 264..320 of the window): the game runs on delays.
 keys 1
-sleep 0.5
+wait_change 200 200 264 880 56 || fail "4:3: the slime does not walk"
 kill -TERM "$game_pid"
 finish
 [ "$status" = 0 ] && pass "SIGTERM during delays: status 0" || fail "SIGTERM: status $status"

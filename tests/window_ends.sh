@@ -37,7 +37,7 @@ start() {
   shift
   launch_kw58 "$out" "$out/$name.out" "$out/$name.err" "$kw58" --square --scale 1 "$@" ||
     { fail "$name: no kw58 window"; cat "$out/$name.err"; return 1; }
-  wait_colour 50 0 0 4 4 255 255 0 || { fail "$name: the title never appeared"; return 1; }
+  wait_colour 200 0 0 4 4 255 255 0 || { fail "$name: the title never appeared"; return 1; }
 }
 shot() { xwd -id "$window" -silent 2>/dev/null | convert xwd:- "$out/$1.png" 2>/dev/null; }
 # settings_written NAME: the window's settings of run NAME are there and name its size.
@@ -52,8 +52,11 @@ ends_with_end_line() {
 # --- G held down from before the start: the title stays; a press after its release counts. --
 # (G, as the title's key: launch_kw58 lets go of Q before every start.) The roster that G opens
 # has yellow at (299, 100), where the title has none.
+# roster_shown: G opened the roster.
+roster_shown() { wait_colour 200 299 100 1 1 255 255 0; }
 xdotool keydown g
 if start held; then
+  # Held on purpose for 1.5 s of repeats, which the title must not take for presses.
   sleep 1.5
   kill -0 "$game_pid" 2>/dev/null || fail "held G: the program ended"
   if [ -n "$(count_colour 0 0 4 4 255 255 0)" ] && [ -z "$(count_colour 299 100 1 1 255 255 0)" ]; then
@@ -62,26 +65,26 @@ if start held; then
     shot held-g
     fail "held G: the title went away"
   fi
+  # The server delivers the release before the press that follows it.
   xdotool keyup g
-  sleep 0.3
   xdotool key --window "$window" g
-  if wait_colour 30 299 100 1 1 255 255 0; then
+  if roster_shown; then
     pass "held G: a press after the release is taken"
   else
     shot held-g-after
     fail "held G: the press after the release did nothing"
   fi
   kill -TERM "$game_pid" 2>/dev/null
-  wait_game_end 5
+  wait_game_end 20
 fi
 xdotool keyup g
 
 # --- SIGHUP: as SIGTERM. ------------------------------------------------------------------------
 if start hup --record "$out/hup.kw58"; then
   xdotool key --window "$window" g
-  sleep 0.5
+  roster_shown || fail "SIGHUP: G did not open the roster"
   kill -HUP "$game_pid"
-  wait_game_end 5
+  wait_game_end 20
   [ "$status" = 0 ] && pass "SIGHUP: status 0" || { fail "SIGHUP: status $status"; cat "$out/hup.err"; }
   settings_written hup && pass "SIGHUP: the window's settings were written" ||
     fail "SIGHUP: no window settings"
@@ -93,11 +96,11 @@ fi
 # --- The X server goes away under the game. ------------------------------------------------------
 if start lost --record "$out/lost.kw58"; then
   xdotool key --window "$window" g
-  sleep 0.5
+  roster_shown || fail "display lost: G did not open the roster"
   kill -KILL "$xvfb_pid"
   wait "$xvfb_pid" 2>/dev/null
   xvfb_pid=
-  wait_game_end 5
+  wait_game_end 20
   [ "$status" = 1 ] && pass "display lost: status 1" || fail "display lost: status $status"
   if [ "$(cat "$out/lost.err")" = "kw58: the display went away" ]; then
     pass "display lost: one line on standard error"

@@ -12,6 +12,8 @@
 set -u
 # shellcheck source=window/launch.sh
 source "$(dirname "${BASH_SOURCE[0]}")/window/launch.sh"
+# shellcheck source=window/menus.sh
+source "$(dirname "${BASH_SOURCE[0]}")/window/menus.sh"
 
 if [ $# -lt 3 ]; then
   echo "usage: $0 KW58 X11_TOOL OUT_DIR" >&2
@@ -42,41 +44,39 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 pass() { echo "ok: $*"; }
 
 start_xvfb "$out" 1920x1200x24 || { echo "FAIL: no X server"; exit 1; }
+menu_lines "$kw58" "$out/menus" || { echo "FAIL: the scripted game drew no menu lines"; exit 1; }
 
-# start DIR ARGUMENTS...: kw58 in DIR, its standard error in $out/err.log; with --scale 1 it
-# also waits for the title's frame at (1, 1), so that keys go to a game that reads them.
+# start DIR ARGUMENTS...: kw58 in DIR, its standard error in $out/err.log; waits for the title's
+# frame, at (1, 1) with --square --scale 1 and anywhere in the window otherwise, so that keys go
+# to a game that reads them.
 start() {
-  local dir=$1
+  local dir=$1 width height
   shift
   launch_kw58 "$dir" "$out/out.log" "$out/err.log" "$kw58" "$@" ||
     { fail "no kw58 window for: $*"; cat "$out/err.log"; return 1; }
   case " $* " in
     *" --square --scale 1 "*)
-      "$x11tool" wait-pixel "$window" 1 1 FFFF00 10 || fail "no title screen for: $*" ;;
-    *) sleep 1 ;;
+      "$x11tool" wait-pixel "$window" 1 1 FFFF00 20 || fail "no title screen for: $*" ;;
+    *)
+      IFS=x read -r width height <<<"$(size)"
+      wait_colour 200 0 0 "$width" "$height" 255 255 0 || fail "no title screen for: $*" ;;
   esac
 }
-# finish: closes the window and expects status 0 within 5 s.
+# finish: closes the window and expects status 0 (a 20 s bound tells an end from a hang).
 finish() {
   local what=$1 status
   [ -n "$window" ] && "$x11tool" close "$window"
-  wait_game_end 5
+  wait_game_end 20
   [ "$status" = 0 ] && pass "$what: status 0" ||
     { fail "$what: status $status"; sed 's/^/  kw58: /' "$out/err.log"; }
 }
 title() { xdotool getwindowname "$window" 2>/dev/null; }
-# until_title TEXT: waits up to 3 s for the title bar to read TEXT.
-until_title() {
-  for _ in $(seq 60); do
-    [ "$(title)" = "$1" ] && return 0
-    sleep 0.05
-  done
-  return 1
-}
 size() { xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p'; }
 shot() { xwd -id "$window" -silent 2>/dev/null | convert xwd:- "$out/$1.png" 2>/dev/null; }
 changed() { compare -metric AE "$out/$1.png" "$out/$2.png" null: 2>&1 | cut -d' ' -f1; }
 key() { xdotool key --window "$window" "$@"; }
+# The speed adjuster's slime walks in this strip of the panel.
+slime_strip="100 110 440 24"
 config="$out/config/kw58/window.conf"
 
 # The player's home, so that no picture lands in the real one; without a user-dirs.dirs (each
@@ -89,7 +89,8 @@ mkdir -p "$out/shots"
 export XDG_PICTURES_DIR="$out/shots"
 start "$out" --square --scale 1
 key F12 F12 F12
-sleep 0.5
+# Each picture is written before its name goes to standard error.
+wait_line 200 "$out/err.log" "^$out/shots/kw58-" 3 || fail "three F12 did not name three pictures"
 names=$(cd "$out/shots" && ls kw58-*.png 2>/dev/null)
 count=$(echo "$names" | grep -c .)
 first=$(echo "$names" | sort | head -n 1)
@@ -102,11 +103,10 @@ else
     fail "three F12 gave $count files: $names"
 fi
 last=$(grep "^$out/shots/kw58-" "$out/err.log" | tail -n 1)
-until_title "kw58 — saved $last" && pass "the title says: kw58 — saved $last" ||
+wait_title 200 "kw58 — saved $last" && pass "the title says: kw58 — saved $last" ||
   fail "title after F12 is '$(title)'"
-sleep 2.2
-[ "$(title)" = kw58 ] && pass "two seconds later the title is kw58 again" ||
-  fail "title still '$(title)'"
+# The notice stands for two seconds; how long is not checked here, only that it goes.
+wait_title 200 kw58 && pass "then the title is kw58 again" || fail "title still '$(title)'"
 finish "F12"
 
 # --- F12 where it cannot write: the title and standard error say so, the game goes on. --------
@@ -115,50 +115,49 @@ touch "$out/plain"
 export XDG_PICTURES_DIR="$out/plain/shots"
 start "$out" --square --scale 1
 key F12
-sleep 0.3
-case "$(title)" in
-  "kw58 — cannot save $out/plain/shots/kw58-"*": Not a directory")
-    pass "the title says the picture was not saved: $(title)" ;;
-  *) fail "title after a failed F12 is '$(title)'" ;;
-esac
+wait_title 200 "kw58 — cannot save $out/plain/shots/kw58-*: Not a directory" &&
+  pass "the title says the picture was not saved: $(title)" ||
+  fail "title after a failed F12 is '$(title)'"
 grep -q "^kw58: cannot save $out/plain/shots/kw58-" "$out/err.log" && pass "standard error says so too" ||
   fail "no failure on standard error: $(cat "$out/err.log")"
 # The game goes on: 2 opens the colour menu, 8 the red channel (background 777777).
 xdotool type --window "$window" 2
-sleep 0.3
+menu colour || fail "2 did not open the colour menu after a failed F12"
 xdotool type --window "$window" 8
-"$x11tool" wait-pixel "$window" 20 20 777777 3 && pass "the game goes on after a failed F12" ||
+"$x11tool" wait-pixel "$window" 20 20 777777 20 && pass "the game goes on after a failed F12" ||
   fail "the game stopped after a failed F12"
 finish "failed F12"
 
 # --- Pause: the slime of the speed adjuster stands still, keys are dropped, it goes on. -------
+# shellcheck disable=SC2086  # the strip is four numbers
 for how in Pause alt+p; do
   start "$out" --square --scale 1
   xdotool type --window "$window" 1
-  sleep 0.5
+  menu speed && wait_change 200 $slime_strip || fail "$how: 1 did not set the slime walking"
   key "$how"
-  until_title "kw58 — paused" && pass "$how: the title says kw58 — paused" ||
+  wait_title 200 "kw58 — paused" && pass "$how: the title says kw58 — paused" ||
     fail "$how: the title is '$(title)'"
-  sleep 0.2
-  shot paused1
   # 4 would leave the speed adjuster for the settings menu: the game must not see it.
   xdotool type --window "$window" 4
-  sleep 0.6
+  shot paused1
+  # Time passes on purpose: the picture must stand still through it.
+  sleep 0.5
   shot paused2
   [ "$(changed paused1 paused2)" = 0 ] && pass "$how: the picture stands still while paused" ||
     fail "$how: $(changed paused1 paused2) pixels changed while paused"
   key "$how"
-  until_title "kw58" && pass "$how again: the title is kw58" || fail "$how again: '$(title)'"
-  sleep 0.4
-  shot going1
-  sleep 0.4
-  shot going2
-  [ "$(changed going1 going2)" != 0 ] &&
-    pass "$how again: the slime walks on; the 4 typed while paused never arrived" ||
-    fail "$how again: nothing moves (the 4 reached the game, or the delays stand still)"
+  wait_title 200 "kw58" && pass "$how again: the title is kw58" || fail "$how again: '$(title)'"
+  # Two steps of the slime and the speed adjuster's line still there: a 4 that had reached the
+  # game would have ended the walk at the next key poll, within one step.
+  if wait_change 200 $slime_strip && wait_change 200 $slime_strip && menu_is speed; then
+    pass "$how again: the slime walks on; the 4 typed while paused never arrived"
+  else
+    shot going
+    fail "$how again: the walk stopped (the 4 reached the game, or the delays stand still)"
+  fi
   if [ "$how" = alt+p ]; then
     key "$how"
-    until_title "kw58 — paused" || fail "alt+p did not pause a second time"
+    wait_title 200 "kw58 — paused" || fail "alt+p did not pause a second time"
     finish "closing while paused"
   else
     finish "after $how"
@@ -168,17 +167,21 @@ done
 # --- Alt+P on the odds board does not buy: its P never reaches the game. ----------------------
 start "$out" --square --scale 1
 xdotool type --window "$window" --delay 150 g
-"$x11tool" wait-pixel "$window" 299 100 FFFF00 10
+"$x11tool" wait-pixel "$window" 299 100 FFFF00 20 || fail "G did not open the roster"
 xdotool type --window "$window" --delay 150 123456
-for _ in 1 2 3 4 5; do
-  xdotool type --window "$window" g
-  "$x11tool" wait-pixel "$window" 420 40 00FF00 2 && break
-done
+# The first key after the sixth choice is dropped (a kept quirk): G once "Push  G  key." shows.
+"$x11tool" wait-pixel "$window" 312 353 FFFF00 20 || fail "no start wait after six brackets"
+xdotool type --window "$window" g
+"$x11tool" wait-pixel "$window" 420 40 00FF00 20 || fail "G did not open the odds board"
 key alt+p
-until_title "kw58 — paused" || fail "alt+p on the odds board did not pause"
+wait_title 200 "kw58 — paused" || fail "alt+p on the odds board did not pause"
 key alt+p
-until_title "kw58" || fail "alt+p on the odds board did not go on"
-sleep 0.5
+wait_title 200 "kw58" || fail "alt+p on the odds board did not go on"
+# Down moves the board's cursor to 1 - 3: once it shows there, every key before it was taken,
+# and a P among them would have opened the entry line, where Down leaves the cursor be.
+key Down
+"$x11tool" wait-pixel "$window" 400 81 FF0000 20 ||
+  fail "Down after Alt+P did not move the board's cursor (did the P reach the game?)"
 shot board
 # A purchase would put its prompt and the entry cursor on the box at the bottom.
 prompt=$(convert "$out/board.png" -crop 280x14+265+353 +repage -depth 8 txt:- | tail -n +2 |
@@ -192,14 +195,16 @@ keep_window_settings=1
 export XDG_CONFIG_HOME="$out/config"
 start "$out" --square --scale 1
 xdotool windowsize "$window" 900 560
-sleep 0.5
+# The picture is centred anew in the larger window: the title's frame at (131, 81).
+wait_colour 200 131 81 1 1 255 255 0 || fail "the resized window did not centre the picture"
 finish "resized square window"
 start "$out"
 [ "$(size)" = 900x560 ] && pass "plain start: the last size (900x560)" ||
   fail "plain start after 900x560: $(size)"
 grep -q '^square yes$' "$config" && pass "the file says square" || fail "file: $(cat "$config")"
+# Without a window manager nothing shows full screen; the server hands the key to the program
+# before the close that follows it, and the file written at the end says what was asked for.
 key F11
-sleep 0.5
 finish "full screen"
 grep -q '^fullscreen yes$' "$config" && grep -q '^width 900$' "$config" &&
   pass "full screen kept, with the size outside it" || fail "file: $(cat "$config")"

@@ -203,34 +203,34 @@ to_board() {
   launch_kw58 "$work" "$work/kw58.log" "$work/kw58.err" "$kw58" --square --scale 1 ||
     { cat "$work/kw58.err"; fatal "no kw58 window"; }
   xdotool windowfocus --sync "$window" 2>/dev/null
-  until_shot 100 is_pixel 1 1 FFFF00 || fatal "no title screen"
+  until_shot 200 is_pixel 1 1 FFFF00 || fatal "no title screen"
   key g
-  until_shot 50 is_pixel 299 100 FFFF00 || fatal "G on the title: no roster"
+  until_shot 200 is_pixel 299 100 FFFF00 || fatal "G on the title: no roster"
   pass "G on the title leads to the roster"
   key 1 2 3 4 5 6
   # The first key after the sixth choice is dropped (a kept quirk): G waits for "Push G key.".
-  until_shot 50 is_pixel 312 353 FFFF00 || fatal "brackets 1..6: no start wait"
+  until_shot 200 is_pixel 312 353 FFFF00 || fatal "brackets 1..6: no start wait"
   key g
-  until_shot 50 is_pixel 400 65 FF0000 || fatal "brackets 1..6 and G: no odds board"
+  until_shot 200 is_pixel 400 65 FF0000 || fatal "brackets 1..6 and G: no odds board"
   pass "brackets by keys and G: the odds board"
   key p
   # The entry cursor blinks under column 46.
-  until_shot 50 is_pixel 362 367 FFFFFF || fatal "P: no line entry"
+  until_shot 200 is_pixel 362 367 FFFFFF || fatal "P: no line entry"
 }
 
 finish() {
-  wait_game_end 5
+  wait_game_end 20
   [ "$status" = 0 ] || [ "$status" = timeout ] || sed 's/^/  kw58: /' "$work/kw58.err"
 }
 
 to_board
 if [ "$mode" = on ]; then
   key 2 5
-  until_shot 30 composed 2 && pass "2 5 compose at the entry cursor, underlined" ||
+  until_shot 200 composed 2 && pass "2 5 compose at the entry cursor, underlined" ||
     fail "no composition of two characters at the entry cursor"
   # Space converts, a second Space lists the candidates.
   key space space
-  for _ in $(seq 30); do
+  for _ in $(seq 200); do
     [ -n "$(candidate_window)" ] && break
     sleep 0.1
   done
@@ -244,27 +244,27 @@ if [ "$mode" = on ]; then
     fail "Space Space: the candidate window is not beside the entry cursor"
   fi
   key Escape
-  until_shot 30 conversion_undone &&
+  until_shot 200 conversion_undone &&
     pass "Escape ends the conversion: the candidate window closes, the composition is back" ||
     fail "Escape did not take the conversion back to the composition"
   key Escape
-  until_shot 30 field_blank && pass "Escape cancels the composition" ||
+  until_shot 200 field_blank && pass "Escape cancels the composition" ||
     fail "the field is not blank after Escape"
   key 2 5 0 9 BackSpace
-  until_shot 30 composed 3 && pass "Backspace takes the 9 off the composition" ||
+  until_shot 200 composed 3 && pass "Backspace takes the 9 off the composition" ||
     fail "no composition of three characters after 2 5 0 9 Backspace"
   cp "$work/shot.png" "$work/composition.png"
   key Return
-  until_shot 30 typed 3 16 && pass "Return commits: the game echoes three characters" ||
+  until_shot 200 typed 3 16 && pass "Return commits: the game echoes three characters" ||
     fail "Return did not commit the composition"
   stake_shown && fail "the committing Return reached the game"
   key Return
 else
   key 2 5 0
-  until_shot 30 typed 3 8 && pass "2 5 0 typed directly" || fail "2 5 0 not echoed"
+  until_shot 200 typed 3 8 && pass "2 5 0 typed directly" || fail "2 5 0 not echoed"
   key Return
 fi
-until_shot 30 stake_shown && pass "Return: the stake is on 1 - 2" || fatal "no stake on 1 - 2"
+until_shot 200 stake_shown && pass "Return: the stake is on 1 - 2" || fatal "no stake on 1 - 2"
 cp "$work/shot.png" "$work/board.png"
 
 # The stake row and the money box, pixel for pixel as in the scripted game (the odds follow the
@@ -278,10 +278,10 @@ for box in "176x18+408+63:the stake of 250 on 1 - 2" "180x28+414+26:4750 in the 
 done
 
 key g
-until_shot 50 is_pixel 300 68 AAAAAA && pass "G: the race" || fatal "G: no race"
+until_shot 200 is_pixel 300 68 AAAAAA && pass "G: the race" || fatal "G: no race"
 until_shot 1200 has_colour 144 16 32 352 FF0000 && pass "the race ends" || fatal "no race end"
 key space
-until_shot 50 has_colour 144 16 32 320 FF0000 && pass "any key: the result and its menu" ||
+until_shot 200 has_colour 144 16 32 320 FF0000 && pass "any key: the result and its menu" ||
   fatal "no result menu"
 key q 2>/dev/null # the window is gone before the key is released
 finish
@@ -290,7 +290,7 @@ finish
 if [ "$mode" = on ]; then
   to_board
   key 2 5
-  until_shot 30 composed 2 || fail "no composition before closing"
+  until_shot 200 composed 2 || fail "no composition before closing"
   "$x11tool" close "$window"
   finish
   [ "$status" = 0 ] && pass "closed with a composition open: status 0" ||

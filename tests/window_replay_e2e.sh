@@ -11,6 +11,8 @@ set -u
 source "$(dirname "${BASH_SOURCE[0]}")/window/launch.sh"
 # shellcheck source=window/play.sh
 source "$(dirname "${BASH_SOURCE[0]}")/window/play.sh"
+# shellcheck source=window/menus.sh
+source "$(dirname "${BASH_SOURCE[0]}")/window/menus.sh"
 
 if [ $# -ne 2 ]; then
   echo "usage: $0 KW58 OUT_DIR" >&2
@@ -28,6 +30,7 @@ out=$(realpath "$out")
 trap stop_window_test EXIT
 start_xvfb "$out" 800x600x24 || exit 1
 export SDL_AUDIODRIVER=dummy
+menu_lines "$kw58" "$out/menus" || { echo "FAIL: the scripted game drew no menu lines"; exit 1; }
 
 die() {
   echo "FAIL: $*"
@@ -48,9 +51,13 @@ start record --record "$out/game.kw58"
 title
 # The colour menu: entering red sets the background from the levels, 8 raises red, 3 goes back.
 key 2
-sleep 0.3
-key 8 8 3
-sleep 0.5
+menu colour || die "2 did not open the colour menu"
+key 8
+wait_colour 200 20 20 1 1 119 119 119 || die "8 did not open the red channel"
+key 8
+wait_colour 200 20 20 1 1 136 119 119 || die "8 did not raise red"
+key 3
+menu settings || die "3 did not lead back to the settings menu"
 key g
 brackets 1 2 3 4 5 6
 to_board || die "the odds board did not come"
@@ -60,21 +67,22 @@ typed 12
 key BackSpace
 typed 05
 key Return
-wait_colour 20 432 64 64 16 255 255 255 || die "the first stake was not shown"
+wait_colour 200 432 64 64 16 255 255 255 || die "the first stake was not shown"
 key Down Down
 stake_entry
 typed 300
 key Return
-sleep 0.5
+# The stake on 1 - 4, row 7 of the board.
+wait_colour 200 432 96 64 16 255 255 255 || die "the second stake was not shown"
 a_race 136 119 119  # red 8, green and blue 7
 # The next race: new brackets, its board, a picture of it with F12, then Q.
 key g
 brackets 6 5 4 3 2 1
 to_board || die "the second odds board did not come"
 key F12
-wait_title 30 "saved" || die "F12: no picture saved"
+wait_title 200 "kw58 — saved *" || die "F12: no picture saved"
 key Q 2>/dev/null
-finish 10
+finish 20
 [ "$status" = 0 ] && pass "recorded game: status 0" || fail "recorded game: status $status"
 screenshot=$(ls "$out"/kw58-*.png 2>/dev/null | head -n 1)
 [ -n "$screenshot" ] || die "F12 wrote no picture"
@@ -118,13 +126,10 @@ finish 300
   fail "--replay: status $status, $(cat "$out/watch.err")"
 # The changed file in the window: the message, then the screen stays until a key.
 start watchchanged --replay "$out/changed.kw58"
-for _ in $(seq 600); do
-  grep -q 'differs' "$out/watchchanged.err" && break
-  sleep 0.1
-done
+wait_line 600 "$out/watchchanged.err" differs || fail "--replay of the changed file: no difference named"
 kill -0 "$game_pid" 2>/dev/null && pass "a failed check holds the window" || fail "the window went"
 key space 2>/dev/null
-finish 10
+finish 20
 [ "$status" = 4 ] && pass "--replay of the changed file: status 4" ||
   fail "--replay of the changed file: status $status"
 # The picture's own line first: a replay names every file it writes.
@@ -134,9 +139,9 @@ ${out}/$expected" ] && [ -f "$out/$check.png" ] &&
   fail "--replay changed: '$(cat "$out/watchchanged.err")'"
 # Escape ends a replay at once.
 start escape --replay "$out/game.kw58"
-sleep 1
+title
 key Escape 2>/dev/null
-finish 5
+finish 20
 [ "$status" = 0 ] && pass "Escape ends the replay" || fail "Escape: status $status"
 
 # --- Cut off by SIGTERM mid-race: the file replays up to its last line. ----------------------
@@ -146,10 +151,11 @@ key g
 brackets 1 2 3 4 5 6
 to_board || die "the odds board did not come (cut)"
 key g
-wait_colour 30 300 68 4 4 170 170 170 || die "the race screen did not come (cut)"
-sleep 1
+wait_colour 200 300 68 4 4 170 170 170 || die "the race screen did not come (cut)"
+# The runners on their way (their lanes change): the recording is cut mid-race.
+wait_change 200 80 36 472 232 || die "no race under way (cut)"
 kill -TERM "$game_pid"
-finish 10
+finish 20
 [ "$status" = 0 ] && pass "SIGTERM mid-race: status 0" || fail "SIGTERM mid-race: status $status"
 [ "$(tail -c 1 "$out/cut.kw58" | od -An -c | tr -d ' ')" = '\n' ] &&
   pass "the cut recording ends on a whole line" || fail "the cut recording ends mid-line"
@@ -172,11 +178,10 @@ key $(printf 'Down %.0s' $(seq 40))
 stake_entry
 typed 42
 key Return
-sleep 0.5
-[ -n "$(count_colour 432 64 128 240 255 255 255)" ] && pass "the game went on: the stake shows" ||
+wait_colour 200 432 64 128 240 255 255 255 && pass "the game went on: the stake shows" ||
   fail "no stake after the disk filled"
 kill -TERM "$game_pid"
-finish 10
+finish 20
 # The game kept for --continue meets the same limit and says so for its own file.
 warnings=$(grep -cF "cannot write the recording $out/full.kw58:" "$out/full.err")
 [ "$status" = 0 ] && [ "$warnings" = 1 ] && pass "a full disk: one warning, the game went on" ||

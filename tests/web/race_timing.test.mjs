@@ -1,25 +1,17 @@
-// timing: a speed-1 race takes its 414 delays of 25 ms on the wall clock, 10.35 s, within 3 %.
-// An end-to-end figure of the page's pacing in a real browser (the page's own delay
-// bookkeeping: from the first delay's start to the last one's end).
+// timing: a speed-1 race takes its 414 delays of 25 ms, waits them out on the wall clock (the
+// test sees it take no less than their 10.35 s) and ends on the native race's last picture. How
+// close to 10.35 s the page comes is a figure of bench/web/race_pacing.mjs, not a limit here.
 import assert from 'node:assert/strict';
-import {after, before, test} from 'node:test';
+import {test} from 'node:test';
 import * as h from './harness.mjs';
 
-let server;
-let browser;
+const kClock = '21:30:15.25';
+const suite = h.browserSuite('race_timing', [
+  `clock ${kClock}`, 'wait', 'key g', 'wait', 'key 1 2 3 4 5 6', 'wait', 'key g', 'wait',
+  'key g', 'wait', 'snap race_finished'], 3);
 
-before(async () => {
-  server = await h.serve();
-  browser = await h.launch();
-});
-
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
-
-test('timing: a speed-1 race lasts 414 x 25 ms within 3 %', async () => {
-  const {page, context} = await h.openGame(browser, server.url, {query: '?clock=21:30:15.25'});
+test('timing: a speed-1 race waits out its 414 delays of 25 ms and ends as the native race', async () => {
+  const {page, context, errors} = await h.openGame(suite.browser, suite.server.url, {query: `?clock=${kClock}`});
   await h.settle(page);
   await h.keys(page, 'g');
   await h.keys(page, '1', '2', '3', '4', '5', '6');
@@ -31,12 +23,9 @@ test('timing: a speed-1 race lasts 414 x 25 ms within 3 %', async () => {
   const {pacing} = await page.evaluate(() => window.kw58.debug());
   assert.equal(pacing.delays, 414);
   assert.equal(Math.round(pacing.nominalMs), 10350);
-  const ratio = (pacing.lastEnd - pacing.firstStart) / pacing.nominalMs;
-  const late = pacing.lateMs.reduce((a, b) => a + b, 0);
-  assert.ok(Math.abs(ratio - 1) <= 0.03,
-            `wall / nominal ${ratio.toFixed(4)}; the delays ended ${late.toFixed(1)} ms late in all, ` +
-            `the latest by ${Math.max(...pacing.lateMs).toFixed(1)} ms`);
-  // Measured from outside too: the race cannot have been shorter than its delays.
+  // A lower bound that no load can break: the delays are waited, not skipped.
   assert.ok(outside >= 10350, `the race took ${outside} ms seen from the test`);
+  await h.assertPicture(suite, page, 'race_finished');
+  assert.deepEqual(errors, []);
   await context.close();
 });

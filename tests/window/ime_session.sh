@@ -9,14 +9,11 @@
 #       direct input (off), a session bus (dbus-launch), ibus-daemon with its X input method
 #       server, and the mozc engine switched on; exports what a program needs to reach it
 #       (XMODIFIERS, SDL_IM_MODULE, the bus address); mozc's candidate window (mozc_renderer)
-#       running and listening. Returns 1 with the reason on failure.
+#       running and listening, and mozc's server, which holds the converter, listening too.
+#       Returns 1 with the reason on failure.
 #   ime_stop
 #       ends ibus-daemon, the engine, mozc_server, mozc_renderer and the bus, each by its
 #       process id.
-
-# The engine answers "switched" at once but loads its converter behind it; keys typed before it
-# is ready go past it.
-ime_settle_seconds=2
 
 ime_user() {
   local name=$1
@@ -68,7 +65,20 @@ ime_start() {
   [ "$(ibus engine 2>/dev/null)" = mozc-jp ] ||
     { echo "the engine is $(ibus engine 2>&1), not mozc-jp"; cat "$ime_log"; return 1; }
   ime_renderer || return 1
-  sleep "$ime_settle_seconds"
+  ime_converter
+}
+
+# The engine answers "switched" at once and starts mozc_server, which holds the converter, behind
+# it; keys typed before the server listens go past the input method. The server is listening
+# once it has written the key of its IPC socket (after listen(), as the renderer below).
+ime_converter() {
+  local key="$XDG_CONFIG_HOME/mozc/.session.ipc" _
+  for _ in $(seq 100); do
+    [ -s "$key" ] && [ -n "$(ime_pid mozc_server)" ] && return 0
+    sleep 0.1
+  done
+  echo "mozc_server is not listening ($key)"
+  return 1
 }
 
 # mozc draws its candidate list in a window of its own process, mozc_renderer (ibus's panel,
@@ -94,10 +104,12 @@ ime_renderer() {
 }
 
 # ime_pid NAME: the process ids of NAME started in this session (found by its XDG_CONFIG_HOME,
-# so other sessions of the same user are never touched), or nothing.
+# so other sessions of the same user are never touched), or nothing. The kernel keeps the first
+# 15 characters of a process's name (ibus-engine-mozc is ibus-engine-moz), and pgrep matches
+# those.
 ime_pid() {
   local pid
-  for pid in $(pgrep -u "$(id -u)" -x "$1"); do
+  for pid in $(pgrep -u "$(id -u)" -x "${1:0:15}"); do
     if tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null |
       grep -qxF "XDG_CONFIG_HOME=$XDG_CONFIG_HOME"; then
       echo "$pid"

@@ -1,8 +1,9 @@
 # Sourced by the window tests and the window benchmark: starting the X server and the program,
-# the checks, the clean-up at exit and waiting for a colour in the window.
+# the checks, the clean-up at exit, and the waits for what the window shows, its title, a line
+# on standard error and the end of the program.
 #
 # launch_kw58 DIR STDOUT STDERR KW58 ARGS...: starts KW58 with ARGS in DIR, its output in the
-# two files, and waits up to 10 s for its window. Sets $game_pid and $window (empty when no
+# two files, and waits up to 20 s for its window. Sets $game_pid and $window (empty when no
 # window came) and returns 1 without a window. A start is never tried again: a program that
 # cannot open its window is a failure the test reports.
 #
@@ -33,7 +34,7 @@ launch_kw58() {
     exec "$@" >"$stdout" 2>"$stderr") &
   game_pid=$!
   window=
-  for _ in $(seq 200); do
+  for _ in $(seq 400); do
     window=$(xdotool search --pid "$game_pid" --name '^kw58$' 2>/dev/null | head -n 1)
     [ -n "$window" ] && return 0
     kill -0 "$game_pid" 2>/dev/null || return 1
@@ -53,7 +54,7 @@ start_xvfb() {
   shift 2
   Xvfb -displayfd 3 -screen 0 "$size" -nolisten tcp -noreset "$@" 3>"$dir/display" 2>"$dir/xvfb.log" &
   xvfb_pid=$!
-  for _ in $(seq 100); do [ -s "$dir/display" ] && break; sleep 0.05; done
+  for _ in $(seq 400); do [ -s "$dir/display" ] && break; sleep 0.05; done
   [ -s "$dir/display" ] || { echo "Xvfb did not start"; cat "$dir/xvfb.log"; return 1; }
   DISPLAY=":$(head -n 1 "$dir/display")"
   export DISPLAY
@@ -103,6 +104,22 @@ wait_game_end() {
   game_pid=
 }
 
+# Every wait below has a bound, in tenths of a second of polling (each poll also takes the time
+# of its screenshot, so the bound in seconds is longer still), and returns 1 when the bound
+# passes: the caller fails with what never came. A bound is there to end a test that would
+# otherwise hang, never to measure a speed: make it generous (tens of seconds).
+
+# wait_for TENTHS COMMAND...: runs COMMAND until it succeeds, a tenth of a second apart.
+wait_for() {
+  local limit=$1 i=0
+  shift
+  until "$@"; do
+    i=$((i + 1))
+    [ $i -gt "$limit" ] && return 1
+    sleep 0.1
+  done
+}
+
 # count_colour X Y W H R G B: how many pixels of that rectangle of $window's picture show the
 # colour r,g,b (empty for none).
 count_colour() {
@@ -110,14 +127,35 @@ count_colour() {
     convert xwd:- -crop "$3x$4+$1+$2" +repage -format %c histogram:info: 2>/dev/null |
     sed -n "s/^ *\([0-9]*\):.*($5,$6,$7).*/\1/p" | head -n 1
 }
-# wait_colour TENTHS X Y W H R G B: waits up to TENTHS tenths of a second until the rectangle
-# shows the colour; returns 1 when it never did.
-wait_colour() {
-  local limit=$1 i=0
-  shift
-  while [ -z "$(count_colour "$@")" ]; do
-    i=$((i + 1))
-    [ $i -gt "$limit" ] && return 1
-    sleep 0.1
-  done
+shows_colour() { [ -n "$(count_colour "$@")" ]; }
+# wait_colour TENTHS X Y W H R G B: waits until the rectangle shows the colour.
+wait_colour() { wait_for "$1" shows_colour "${@:2}"; }
+
+# region X Y W H: the RGB bytes of that rectangle of $window's picture, on standard output (a
+# rectangle of a snapshot in the same form: `convert SNAP.png -crop WxH+X+Y rgb:FILE`).
+region() {
+  xwd -id "$window" -silent 2>/dev/null |
+    convert xwd:- -crop "$3x$4+$1+$2" +repage rgb:- 2>/dev/null
 }
+region_is() { region "${@:2}" | cmp -s - "$1"; }
+# wait_region TENTHS FILE X Y W H: waits until the rectangle shows exactly the bytes of FILE.
+wait_region() { wait_for "$1" region_is "${@:2}"; }
+region_sum() { region "$@" | md5sum; }
+region_differs() { [ "$(region_sum "${@:2}")" != "$1" ]; }
+# wait_change TENTHS X Y W H: waits until the rectangle shows something else than it does now
+# (a picture that moves: the slime walking, the runners of a race).
+wait_change() { wait_for "$1" region_differs "$(region_sum "${@:2}")" "${@:2}"; }
+
+# title_is PATTERN: whether the window's title bar reads PATTERN, a shell pattern of the whole
+# title (`*` for any text).
+title_is() {
+  # shellcheck disable=SC2053  # the pattern is meant to match as a pattern
+  [[ "$(xdotool getwindowname "$window" 2>/dev/null)" == $1 ]]
+}
+# wait_title TENTHS PATTERN: waits until the title bar reads PATTERN.
+wait_title() { wait_for "$1" title_is "$2"; }
+
+lines_match() { [ "$(grep -cE -- "$2" "$1" 2>/dev/null)" -ge "$3" ]; }
+# wait_line TENTHS FILE REGEX [COUNT]: waits until COUNT lines (one unless given) of FILE (the
+# program's standard error, say) match the extended regular expression REGEX.
+wait_line() { wait_for "$1" lines_match "$2" "$3" "${4:-1}"; }

@@ -1,7 +1,8 @@
 # Sourced after tests/window/launch.sh by the window tests and tools that play a game in the
 # real window with xdotool, with square pixels at scale 1 (the window's client area is the
 # picture itself). They use $window and $game_pid as launch.sh sets them, its wait_colour, and
-# call die MESSAGE on a step that never comes.
+# call die MESSAGE on a step that never comes. Each step waits for the screen that takes its
+# keys, then presses them once.
 
 key() { xdotool key --window "$window" --delay 150 "$@"; }
 typed() { xdotool type --window "$window" --delay 150 "$@"; }
@@ -9,43 +10,33 @@ typed() { xdotool type --window "$window" --delay 150 "$@"; }
 # brackets A B C D E F: once the roster has drawn and asks for the first bracket (white text
 # below its picture box), the six slimes.
 brackets() {
-  wait_colour 100 296 344 200 32 255 255 255 || die "the roster did not ask for brackets"
+  wait_colour 200 296 344 200 32 255 255 255 || die "the roster did not ask for brackets"
   key "$@"
 }
 # title: waits for the title screen's yellow frame, which takes the first key.
-title() { wait_colour 100 1 1 2 2 255 255 0 || die "the title screen did not come"; }
+title() { wait_colour 200 1 1 2 2 255 255 0 || die "the title screen did not come"; }
 # stake_entry: P on the odds board, then the entry line's blinking cursor (under column 46).
 stake_entry() {
   key p
-  wait_colour 30 362 366 1 2 255 255 255 || die "P: no line entry"
-}
-# wait_title TENTHS TEXT: waits up to TENTHS tenths of a second until the window's title bar
-# reads TEXT (a grep pattern); returns 1 when it never did.
-wait_title() {
-  local limit=$1 i=0
-  until xdotool getwindowname "$window" 2>/dev/null | grep -q -- "$2"; do
-    i=$((i + 1))
-    [ $i -gt "$limit" ] && return 1
-    sleep 0.1
-  done
+  wait_colour 200 362 366 1 2 255 255 255 || die "P: no line entry"
 }
 # to_board: after the sixth bracket, once the roster's start wait shows "Push G key." (yellow at
 # row 23, column 40), G once; then the odds board's green money box. The first key after the
 # sixth choice is dropped (a kept quirk), so a G sent before that prompt may be lost.
 to_board() {
-  wait_colour 30 312 352 200 16 255 255 0 || return 1
+  wait_colour 200 312 352 200 16 255 255 0 || return 1
   key g
-  wait_colour 30 420 40 1 1 0 255 0
+  wait_colour 200 420 40 1 1 0 255 0
 }
 # a_race R G B: G starts it (the background shows R G B between lanes 1 and 2), a few keys
 # while the runners go, any key after the finish, until the result's menu shows.
 a_race() {
   key g
-  wait_colour 30 300 68 4 4 "$@" || die "the race screen did not come"
+  wait_colour 200 300 68 4 4 "$@" || die "the race screen did not come"
   key 1 x
   wait_colour 1200 32 352 144 16 255 0 0 || die "the race did not end"
   key space
-  wait_colour 30 32 320 144 16 255 0 0 || die "the result menu did not come"
+  wait_colour 200 32 320 144 16 255 0 0 || die "the result menu did not come"
 }
 
 # finish SECONDS: waits for kw58 to end and sets $status ("timeout" if it did not). A key whose

@@ -16,11 +16,8 @@ if [ $# -ne 2 ]; then
 fi
 kw58=$(realpath "$1")
 out=$2
-for tool in Xvfb xdotool xwd convert; do
-  command -v "$tool" >/dev/null 2>&1 || { echo "no $tool: skipped" >&2; exit 77; }
-done
-rm -rf "$out"
-mkdir -p "$out"
+need_tools Xvfb xdotool xwd convert
+out=$(fresh_dir "$out")
 
 trap stop_window_test EXIT
 

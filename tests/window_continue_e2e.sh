@@ -19,12 +19,9 @@ if [ $# -ne 2 ]; then
 fi
 kw58=$(realpath "$1")
 out=$2
-for tool in Xvfb xdotool xwd convert compare; do
-  command -v "$tool" >/dev/null 2>&1 || { echo "no $tool: skipped"; exit 77; }
-done
-rm -rf "$out"
+need_tools Xvfb xdotool xwd convert compare
+out=$(fresh_dir "$out")
 mkdir -p "$out/home"
-out=$(realpath "$out")
 
 trap stop_window_test EXIT
 start_xvfb "$out" 800x600x24 || exit 1

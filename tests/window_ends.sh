@@ -18,12 +18,8 @@ if [ $# -ne 2 ]; then
 fi
 kw58=$(realpath "$1")
 out=$2
-for tool in Xvfb xdotool xwd convert; do
-  command -v "$tool" >/dev/null 2>&1 || { echo "no $tool: skipped"; exit 77; }
-done
-rm -rf "$out"
-mkdir -p "$out"
-out=$(realpath "$out")
+need_tools Xvfb xdotool xwd convert
+out=$(fresh_dir "$out")
 trap 'xdotool keyup g 2>/dev/null; stop_window_test' EXIT
 export SDL_AUDIODRIVER=dummy
 

@@ -22,12 +22,8 @@ fi
 kw58=$(realpath "$1")
 x11tool=$(realpath "$2")
 out=$3
-for tool in Xvfb xdotool xwd convert; do
-  command -v "$tool" >/dev/null 2>&1 || { echo "no $tool: skipped"; exit 77; }
-done
-rm -rf "$out"
-mkdir -p "$out"
-out=$(realpath "$out")
+need_tools Xvfb xdotool xwd convert
+out=$(fresh_dir "$out")
 export LSAN_OPTIONS="suppressions=$(dirname "$(realpath "$0")")/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 export SDL_AUDIODRIVER=dummy
 

@@ -20,12 +20,8 @@ if [ $# -ne 2 ]; then
 fi
 kw58=$(realpath "$1")
 out=$2
-for tool in Xvfb xdotool xwd convert compare; do
-  command -v "$tool" >/dev/null 2>&1 || { echo "no $tool: skipped"; exit 77; }
-done
-rm -rf "$out"
-mkdir -p "$out"
-out=$(realpath "$out")
+need_tools Xvfb xdotool xwd convert compare
+out=$(fresh_dir "$out")
 
 trap stop_window_test EXIT
 start_xvfb "$out" 800x600x24 || exit 1

@@ -24,12 +24,8 @@ kw58=$(realpath "$1")
 x11tool=$(realpath "$2")
 out=$3
 count=${4:-100}
-for tool in Xvfb xdotool stress-ng taskset; do
-  command -v "$tool" >/dev/null 2>&1 || { echo "no $tool: skipped"; exit 77; }
-done
-rm -rf "$out"
-mkdir -p "$out"
-out=$(realpath "$out")
+need_tools Xvfb xdotool stress-ng taskset
+out=$(fresh_dir "$out")
 export LSAN_OPTIONS="suppressions=$(dirname "$(realpath "$0")")/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 export SDL_AUDIODRIVER=dummy
 

@@ -2,6 +2,19 @@
 # the checks, the clean-up at exit, and the waits for what the window shows, its title, a line
 # on standard error and the end of the program.
 #
+# need_tools TOOL...: skips the test (status 77) when one of the tools is not installed.
+need_tools() {
+  local tool
+  for tool in "$@"; do
+    command -v "$tool" >/dev/null 2>&1 || { echo "no $tool: skipped"; exit 77; }
+  done
+}
+
+# fresh_dir DIR: DIR made anew and empty; prints its absolute path.
+fresh_dir() {
+  rm -rf "$1" && mkdir -p "$1" && realpath "$1"
+}
+
 # launch_kw58 DIR STDOUT STDERR KW58 ARGS...: starts KW58 with ARGS in DIR, its output in the
 # two files, and waits up to 20 s for its window. Sets $game_pid and $window (empty when no
 # window came) and returns 1 without a window. A start is never tried again: a program that

@@ -41,15 +41,6 @@ endif()
 # scripts/package.sh packs with the commit's time as SOURCE_DATE_EPOCH; empty outside git.
 file(CONFIGURE OUTPUT "${CMAKE_BINARY_DIR}/source_date_epoch" CONTENT "${KW58_SOURCE_DATE_EPOCH}\n")
 
-# The reverse-DNS name software centres know the game by; the desktop entry and the metadata are
-# installed under it, and it is the window's class (host/window/desktop_id.h.in). The project
-# has no web site of its own yet: the ID is of the maintainer's domain, and the metadata shows no
-# screenshot, since no address serves one.
-set(KW58_APP_ID "example.c_seed_995b6a31.kw58")
-configure_file("${CMAKE_SOURCE_DIR}/host/window/desktop_id.h.in"
-               "${KW58_GENERATED_DIR}/include/host/window/desktop_id.h" @ONLY)
-target_include_directories(kw58_window PRIVATE "${KW58_GENERATED_DIR}/include")
-
 set(KW58_DATA_OUT "${CMAKE_BINARY_DIR}/generated/data")
 configure_file("${CMAKE_SOURCE_DIR}/data/kw58.metainfo.xml.in"
                "${KW58_DATA_OUT}/${KW58_APP_ID}.metainfo.xml" @ONLY)

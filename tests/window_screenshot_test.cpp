@@ -11,17 +11,14 @@
 
 #include "console/screen_model.h"
 #include "host/window/screenshot.h"
+#include "tests/support/files.h"
 
 namespace kw58::host {
 namespace {
 
 class WindowScreenshotFiles : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/kw58-shots-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    directory_ = pattern;
-  }
+  void SetUp() override { directory_ = kw58::testing::scratchFolder("kw58-shots").string(); }
   void TearDown() override { std::filesystem::remove_all(directory_); }
   std::string directory_;
   console::ScreenModel screen_;

@@ -32,8 +32,7 @@ std::string lineTooLongMessage(std::string_view fileName, int line) {
 
 // Without O_NONBLOCK, opening a FIFO waits for someone to write to it.
 InputFile::InputFile(const std::string& path, std::string_view what, Fifo fifo)
-    : path_(path),
-      fd_(openForReading(path, fifo != Fifo::Refused)) {
+    : path_(path), fd_(openForReading(path, fifo != Fifo::Refused)) {
   if (fd_ < 0) {
     throw InputFileError(path + ": cannot open " + std::string(what) + " (" + std::strerror(errno) +
                          ")");

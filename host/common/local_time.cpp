@@ -23,8 +23,7 @@ std::int64_t daysFromCivil(std::int64_t year, int month, int day) {
 }
 
 std::int64_t secondsOf(const std::tm& time) {
-  return daysFromCivil(time.tm_year + kTmYearBase, time.tm_mon + 1, time.tm_mday) *
-             kSecondsPerDay +
+  return daysFromCivil(time.tm_year + kTmYearBase, time.tm_mon + 1, time.tm_mday) * kSecondsPerDay +
          time.tm_hour * 3600 + time.tm_min * kSecondsPerMinute + time.tm_sec;
 }
 

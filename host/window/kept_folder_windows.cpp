@@ -27,8 +27,7 @@ void createFolders(const std::string& folder) {
   for (const std::filesystem::path& part : pathFromUtf8(folder)) {
     prefix /= part;
     if (!prefix.has_relative_path()) continue;  // "C:\" is there
-    if (CreateDirectoryW(prefix.c_str(), nullptr) == 0 &&
-        GetLastError() != ERROR_ALREADY_EXISTS) {
+    if (CreateDirectoryW(prefix.c_str(), nullptr) == 0 && GetLastError() != ERROR_ALREADY_EXISTS) {
       throw KeptGameUnavailable(reason("cannot create " + shownPath(prefix), GetLastError()));
     }
   }
@@ -61,8 +60,7 @@ KeptFolder::KeptFolder(const std::string& folder, const char* lockName) : folder
     throw KeptGameUnavailable(reason("cannot open the lock in " + shown(folder), GetLastError()));
   }
   OVERLAPPED whole{};
-  if (LockFileEx(lock, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &whole) ==
-      0) {
+  if (LockFileEx(lock, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &whole) == 0) {
     const DWORD error = GetLastError();
     CloseHandle(lock);
     if (error == ERROR_LOCK_VIOLATION || error == ERROR_IO_PENDING) {

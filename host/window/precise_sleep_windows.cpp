@@ -8,6 +8,9 @@ namespace kw58::host {
 
 namespace {
 
+// Windows 10 1803's flag, which mingw-w64's headers of Debian 12 do not name yet.
+constexpr DWORD kHighResolutionTimer = 0x00000002;
+
 // The waitable timer counts in 100 ns units; a negative due time is relative.
 constexpr long long kHundredNanosPerTick = 100;
 
@@ -16,8 +19,7 @@ constexpr long long kHundredNanosPerTick = 100;
 // plain timer with the 1 ms period of cutTimerSlack does.
 HANDLE sleepTimer() {
   thread_local const HANDLE timer = [] {
-    HANDLE made = CreateWaitableTimerExW(nullptr, nullptr, CREATE_WAITABLE_TIMER_HIGH_RESOLUTION,
-                                         TIMER_ALL_ACCESS);
+    HANDLE made = CreateWaitableTimerExW(nullptr, nullptr, kHighResolutionTimer, TIMER_ALL_ACCESS);
     if (made == nullptr) made = CreateWaitableTimerExW(nullptr, nullptr, 0, TIMER_ALL_ACCESS);
     return made;
   }();
@@ -32,8 +34,8 @@ void cutTimerSlack() {
 }
 
 void sleepUntilSteady(std::chrono::steady_clock::time_point when) {
-  const auto left = std::chrono::duration_cast<std::chrono::nanoseconds>(
-      when - std::chrono::steady_clock::now());
+  const auto left =
+      std::chrono::duration_cast<std::chrono::nanoseconds>(when - std::chrono::steady_clock::now());
   if (left.count() <= 0) return;
   const HANDLE timer = sleepTimer();
   LARGE_INTEGER due{};

@@ -173,8 +173,8 @@ void saveRememberedWindow(const std::string& path, const RememberedWindow& windo
   const std::string temporary = target.string() + "." + std::to_string(::getpid()) + ".new";
   const std::string text = formatRememberedWindow(window);
   const int fd = createNewFile(temporary);
-  bool written = fd >= 0 &&
-                 ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+  bool written =
+      fd >= 0 && ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
   if (fd >= 0) written = ::close(fd) == 0 && written;
   // The settings keep the permissions of the file they replace, whatever the umask says.
   if (written) fs::permissions(pathFromUtf8(temporary), mode, error);

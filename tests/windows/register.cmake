@@ -1,0 +1,80 @@
+# The Windows build's tests (preset "windows"), label windows, each run under wine64
+# (CMAKE_CROSSCOMPILING_EMULATOR) in the build's own Wine prefix (the preset's WINEPREFIX): the
+# scripted games against the Linux build's transcripts, the unit tests that do not need a POSIX
+# system, and the window under Xvfb from a folder named ゲーム.
+set(KW58_WINE "${CMAKE_CROSSCOMPILING_EMULATOR}")
+if(NOT KW58_WINE)
+  message(FATAL_ERROR "the Windows tests run under wine64, which is not installed: "
+                      "scripts/setup.sh --windows")
+endif()
+
+# GoogleTest for mingw from Debian's sources of it (libgtest-dev).
+set(gtest_force_shared_crt ON CACHE BOOL "" FORCE)
+set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+add_subdirectory(/usr/src/googletest/googletest "${CMAKE_BINARY_DIR}/googletest" EXCLUDE_FROM_ALL)
+include(GoogleTest)
+
+# kw58.exe as a program a shell script can start: the scripted tests' runner takes one.
+set(KW58_WINE_PROGRAM "${CMAKE_BINARY_DIR}/kw58-wine")
+file(GENERATE OUTPUT "${KW58_WINE_PROGRAM}"
+     CONTENT "#!/bin/sh\nexec \"${KW58_WINE}\" \"$<TARGET_FILE:kw58>\" \"$@\"\n"
+     FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ
+                      WORLD_EXECUTE)
+
+file(GLOB KW58_SCRIPT_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/scripts/*.script)
+foreach(script_file IN LISTS KW58_SCRIPT_FILES)
+  get_filename_component(script_name "${script_file}" NAME_WE)
+  add_test(NAME "windows.script.${script_name}"
+    COMMAND sh "${CMAKE_SOURCE_DIR}/tests/run_script_test.sh" "${KW58_WINE_PROGRAM}"
+            "${script_file}" "${CMAKE_SOURCE_DIR}/tests/expected/scripts/${script_name}"
+            "${CMAKE_CURRENT_BINARY_DIR}/script_out/${script_name}")
+  set_tests_properties("windows.script.${script_name}" PROPERTIES LABELS windows TIMEOUT 120)
+endforeach()
+
+# The unit tests of kw58_tests, less the files whose every case is about a POSIX system (FIFOs,
+# symlinks, signals, file modes) and the cases of that kind in the other files, which the
+# discovery leaves out by name.
+set(KW58_POSIX_TEST_SOURCES
+  # the real program started through a POSIX shell, its statuses read with wait()
+  flow_script_test.cpp
+  # FIFOs, devices and folders as input (mkfifo, mkdtemp)
+  input_file_test.cpp
+  # the real program run through a POSIX shell and fork(), into symlinks and closed pipes
+  program_test.cpp
+  # a recording refused over symlinks and FIFOs, cut short by a file-size limit (setrlimit)
+  script_writer_test.cpp
+  # the Shift-JIS table against iconv, which Windows does not have (the table is what it uses)
+  sjis_table_test.cpp
+  # the icons of the desktop, drawn by the native build's icon maker
+  icon_maker_test.cpp)
+list(TRANSFORM KW58_POSIX_TEST_SOURCES PREPEND "${CMAKE_SOURCE_DIR}/tests/")
+set(KW58_WINDOWS_TEST_SOURCES ${KW58_TEST_SOURCES})
+list(REMOVE_ITEM KW58_WINDOWS_TEST_SOURCES ${KW58_POSIX_TEST_SOURCES})
+add_executable(kw58_tests ${KW58_WINDOWS_TEST_SOURCES})
+target_link_libraries(kw58_tests PRIVATE kw58_app kw58_window_memory kw58_test_support gtest
+                      gtest_main kw58_warnings)
+target_compile_definitions(kw58_tests PRIVATE
+  KW58_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+  KW58_BINARY="$<TARGET_FILE:kw58>")
+add_dependencies(kw58_tests kw58)
+set(KW58_POSIX_TEST_CASES
+  # made to write through a symlink (Windows makes one only with a privilege)
+  ReplayWatch.ItsFilesNeverReplaceAFile)
+list(JOIN KW58_POSIX_TEST_CASES ":" posix_cases)
+gtest_discover_tests(kw58_tests DISCOVERY_TIMEOUT 120 TEST_PREFIX windows. TEST_FILTER "-${posix_cases}"
+                     PROPERTIES LABELS windows TIMEOUT 60
+                                ENVIRONMENT "KW58_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+
+# The window host's own tests in SDL's offscreen driver, less those of the settings file and the
+# kept game's folder, which make FIFOs, symlinks and folders of another owner (the window test
+# below keeps and continues a game, and refuses a second copy, on Windows itself).
+set(KW58_POSIX_WINDOW_TEST_SOURCES window_window_memory_test.cpp window_kept_game_file_test.cpp)
+list(TRANSFORM KW58_POSIX_WINDOW_TEST_SOURCES PREPEND "${CMAKE_SOURCE_DIR}/tests/")
+list(REMOVE_ITEM KW58_WINDOW_TEST_SOURCES ${KW58_POSIX_WINDOW_TEST_SOURCES})
+add_executable(kw58_window_tests ${KW58_WINDOW_TEST_SOURCES})
+target_link_libraries(kw58_window_tests PRIVATE kw58_window kw58_test_support gtest gtest_main
+                      kw58_warnings)
+target_compile_definitions(kw58_window_tests PRIVATE KW58_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+gtest_discover_tests(kw58_window_tests DISCOVERY_TIMEOUT 120 TEST_PREFIX windows.
+                     PROPERTIES LABELS windows TIMEOUT 60
+                                ENVIRONMENT "KW58_SOURCE_DIR=${CMAKE_SOURCE_DIR}")

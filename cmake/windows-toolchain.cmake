@@ -8,6 +8,7 @@ set(KW58_MINGW x86_64-w64-mingw32)
 set(CMAKE_C_COMPILER ${KW58_MINGW}-gcc-posix)
 set(CMAKE_CXX_COMPILER ${KW58_MINGW}-g++-posix)
 set(CMAKE_RC_COMPILER ${KW58_MINGW}-windres)
+set(CMAKE_STRIP ${KW58_MINGW}-strip CACHE FILEPATH "The strip of the zip's program")
 
 get_filename_component(KW58_WINDOWS_DEPS "${CMAKE_CURRENT_LIST_DIR}/../build/windows-deps/prefix"
                        ABSOLUTE)

@@ -32,6 +32,8 @@ declare -A package_options=(
                -DZLIB_USE_STATIC_LIBS=ON"
   [xxhash]="-DBUILD_SHARED_LIBS=OFF -DXXHASH_BUILD_XXHSUM=OFF"
 )
+# Raised whenever what build_package makes changes, so that a folder built before is built anew.
+recipe=2
 # Where each package keeps its CMakeLists.txt.
 declare -A package_cmake_dir=([libsdl2]=. [libpng1.6]=. [xxhash]=cmake_unofficial)
 
@@ -77,8 +79,11 @@ build_package() {
     ${package_options[$package]} >"$deps/build-$package.log"
   cmake --build "$deps/build/$package" -j "$jobs" >>"$deps/build-$package.log"
   cmake --install "$deps/build/$package" >>"$deps/build-$package.log"
+  # Its copyright and licence as Debian gives them, for the zip's COPYRIGHT.txt.
+  mkdir -p "$prefix/share/copyright"
+  cp "$tree/debian/copyright" "$prefix/share/copyright/$package"
   rm -rf "$src" "$deps/build/$package"
-  touch "$prefix/.built-$package-$version"
+  touch "$prefix/.built-$package-$version-$recipe"
 }
 
 build_deps() {
@@ -86,7 +91,7 @@ build_deps() {
   local versions=$deps/versions missing=0 package version
   if [[ -f $versions ]]; then
     while read -r package version; do
-      [[ -f $prefix/.built-$package-$version ]] || missing=1
+      [[ -f $prefix/.built-$package-$version-$recipe ]] || missing=1
     done <"$versions"
     ((missing == 0)) && return 0
   fi
@@ -97,7 +102,7 @@ build_deps() {
     version=$(source_version "$package")
     [[ -n $version ]] || { echo "$0: no source package $package" >&2; exit 1; }
     echo "$package $version" >>"$versions.new"
-    [[ -f $prefix/.built-$package-$version ]] || build_package "$package" "$version"
+    [[ -f $prefix/.built-$package-$version-$recipe ]] || build_package "$package" "$version"
   done
   mv "$versions.new" "$versions"
 }

@@ -12,7 +12,26 @@
 
 namespace kw58::host {
 
+namespace {
+
+// kw58.exe is a program of the Windows subsystem, so that Explorer opens no console window
+// beside the game's. Started from a terminal it has none either: it joins the terminal's
+// console for what it writes there (--help, --version, messages). Streams already given to it
+// (redirected to a file or a pipe) stay as they are.
+void joinTheTerminal() {
+  if (AttachConsole(ATTACH_PARENT_PROCESS) == 0) return;
+  const auto unset = [](FILE* stream) {
+    return _fileno(stream) < 0 || _get_osfhandle(_fileno(stream)) < 0;
+  };
+  if (unset(stdout)) std::freopen("CONOUT$", "w", stdout);
+  if (unset(stderr)) std::freopen("CONOUT$", "w", stderr);
+  if (unset(stdin)) std::freopen("CONIN$", "r", stdin);
+}
+
+}  // namespace
+
 std::vector<std::string> startProcess(int argc, char** argv) {
+  joinTheTerminal();
   // The game's messages and --help are UTF-8.
   SetConsoleOutputCP(CP_UTF8);
   // Standard input, output and error carry bytes as they are: a recording read from a pipe or

@@ -78,3 +78,24 @@ target_compile_definitions(kw58_window_tests PRIVATE KW58_SOURCE_DIR="${CMAKE_SO
 gtest_discover_tests(kw58_window_tests DISCOVERY_TIMEOUT 120 TEST_PREFIX windows.
                      PROPERTIES LABELS windows TIMEOUT 60
                                 ENVIRONMENT "KW58_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+
+# A game recorded in the Linux window replays under Wine through every check, and the README's
+# pictures drawn by kw58.exe are the committed ones.
+add_test(NAME windows.replay_big_win
+  COMMAND "${KW58_WINE_PROGRAM}" --script "${CMAKE_SOURCE_DIR}/docs/replays/big-win.kw58"
+          --out "${CMAKE_CURRENT_BINARY_DIR}/replay_big_win")
+set_tests_properties(windows.replay_big_win PROPERTIES LABELS windows TIMEOUT 60)
+add_test(NAME windows.screenshots
+  COMMAND sh "${CMAKE_SOURCE_DIR}/docs/screenshots.sh" "${KW58_WINE_PROGRAM}"
+          --compare "${CMAKE_SOURCE_DIR}/docs/screenshots")
+set_tests_properties(windows.screenshots PROPERTIES LABELS windows TIMEOUT 120)
+
+# The window under Xvfb and openbox, started from a folder named ゲーム: the title as the Linux
+# build draws it, keys, F12 into the pictures folder the environment names, the close button,
+# --continue, a second copy refused, and its recording replayed by the Linux build. It takes the
+# Linux build's program and X11 tool (KW58_NATIVE_BUILD) for the pictures and the close.
+add_test(NAME windows.window_e2e
+  COMMAND bash "${CMAKE_SOURCE_DIR}/tests/windows/window_e2e.sh" "${KW58_WINE}"
+          "$<TARGET_FILE:kw58>" "${KW58_NATIVE_BUILD}/kw58"
+          "${KW58_NATIVE_BUILD}/tests/kw58_x11_tool" "${CMAKE_CURRENT_BINARY_DIR}/window_e2e")
+set_tests_properties(windows.window_e2e PROPERTIES LABELS windows TIMEOUT 300 SKIP_RETURN_CODE 77)

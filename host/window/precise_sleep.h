@@ -12,7 +12,8 @@ namespace kw58::host {
 // function (and by the window benchmark).
 void cutTimerSlack();
 
-// Sleeps until `when` or a little after it.
+// Sleeps until about `when`: a little after it on Linux; on Windows, whose timers end later, up
+// to a quarter of a millisecond before it, and not at all closer to it than that.
 void sleepUntilSteady(std::chrono::steady_clock::time_point when);
 
 }  // namespace kw58::host

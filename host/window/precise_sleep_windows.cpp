@@ -11,6 +11,10 @@ namespace {
 // Windows 10 1803's flag, which mingw-w64's headers of Debian 12 do not name yet.
 constexpr DWORD kHighResolutionTimer = 0x00000002;
 
+// How late a wait on the timer ends, typically (0.2 ms under Wine 8): the wait ends this much
+// before `when`, and the rest goes to the pacer's spin. A wait shorter than this is not started.
+constexpr std::chrono::microseconds kTimerLateness{250};
+
 // The waitable timer counts in 100 ns units; a negative due time is relative.
 constexpr long long kHundredNanosPerTick = 100;
 
@@ -34,8 +38,8 @@ void cutTimerSlack() {
 }
 
 void sleepUntilSteady(std::chrono::steady_clock::time_point when) {
-  const auto left =
-      std::chrono::duration_cast<std::chrono::nanoseconds>(when - std::chrono::steady_clock::now());
+  const auto left = std::chrono::duration_cast<std::chrono::nanoseconds>(
+      when - kTimerLateness - std::chrono::steady_clock::now());
   if (left.count() <= 0) return;
   const HANDLE timer = sleepTimer();
   LARGE_INTEGER due{};

@@ -12,7 +12,6 @@ endif()
 set(gtest_force_shared_crt ON CACHE BOOL "" FORCE)
 set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
 add_subdirectory(/usr/src/googletest/googletest "${CMAKE_BINARY_DIR}/googletest" EXCLUDE_FROM_ALL)
-include(GoogleTest)
 
 # kw58.exe as a program a shell script can start: the scripted tests' runner takes one.
 set(KW58_WINE_PROGRAM "${CMAKE_BINARY_DIR}/kw58-wine")
@@ -33,7 +32,7 @@ endforeach()
 
 # The unit tests of kw58_tests, less the files whose every case is about a POSIX system (FIFOs,
 # symlinks, signals, file modes) and the cases of that kind in the other files, which the
-# discovery leaves out by name.
+# run leaves out by name.
 set(KW58_POSIX_TEST_SOURCES
   # the real program started through a POSIX shell, its statuses read with wait()
   flow_script_test.cpp
@@ -61,9 +60,11 @@ set(KW58_POSIX_TEST_CASES
   # made to write through a symlink (Windows makes one only with a privilege)
   ReplayWatch.ItsFilesNeverReplaceAFile)
 list(JOIN KW58_POSIX_TEST_CASES ":" posix_cases)
-gtest_discover_tests(kw58_tests DISCOVERY_TIMEOUT 120 TEST_PREFIX windows. TEST_FILTER "-${posix_cases}"
-                     PROPERTIES LABELS windows TIMEOUT 60
-                                ENVIRONMENT "KW58_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+# Each program is one test, all its cases in one process: a Wine process costs far more to start
+# than a case takes, and a failed case is named in the test's output.
+add_test(NAME windows.unit COMMAND kw58_tests "--gtest_filter=-${posix_cases}")
+set_tests_properties(windows.unit PROPERTIES LABELS windows TIMEOUT 120
+                     ENVIRONMENT "KW58_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
 
 # The window host's own tests in SDL's offscreen driver, less those of the settings file and the
 # kept game's folder, which make FIFOs, symlinks and folders of another owner (the window test
@@ -75,9 +76,9 @@ add_executable(kw58_window_tests ${KW58_WINDOW_TEST_SOURCES})
 target_link_libraries(kw58_window_tests PRIVATE kw58_window kw58_test_support gtest gtest_main
                       kw58_warnings)
 target_compile_definitions(kw58_window_tests PRIVATE KW58_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
-gtest_discover_tests(kw58_window_tests DISCOVERY_TIMEOUT 120 TEST_PREFIX windows.
-                     PROPERTIES LABELS windows TIMEOUT 60
-                                ENVIRONMENT "KW58_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+add_test(NAME windows.window_unit COMMAND kw58_window_tests)
+set_tests_properties(windows.window_unit PROPERTIES LABELS windows TIMEOUT 120
+                     ENVIRONMENT "KW58_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
 
 # A game recorded in the Linux window replays under Wine through every check, and the README's
 # pictures drawn by kw58.exe are the committed ones.

@@ -4,13 +4,20 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 
 #include "host/common/system_file.h"
 
 namespace kw58::host {
 
 std::string pathIn(const std::string& directory, const std::string& name) {
-  return directory.empty() || directory.back() == '/' ? directory + name : directory + "/" + name;
+  // The system's own separator ('\\' on Windows), so that a message names the path as the
+  // player's system writes it.
+  constexpr char kSeparator = static_cast<char>(std::filesystem::path::preferred_separator);
+  if (directory.empty() || directory.back() == '/' || directory.back() == kSeparator) {
+    return directory + name;
+  }
+  return directory + kSeparator + name;
 }
 
 FreeNames claimFreeNames(const std::string& directory, std::string_view stem,

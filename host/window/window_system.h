@@ -13,4 +13,8 @@ extern const char* const kVisibleVideoDrivers;
 // wins). Windows groups windows by program and needs none.
 void nameWindowClass(const char* desktopId);
 
+// Whether SDL shows a UTF-8 title whole. On Windows it does (it hands Windows UTF-16); under X11
+// in the C locale its title goes stale, so it gets an ASCII form and x11.h sets the UTF-8 one.
+extern const bool kSdlTitleIsUtf8;
+
 }  // namespace kw58::host

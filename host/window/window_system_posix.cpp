@@ -5,6 +5,7 @@
 namespace kw58::host {
 
 const char* const kVisibleVideoDrivers = "x11,wayland,KMSDRM";
+const bool kSdlTitleIsUtf8 = false;
 
 void nameWindowClass(const char* desktopId) {
   setenv("SDL_VIDEO_X11_WMCLASS", desktopId, 0);

@@ -3,6 +3,7 @@
 namespace kw58::host {
 
 const char* const kVisibleVideoDrivers = "windows";
+const bool kSdlTitleIsUtf8 = true;
 
 void nameWindowClass(const char*) {}
 

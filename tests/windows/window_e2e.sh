@@ -2,7 +2,7 @@
 # kw58.exe's window under Xvfb, openbox and Wine, started from a folder named ゲーム with its
 # pictures folder named 写真: its title screen is the Linux build's to the pixel, a key reaches
 # the game (the speed adjuster's menu line is the Linux one), F12 writes into the pictures folder
-# the environment names, the close button ends it with status 0 and leaves the game kept,
+# the environment names, the pause shows "kw58 — paused" in the title bar, the close button ends it with status 0 and leaves the game kept,
 # --continue brings that game back, a second copy while one runs is refused the kept game, and
 # the game it recorded replays on Linux through every check.
 #
@@ -94,6 +94,13 @@ if wait_line 200 "$out/first.err" "$shot"; then
 else
   fail "F12 named no picture: $(cat "$out/first.err")"
 fi
+
+# The title bar's dash is the real one, as on Linux.
+key alt+p
+wait_title 100 'kw58 — paused' && pass "Alt+P: the title bar reads 'kw58 — paused'" ||
+  fail "Alt+P: the title bar reads '$(xdotool getwindowname "$window")'"
+key alt+p
+wait_title 100 'kw58' || fail "the pause did not end"
 
 # A second copy while the first runs plays without keeping its game.
 first_window=$window

@@ -43,7 +43,10 @@ openbox --sm-disable >"$out/openbox.log" 2>&1 &
 wm_pid=$!
 # A Wine prefix of its own, made with this display: Wine's desktop belongs to the prefix's
 # running server, and one started by the tests without a display would have no windows.
-export WINEPREFIX=$out/wine WINEDEBUG=-all SDL_AUDIODRIVER=dummy XDG_PICTURES_DIR=$pictures
+# Its home is the test's own: Wine links the prefix's Pictures folder to it.
+mkdir -p "$out/home"
+export HOME=$out/home WINEPREFIX=$out/wine WINEDEBUG=-all SDL_AUDIODRIVER=dummy
+export XDG_PICTURES_DIR=$pictures
 window=
 state_home="$out/state"
 export state_home
@@ -135,5 +138,27 @@ replayed=$?
 # The recording ends with the window closed on the speed adjuster: used up there, status 3.
 [ "$replayed" = 3 ] && pass "the Wine recording replays on Linux" ||
   fail "the Wine recording on Linux: status $replayed, $(cat "$out/replayed.log")"
+
+# Without the XDG variables its files go to the known folders of the Windows profile.
+profile="$WINEPREFIX/drive_c/users/$(whoami)"
+launch_kw58 "$folder" "$out/known.out" "$out/known.err" \
+  env -u XDG_CONFIG_HOME -u XDG_STATE_HOME -u XDG_PICTURES_DIR "$wine" "$folder/kw58.exe" \
+  --square --scale 1 || die "no window without the XDG variables: $(cat "$out/known.err")"
+title
+key F12
+if wait_line 200 "$out/known.err" "$shot"; then
+  name=$(grep -oE "$shot" "$out/known.err" | tail -n 1)
+  grep -qF "\\Pictures\\$name" "$out/known.err" && [ -s "$profile/Pictures/$name" ] &&
+    pass "F12 saved into the Pictures folder" || fail "F12 without XDG: $(cat "$out/known.err")"
+else
+  fail "F12 without XDG named no picture: $(cat "$out/known.err")"
+fi
+"$x11tool" close "$window"
+wait_game_end 30
+[ "$status" = 0 ] || fail "without XDG: status $status"
+[ -s "$profile/AppData/Roaming/kw58/window.conf" ] && pass "the window's settings in %APPDATA%" ||
+  fail "no window.conf in $profile/AppData/Roaming/kw58"
+[ -s "$profile/AppData/Local/kw58/last.kw58" ] && pass "the kept game in %LOCALAPPDATA%" ||
+  fail "no last.kw58 in $profile/AppData/Local/kw58"
 
 end_checks "Windows window"

@@ -14,11 +14,10 @@
 
 namespace kw58::host {
 
+// Only a new file: whatever has the name already (a game, the player's notes, a symlink to them,
+// a FIFO that nobody reads, a device) is someone's and stays as it is.
 ScriptWriter::ScriptWriter(const std::string& path, std::ostream& warnings)
-    : path_(path), warnings_(warnings) {
-  // Only a new file: whatever has the name already (a game, the player's notes, a symlink to
-  // them, a FIFO that nobody reads, a device) is someone's and stays as it is.
-  fd_ = createNewFile(path);
+    : path_(path), warnings_(warnings), fd_(createNewFile(path)) {
   if (fd_ < 0 && errno == EEXIST) throw std::runtime_error(path + " exists; give another name");
   if (fd_ < 0) throw std::runtime_error("cannot create " + path + ": " + std::strerror(errno));
   struct stat status {};

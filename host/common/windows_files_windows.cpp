@@ -63,7 +63,7 @@ int descriptorOf(HANDLE handle, int flags) {
 }
 
 int openWithWindows(const std::string& path, DWORD access, DWORD disposition, bool followLinks) {
-  HANDLE const handle =
+  HANDLE handle =
       CreateFileW(widePath(path).c_str(), access,
                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, disposition,
                   FILE_ATTRIBUTE_NORMAL | FILE_FLAG_BACKUP_SEMANTICS |

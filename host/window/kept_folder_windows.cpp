@@ -53,9 +53,9 @@ KeptFolder::KeptFolder(const std::string& folder, const char* lockName) : folder
     throw KeptGameUnavailable(shown(folder) + " is not a folder");
   }
   const std::string lockPath = folder + "/" + lockName;
-  HANDLE const lock = CreateFileW(widePath(lockPath).c_str(), GENERIC_READ | GENERIC_WRITE,
-                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                  OPEN_ALWAYS, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+  HANDLE lock = CreateFileW(widePath(lockPath).c_str(), GENERIC_READ | GENERIC_WRITE,
+                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                            OPEN_ALWAYS, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
   if (lock == INVALID_HANDLE_VALUE) {
     throw KeptGameUnavailable(reason("cannot open the lock in " + shown(folder), GetLastError()));
   }

@@ -22,7 +22,7 @@ constexpr long long kHundredNanosPerTick = 100;
 // and later end its waits within a fraction of a millisecond. Where the flag is unknown, a
 // plain timer with the 1 ms period of cutTimerSlack does.
 HANDLE sleepTimer() {
-  thread_local HANDLE const timer = [] {
+  thread_local HANDLE timer = [] {
     HANDLE made = CreateWaitableTimerExW(nullptr, nullptr, kHighResolutionTimer, TIMER_ALL_ACCESS);
     if (made == nullptr) made = CreateWaitableTimerExW(nullptr, nullptr, 0, TIMER_ALL_ACCESS);
     return made;
@@ -41,7 +41,7 @@ void sleepUntilSteady(std::chrono::steady_clock::time_point when) {
   const auto left = std::chrono::duration_cast<std::chrono::nanoseconds>(
       when - kTimerLateness - std::chrono::steady_clock::now());
   if (left.count() <= 0) return;
-  HANDLE const timer = sleepTimer();
+  HANDLE timer = sleepTimer();
   LARGE_INTEGER due{};
   due.QuadPart = -(left.count() / kHundredNanosPerTick);
   if (timer != nullptr && SetWaitableTimer(timer, &due, 0, nullptr, nullptr, FALSE)) {

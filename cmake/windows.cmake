@@ -36,7 +36,8 @@ include(cmake/release.cmake)
 # kw58_windows_program(TARGET): kw58.exe's system libraries and resources (the icon drawn by
 # the native icon maker, the version, the manifest), a program of the Windows subsystem (no
 # console window of its own when started from Explorer; host/common/process_start_windows.cpp
-# joins the terminal it was started from), and the target kw58_windows_zip.
+# joins the terminal it was started from), and the target kw58_windows_zip, whose file it names
+# in KW58_WINDOWS_ZIP.
 function(kw58_windows_program target)
   target_link_libraries(${target} PRIVATE ${KW58_WINDOWS_SYSTEM_LIBRARIES})
   target_link_options(${target} PRIVATE -mwindows)
@@ -96,5 +97,7 @@ function(kw58_windows_program target)
             "${CMAKE_SOURCE_DIR}/cmake/windows_zip.cmake"
     COMMENT "Writing ${zip}"
     VERBATIM)
-  add_custom_target(kw58_windows_zip DEPENDS "${zip}")
+  # Built with the program: the window test plays the zip's own kw58.exe.
+  add_custom_target(kw58_windows_zip ALL DEPENDS "${zip}")
+  set(KW58_WINDOWS_ZIP "${zip}" PARENT_SCOPE)
 endfunction()

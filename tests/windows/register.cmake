@@ -91,12 +91,13 @@ add_test(NAME windows.screenshots
           --compare "${CMAKE_SOURCE_DIR}/docs/screenshots")
 set_tests_properties(windows.screenshots PROPERTIES LABELS windows TIMEOUT 120)
 
-# The window under Xvfb and openbox, started from a folder named ゲーム: the title as the Linux
+# The zip's kw58.exe in its window under Xvfb and openbox, unzipped into a folder named ゲーム:
+# the title as the Linux
 # build draws it, keys, F12 into the pictures folder the environment names, the close button,
 # --continue, a second copy refused, and its recording replayed by the Linux build. It takes the
 # Linux build's program and X11 tool (KW58_NATIVE_BUILD) for the pictures and the close.
 add_test(NAME windows.window_e2e
   COMMAND bash "${CMAKE_SOURCE_DIR}/tests/windows/window_e2e.sh" "${KW58_WINE}"
-          "$<TARGET_FILE:kw58>" "${KW58_NATIVE_BUILD}/kw58"
+          "${KW58_WINDOWS_ZIP}" "${KW58_NATIVE_BUILD}/kw58"
           "${KW58_NATIVE_BUILD}/tests/kw58_x11_tool" "${CMAKE_CURRENT_BINARY_DIR}/window_e2e")
 set_tests_properties(windows.window_e2e PROPERTIES LABELS windows TIMEOUT 300 SKIP_RETURN_CODE 77)

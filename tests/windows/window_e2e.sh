@@ -6,7 +6,9 @@
 # --continue brings that game back, a second copy while one runs is refused the kept game, and
 # the game it recorded replays on Linux through every check.
 #
-#   tests/windows/window_e2e.sh WINE KW58_EXE LINUX_KW58 X11_TOOL OUT_DIR
+#   tests/windows/window_e2e.sh WINE ZIP LINUX_KW58 X11_TOOL OUT_DIR
+#
+# The program is the zip's kw58.exe, unzipped with the zip's other files into ゲーム.
 #
 # Exits 77 (skipped) when Xvfb, xdotool, xwd, ImageMagick or openbox is missing.
 set -u
@@ -19,11 +21,11 @@ source "$tests/window/play.sh"
 source "$tests/window/menus.sh"
 
 if [ $# -ne 5 ]; then
-  echo "usage: $0 WINE KW58_EXE LINUX_KW58 X11_TOOL OUT_DIR" >&2
+  echo "usage: $0 WINE ZIP LINUX_KW58 X11_TOOL OUT_DIR" >&2
   exit 2
 fi
 wine=$1
-exe=$2
+zip=$(realpath "$2")
 linux=$3
 x11tool=$4
 need_tools Xvfb xdotool xwd convert openbox
@@ -31,10 +33,18 @@ for tool in "$linux" "$x11tool"; do
   [ -x "$tool" ] || { echo "FAIL: no $tool: build the release preset first"; exit 1; }
 done
 out=$(fresh_dir "$5")
+window=
+die() {
+  echo "FAIL: $*"
+  [ -n "$window" ] && xwd -id "$window" -silent | convert xwd:- "$out/failed.png" 2>/dev/null
+  exit 1
+}
 folder="$out/ゲーム"
 pictures="$folder/写真"
 mkdir -p "$folder"
-cp "$exe" "$folder/kw58.exe"
+(cd "$folder" && cmake -E tar xf "$zip") || die "cannot unzip $zip"
+[ -f "$folder/kw58.exe" ] && [ -f "$folder/README.txt" ] && [ -f "$folder/COPYRIGHT.txt" ] ||
+  die "the zip holds $(ls "$folder")"
 
 trap 'stop_window_test; [ -n "${wm_pid:-}" ] && kill "$wm_pid" 2>/dev/null' EXIT
 start_xvfb "$out" 800x600x24 || exit 1
@@ -47,17 +57,10 @@ wm_pid=$!
 mkdir -p "$out/home"
 export HOME=$out/home WINEPREFIX=$out/wine WINEDEBUG=-all SDL_AUDIODRIVER=dummy
 export XDG_PICTURES_DIR=$pictures
-window=
 state_home="$out/state"
 export state_home
 # The prefix made before the first window, so that its first start is a start like any other.
 "$wine" "$folder/kw58.exe" --version >"$out/prefix.log" 2>&1 || die "wine: $(cat "$out/prefix.log")"
-
-die() {
-  echo "FAIL: $*"
-  [ -n "$window" ] && xwd -id "$window" -silent | convert xwd:- "$out/failed.png" 2>/dev/null
-  exit 1
-}
 
 # start NAME ARGUMENTS...: kw58.exe from ゲーム, its output in NAME.out and NAME.err.
 start() {

@@ -5,16 +5,16 @@
 import fs from 'node:fs';
 import path from 'node:path';
 import zlib from 'node:zlib';
-import {kWorker, pageFiles} from '../../scripts/write_service_worker.mjs';
+import {kPageFiles, kWorker} from '../../scripts/write_service_worker.mjs';
 import * as h from '../../tests/web/harness.mjs';
 
 const kIdleSeconds = 10;
 const kLoads = 5;
 
-// What a first visit loads: every file the service worker keeps (the page's own, as the source
-// has them, the game and the icons: it fetches them all at once) and the worker itself.
+// What a first visit loads: every file the service worker keeps (the page's own with its
+// scripts bundled, the game and the icons) and the worker itself.
 const kGame = ['kw58-game.js', 'kw58-game.wasm'];
-const own = pageFiles(h.pageDir, path.join(h.sourceDir, 'host/web/page')).filter((f) => !kGame.includes(f));
+const own = kPageFiles.filter((f) => !kGame.includes(f));
 const files = [...own, kWorker, ...kGame];
 const gzipBytes = files.map((f) => zlib.gzipSync(fs.readFileSync(path.join(h.pageDir, f)), {level: 9}).length);
 const pageBytes = gzipBytes.slice(0, -2).reduce((a, b) => a + b, 0);

@@ -4,9 +4,10 @@
 // game (Asyncify) and let the browser run until they return.
 //
 // Module.kw58Page, the page's object the game calls (each call below says which member):
-//   timeOfDay() -> number          takeKey() -> {token} | {text} | null
+//   now() -> number                timeOfDay() -> number
+//   takeKey() -> {token} | {text} | null
 //   present(rgba, top, bottom, cursorOn, row, column, colour)   lineEntry(on, row, column)
-//   screen(info)                   beep()             ended(status)
+//   screen(info)   screenText(text)   beep()             ended(status)
 //   recordLine(line)   money(n)   keptRecord() -> string | null   watchRecord() -> string | null
 //   continued(ok, reason)
 //   waitForInput(ms), waitUntil(start, length, deadline, yieldFirst), yieldToBrowser(): promises
@@ -61,7 +62,8 @@
 
 namespace kw58::host::page {
 
-// performance.now(): milliseconds on the page's monotonic clock.
+// Milliseconds on the game's clock: the page's monotonic clock, standing still while the page
+// is hidden (the game is paused then).
 double now();
 
 // The time of day as hours * 1000000 + minutes * 10000 + seconds * 100 + hundredths: the
@@ -92,6 +94,10 @@ int takeKey(char* buffer, int capacity);
 //            does natively: the program ends with "*Break*").
 // Sent only on a change, never per poll.
 void screen(const std::string& json);
+
+// The text layer of the screen the game waits on (host/common/text_layer.h), sent when the
+// game waits for a key and the screen changed since the last one sent.
+void screenText(const std::string& text);
 
 // A 640 x 400 RGBA picture for the canvas, of which only rows top..bottom - 1 changed since
 // the last present (none when top == bottom: only the cursor changed), and where the blinking

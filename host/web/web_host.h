@@ -62,6 +62,8 @@ class WebHost : public console::Host {
   std::vector<std::uint32_t> shown_;     // the last picture sent, 0xFFRRGGBB
   console::IdleTracker idle_;
   std::uint64_t shownRevision_ = 0;
+  std::uint64_t textRevision_ = 0;
+  bool textSent_ = false;
   bool shownOnce_ = false;
   bool opened_ = false;
   double lastPresent_ = 0.0;

@@ -1,8 +1,6 @@
 // The page's own words, one table per language: the bar, the notices, the captions under the
 // picture, what each on-screen key means and the How-to-play panel. The game's own words (the
 // Japanese on its screens and on its keys) come from the game, never from here.
-// A classic script as well as a module: opened from disk, where modules cannot load, the page
-// still says in its own language why it cannot run.
 
 // The page's language: ?lang=en|ja, else Japanese when the browser's first language is
 // Japanese, else English.
@@ -31,6 +29,15 @@ globalThis.kw58Texts = Object.freeze({
     screenLabel: 'kw58 game screen',
     entryLabel: 'stake entry',
     keysLabel: 'keys of the current screen',
+    screenTextLabel: 'the text on the game screen',
+    barLabel: 'page controls',
+    menu: 'More',
+    confirmEnd: 'End the game?',
+    yes: 'Yes',
+    no: 'No',
+    paused: 'The game was paused while the page was hidden; it goes on from where it was.',
+    wasmDamaged: 'The game\'s file {0} is damaged or incomplete. Reload the page; if it stays ' +
+        'so, the server holds a broken copy.',
     // Notices.
     clickToPlay: 'Click to play',
     ended: 'The game has ended.',
@@ -87,7 +94,7 @@ globalThis.kw58Texts = Object.freeze({
       'watching': {'esc': 'Stop'},
     },
     // How a key token is written on its button.
-    keyName: {'up': '↑', 'down': '↓', 'left': '←', 'right': '→', 'bs': 'Backspace',
+    keyName: {'up': '↑', 'down': '↓', 'left': '←', 'right': '→', 'bs': 'BS',
               'enter': 'Enter', 'space': 'Space', 'esc': 'Esc', 'tab': 'Tab'},
     help: {
       heading: 'How to play',
@@ -152,6 +159,15 @@ globalThis.kw58Texts = Object.freeze({
     screenLabel: 'kw58 のゲーム画面',
     entryLabel: '金額の入力',
     keysLabel: 'いまの画面のキー',
+    screenTextLabel: 'ゲーム画面の文字',
+    barLabel: 'ページの操作',
+    menu: 'その他',
+    confirmEnd: 'ゲームを終わりますか?',
+    yes: 'はい',
+    no: 'いいえ',
+    paused: 'ページが隠れている間ゲームは止まっていました。続きから進みます。',
+    wasmDamaged: 'ゲームのファイル {0} が壊れているか、途中までしかありません。ページを読み込み直して' +
+        'ください。直らなければサーバーのファイルが壊れています。',
     clickToPlay: 'クリックして開始',
     ended: 'ゲームは終わりました。',
     endedStatus: 'ゲームは終わりました (終了コード {0})。',

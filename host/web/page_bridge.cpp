@@ -31,6 +31,9 @@ EM_JS(void, kw58_page_record_line, (const char* line, int length), {
   Module.kw58Page.recordLine(UTF8ToString(line, length));
 });
 EM_JS(void, kw58_page_money, (double money), { Module.kw58Page.money(money); });
+EM_JS(void, kw58_page_entry_refused, (const char* why), {
+  Module.kw58Page.entryRefused(UTF8ToString(why));
+});
 EM_JS(void, kw58_page_continued, (int ok, const char* reason), {
   Module.kw58Page.continued(ok !== 0, UTF8ToString(reason));
 });
@@ -88,6 +91,9 @@ void recordLine(std::string_view line) {
 }
 void money(double money) {
   kw58_page_money(money);
+}
+void entryRefused(const char* why) {
+  kw58_page_entry_refused(why);
 }
 void continued(bool ok, const std::string& reason) {
   kw58_page_continued(ok ? 1 : 0, reason.c_str());

@@ -8,10 +8,9 @@
 //   takeKey() -> {token} | {text} | null
 //   present(rgba, top, bottom, cursorOn, row, column, colour)   lineEntry(on, row, column)
 //   screen(info)   screenText(text)   beep()             ended(status)
-//   recordLine(line)   money(n)   keptRecord() -> string | null   watchRecord() -> string | null
-//   continued(ok, reason)
-//   waitForInput(ms), waitUntil(start, length, deadline, yieldFirst), yieldToBrowser(): promises
-//   (host/web/page/pacing.js has them)
+//   recordLine(line)   money(n)   entryRefused(why)   keptRecord() -> string | null   watchRecord()
+//   -> string | null continued(ok, reason) waitForInput(ms), waitUntil(start, length, deadline,
+//   yieldFirst), yieldToBrowser(): promises (host/web/page/pacing.js has them)
 //
 // The wasm's own exports, for the page once the module is ready (Module.onRuntimeInitialized,
 // or any time after the first present). Each returns a pointer to JSON or text, valid until the
@@ -122,6 +121,10 @@ void recordLine(std::string_view line);
 
 // The money the player holds changed: Module.kw58Page.money(n).
 void money(double money);
+
+// Line entry refused the player's line: Module.kw58Page.entryRefused(why), why being
+// "not-a-number", "too-large", "below-zero" or "more-than-money".
+void entryRefused(const char* why);
 
 // Module.kw58Page.keptRecord() and Module.kw58Page.watchRecord(): the record text the page
 // holds for this (a string), or nothing (null).

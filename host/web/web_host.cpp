@@ -139,6 +139,23 @@ void WebHost::moneyChanged(double money) {
   page::money(money);
 }
 
+void WebHost::entryRefused(console::EntryRefusal why) {
+  switch (why) {
+    case console::EntryRefusal::NotANumber:
+      page::entryRefused("not-a-number");
+      return;
+    case console::EntryRefusal::TooLarge:
+      page::entryRefused("too-large");
+      return;
+    case console::EntryRefusal::BelowZero:
+      page::entryRefused("below-zero");
+      return;
+    case console::EntryRefusal::MoreThanMoney:
+      page::entryRefused("more-than-money");
+      return;
+  }
+}
+
 void WebHost::showLast(const console::ScreenModel& screen) {
   if (opened_) present(screen, page::now(), true);
 }

@@ -45,6 +45,7 @@ class WebHost : public console::Host {
   void beep() override;
   void keysChanged(const console::KeyTable* keys) override;
   void moneyChanged(double money) override;
+  void entryRefused(console::EntryRefusal why) override;
 
   // Presents `screen` whatever was shown before: the last picture once the game has ended.
   // Nothing when this host never had the game (a kept game refused inside its record).

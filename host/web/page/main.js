@@ -17,7 +17,7 @@ import {screenTakes} from './key_policy.js';
 import {KeyStrip} from './key_strip.js';
 import {setUpKeeping} from './keeping.js';
 import {gameKeyOf} from './keyboard.js';
-import {applyTexts, say} from './language.js';
+import {applyTexts, say, texts} from './language.js';
 import {kGameWasm, loadGameFiles, runGameScript} from './loader.js';
 import {keepOffline} from './offline.js';
 import {openedFromDisk} from './opened_from_disk.js';
@@ -67,9 +67,13 @@ const keeping = setUpKeeping(params, {focusGame: () => focusGame(),
                                       module: () => (gameReady ? window.Module : null)});
 
 picture.onLayout = () => entry.place();
+// Why the last stake was refused, shown until the entry is left.
+let refusal = '';
 current.onChange((info) => {
   strip.show(info);
+  if (info.screen !== 'entry' && info.screen !== 'none') refusal = '';
   showCaption(byId('caption'), info);
+  if (refusal && info.screen === 'entry') byId('caption').textContent = refusal;
   if (info.screen !== 'none') {
     confirmEnd.screenChanged(info);
     // The picture is named by the screen it shows.
@@ -176,6 +180,10 @@ const page = {
     if (atTheGame(document.activeElement)) focusGame();
   },
   screenText: (text) => screenText.show(text),
+  entryRefused(why) {
+    refusal = texts.refused[why] ?? '';
+    byId('caption').textContent = refusal;
+  },
   beep,
   ended,
   waitForInput: pacing.waitForInput,

@@ -36,6 +36,13 @@ globalThis.kw58Texts = Object.freeze({
     yes: 'Yes',
     no: 'No',
     paused: 'The game was paused while the page was hidden; it goes on from where it was.',
+    // Why a stake was refused (the screen only asks again).
+    refused: {
+      'not-a-number': 'Refused: that is not a number. Type digits, with at most one point.',
+      'too-large': 'Refused: that number is far more than your money.',
+      'below-zero': 'Refused: a stake cannot be below 0.',
+      'more-than-money': 'Refused: that is more than your money.',
+    },
     wasmDamaged: 'The game\'s file {0} is damaged or incomplete. Reload the page; if it stays ' +
         'so, the server holds a broken copy.',
     // Notices.
@@ -166,6 +173,12 @@ globalThis.kw58Texts = Object.freeze({
     yes: 'はい',
     no: 'いいえ',
     paused: 'ページが隠れている間ゲームは止まっていました。続きから進みます。',
+    refused: {
+      'not-a-number': '入りません: 数ではありません。数字 (小数点は 1 つまで) を入れてください。',
+      'too-large': '入りません: 所持金よりはるかに大きな数です。',
+      'below-zero': '入りません: 0 より小さい金額は買えません。',
+      'more-than-money': '入りません: 所持金より多い金額です。',
+    },
     wasmDamaged: 'ゲームのファイル {0} が壊れているか、途中までしかありません。ページを読み込み直して' +
         'ください。直らなければサーバーのファイルが壊れています。',
     clickToPlay: 'クリックして開始',

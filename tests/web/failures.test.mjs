@@ -1,6 +1,7 @@
 // The page never shows a blank box: while it loads it says how much has come, and when it
 // cannot run it says why (a file that does not load, no WebAssembly, opened from disk).
 import assert from 'node:assert/strict';
+import fs from 'node:fs';
 import path from 'node:path';
 import {test} from 'node:test';
 import * as h from './harness.mjs';
@@ -28,6 +29,12 @@ async function shownError(page) {
   }));
 }
 
+// The first half of a file of the built page, as a connection cut short delivers it.
+function firstHalf(name) {
+  const body = fs.readFileSync(path.join(h.pageDir, name));
+  return body.subarray(0, body.length >> 1);
+}
+
 const cases = [
   {name: 'a .wasm that answers 404',
    prepare: (context) => context.route('**/kw58-game.wasm', (route) => route.fulfill({status: 404, body: 'gone'})),
@@ -45,13 +52,13 @@ const cases = [
    prepare: (context) => context.route('**/page.css', (route) => route.fulfill({status: 404, body: 'gone'})),
    expect: /page\.css.*404/},
   {name: 'a .wasm cut short on the way',
-   prepare: (context) => context.route('**/kw58-game.wasm', async (route) => {
-     const response = await route.fetch();
-     const body = await response.body();
-     await route.fulfill({response, body: body.subarray(0, body.length >> 1),
-                          headers: {'content-type': 'application/wasm'}});
-   }),
+   prepare: (context) => context.route('**/kw58-game.wasm', (route) => route.fulfill(
+       {contentType: 'application/wasm', body: firstHalf('kw58-game.wasm')})),
    expect: /kw58-game\.wasm is damaged or incomplete/},
+  {name: 'a game script cut short on the way',
+   prepare: (context) => context.route('**/kw58-game.js', (route) => route.fulfill(
+       {contentType: 'text/javascript', body: firstHalf('kw58-game.js')})),
+   expect: /kw58-game\.js is damaged or incomplete/},
   {name: 'a browser without WebAssembly',
    prepare: (context) => context.addInitScript(() => delete window.WebAssembly),
    expect: /WebAssembly/},

@@ -1,10 +1,14 @@
-// The page on every phone, in one game played by touch: at each of nine screen sizes (small
-// and large phones upright and on their side, a tablet, a laptop) and on the title, the board,
-// the stake entry and both steps of the result, every key of the screen lies wholly on the
-// page with nothing over its middle, is at least 44 x 44 CSS pixels and shows its label
-// uncut; nothing scrolls; the picture keeps its size from screen to screen and is as large as
-// asked. On four of those screens at two sizes axe-core finds nothing serious, and on the
-// board #screen-text holds the text the native snapshot's .txt has.
+// The page on every phone, in one whole game played by touch on a phone on its side (667 x
+// 375) against the native game. At each of nine screen sizes (small and large phones upright
+// and on their side, a tablet, a laptop) and on the title, the board, the stake entry and both
+// steps of the result, every key of the screen lies wholly on the page with nothing over its
+// middle, is at least 44 x 44 CSS pixels and shows its label uncut; nothing scrolls; the
+// picture keeps its size from screen to screen and is as large as asked. On four of those
+// screens at two sizes axe-core finds nothing serious; on the board #screen-text holds the
+// text the native snapshot's .txt has. On the way a Q tapped mid-race asks first and No lets
+// the race run on; the page hidden mid-race stands the game still (no picture, no delay ends)
+// and, shown again, the race goes on to the native outcome, the caption saying it was paused;
+// at the result Q asks again and Yes ends the game with status 0.
 import assert from 'node:assert/strict';
 import {createRequire} from 'node:module';
 import {test} from 'node:test';
@@ -18,17 +22,39 @@ const kSizes = [
 ];
 const kAxeSizes = ['390x844', '1280x800'];
 const sizeName = (s) => `${s.width}x${s.height}`;
-// The way through the game: the taps before each screen looked at.
-const kScreens = [
-  {name: 'title', taps: [], axe: true},
-  {name: 'board', taps: ['g', '1', '2', '3', '4', '5', '6', 'g'], axe: true, text: 'board'},
-  {name: 'entry', taps: ['down', 'down', 'down', 'p'], axe: true},
-  {name: 'result any key', taps: ['2', '5', '0', 'enter', 'g'], screen: 'result'},
-  {name: 'result', taps: ['space'], axe: true},
-];
+const kBase = {width: 667, height: 375};
+// How long the page stays hidden once the game stands held: time must pass by design here, as
+// a player would leave the tab.
+const kHiddenMs = 1500;
 const suite = h.browserSuite('phone_layout', [
-  `clock ${kClock}`, 'wait', 'key g', 'wait', 'key 1 2 3 4 5 6', 'wait', 'key g', 'wait',
-  'snap board', 'key q'], 0);
+  `clock ${kClock}`, 'wait', 'snap title', 'key g', 'wait', 'key 1 2 3 4 5 6', 'wait', 'key g', 'wait',
+  'snap board', 'key down down down p', 'wait', 'snap entry', 'key 2 5 0 enter', 'wait', 'snap stake',
+  'key g', 'wait', 'snap race_finished', 'key x', 'wait', 'snap result', 'key q'], 0);
+
+async function tap(page, key) {
+  await page.locator(`#keys button[data-key="${key}"]`).tap();
+  await h.settle(page);
+}
+
+// Hides or shows the page as the browser does when another tab comes in front.
+async function setHidden(page, hidden) {
+  await page.evaluate((hide) => {
+    window.kw58HiddenForTest = hide;
+    if (!window.kw58VisibilityStubbed) {
+      window.kw58VisibilityStubbed = true;
+      Object.defineProperty(document, 'visibilityState', {
+        configurable: true, get: () => (window.kw58HiddenForTest ? 'hidden' : 'visible')});
+      Object.defineProperty(document, 'hidden', {configurable: true, get: () => window.kw58HiddenForTest});
+    }
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+}
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+const figures = (page) => page.evaluate(() => {
+  const d = window.kw58.debug();
+  return {frames: d.frames, delays: d.pacing.delays, screen: window.kw58.status().screen};
+});
 
 // Waits until the page has laid itself out for the viewport (a resize reaches the picture
 // through a ResizeObserver, then the next frame).
@@ -76,38 +102,92 @@ async function assertNoSeriousAxeFinding(page, where) {
   assert.deepEqual(found, [], `axe-core on ${where}`);
 }
 
-test('every key of every screen is on the page and uncut at nine sizes; axe finds nothing serious', async () => {
+// The item-1 checks at every size on the screen the game waits on, axe-core at two of them
+// (`axe`), then back to the game's own size. `pictures` keeps the picture's size per size.
+async function checkEverySize(page, name, axe, pictures) {
+  for (const size of kSizes) {
+    const where = `${name} at ${sizeName(size)}`;
+    await page.setViewportSize(size);
+    await laidOut(page);
+    const {faults, picture} = await page.evaluate(layoutFaults);
+    assert.deepEqual(faults, [], where);
+    const first = pictures[sizeName(size)] ??= picture;
+    assert.deepEqual(picture, first, `${where}: the picture keeps its size`);
+    if (axe && kAxeSizes.includes(sizeName(size))) await assertNoSeriousAxeFinding(page, where);
+  }
+  await page.setViewportSize(kBase);
+  await laidOut(page);
+}
+
+test('every key of every screen on the page and uncut at nine sizes, axe-core content, Q asked first, a hidden page paused', async () => {
   const {page, context, errors} = await h.openGame(suite.browser, suite.server.url,
-                                                   {query: `?clock=${kClock}`, width: 390, height: 844, touch: true});
+                                                   {query: `?clock=${kClock}&lang=en`, ...kBase, touch: true});
   await page.addScriptTag({path: createRequire(import.meta.url).resolve('axe-core/axe.min.js')});
   await h.settle(page);
   const pictures = {};
-  for (const screen of kScreens) {
-    for (const tap of screen.taps) {
-      await page.locator(`#keys button[data-key="${tap}"]`).tap();
-      await h.settle(page);
-    }
-    const shown = await page.evaluate(() => window.kw58.status().screen);
-    assert.equal(shown, screen.screen ?? screen.name, `the way reaches ${screen.name}`);
-    for (const size of kSizes) {
-      const where = `${screen.name} at ${sizeName(size)}`;
-      await page.setViewportSize(size);
-      await laidOut(page);
-      const {faults, picture} = await page.evaluate(layoutFaults);
-      assert.deepEqual(faults, [], where);
-      const first = pictures[sizeName(size)] ??= picture;
-      assert.deepEqual(picture, first, `${where}: the picture keeps its size`);
-      if (screen.axe && kAxeSizes.includes(sizeName(size))) await assertNoSeriousAxeFinding(page, where);
-    }
-    if (screen.text) {
-      await page.setViewportSize({width: 390, height: 844});
-      const rows = await page.evaluate(() => [...document.querySelectorAll('#screen-text > *')].map((p) => p.textContent));
-      const native = h.nativeText(suite.native.dir, screen.text).split('\n').map((row) => row.trimEnd())
-          .filter((row) => row.trim() !== '');
-      assert.deepEqual(rows, native, '#screen-text holds the rows of the snapshot text');
-      assert.ok(rows.some((row) => row.includes('ODDS')) && rows.some((row) => row.includes('所持金')));
-    }
-  }
+
+  await h.assertPicture(suite, page, 'title');
+  await checkEverySize(page, 'title', true, pictures);
+  // How to play opens at its top, its text in focus rather than its Close button at the end.
+  await page.locator('#help-open').tap();
+  assert.deepEqual(await page.evaluate(() => ({top: document.getElementById('help').scrollTop,
+                                               focused: document.activeElement.id})),
+                   {top: 0, focused: 'help-body'});
+  await page.locator('#help-close').tap();
+
+  for (const key of ['g', '1', '2', '3', '4', '5', '6', 'g']) await tap(page, key);
+  await h.assertPicture(suite, page, 'board');
+  await checkEverySize(page, 'board', true, pictures);
+  const rows = await page.evaluate(() => [...document.querySelectorAll('#screen-text > *')].map((p) => p.textContent));
+  const native = h.nativeText(suite.native.dir, 'board').split('\n').map((row) => row.trimEnd())
+      .filter((row) => row.trim() !== '');
+  assert.deepEqual(rows, native, '#screen-text holds the rows of the snapshot text');
+  assert.ok(rows.some((row) => row.includes('ODDS')) && rows.some((row) => row.includes('所持金')));
+
+  for (const key of ['down', 'down', 'down', 'p']) await tap(page, key);
+  await h.assertPicture(suite, page, 'entry');
+  await checkEverySize(page, 'entry', true, pictures);
+  for (const key of ['2', '5', '0', 'enter']) await tap(page, key);
+  await h.assertPicture(suite, page, 'stake');
+
+  // The race; Q asks over the picture, and No lets it run on.
+  await page.locator('#keys button[data-key="g"]').tap();
+  await page.waitForFunction(() => window.kw58.status().screen === 'race');
+  await page.locator('#keys button[data-key="q"]').tap();
+  await page.locator('#confirm-end').waitFor({state: 'visible'});
+  const asked = await page.evaluate(() => {
+    const box = document.getElementById('confirm-end').getBoundingClientRect();
+    const picture = document.getElementById('screen').getBoundingClientRect();
+    const keys = [...document.querySelectorAll('#keys button')].map((b) => b.getBoundingClientRect());
+    const meets = (a, b) => a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+    return {overPicture: meets(box, picture), overKeys: keys.some((k) => meets(box, k)),
+            text: document.getElementById('confirm-end').innerText};
+  });
+  assert.deepEqual({overPicture: asked.overPicture, overKeys: asked.overKeys}, {overPicture: true, overKeys: false});
+  assert.match(asked.text, /End the game\?/);
+  const beforeNo = await figures(page);
+  await page.locator('#confirm-end-no').tap();
+  await page.waitForFunction((delays) => window.kw58.debug().pacing.delays > delays + 20, beforeNo.delays);
+  assert.equal((await figures(page)).screen, 'race', 'No: the race runs on');
+  assert.equal(await page.locator('#confirm-end').isVisible(), false);
+
+  // Hidden mid-race: the game stands still.
+  await setHidden(page, true);
+  await page.waitForFunction(() => window.kw58.debug().held);
+  const atRest = await figures(page);
+  await sleep(kHiddenMs);
+  assert.deepEqual(await figures(page), atRest, 'nothing moves while the page is hidden');
+  assert.equal(atRest.screen, 'race');
+  await setHidden(page, false);
+  assert.match(await page.locator('#caption').textContent(), /paused/);
+  await h.settle(page, 30000);
+  await h.assertPicture(suite, page, 'race_finished');
+  assert.equal((await page.evaluate(() => window.kw58.debug())).pauses, 1);
+  await checkEverySize(page, 'result (any key)', false, pictures);
+  await tap(page, 'space');
+  await h.assertPicture(suite, page, 'result');
+  await checkEverySize(page, 'result', true, pictures);
+
   // The asked sizes: at least 300 CSS pixels wide on the smallest phone, at least 55 % of the
   // height on a phone on its side.
   assert.ok(pictures['320x568'].width >= 300, `320 x 568: ${JSON.stringify(pictures['320x568'])}`);
@@ -115,7 +195,12 @@ test('every key of every screen is on the page and uncut at nine sizes; axe find
     const picture = pictures[sizeName(size)];
     assert.ok(picture.height >= 0.55 * size.height, `${sizeName(size)}: ${JSON.stringify(picture)}`);
   }
-  console.log('picture sizes: ' + kSizes.map((s) => `${sizeName(s)} ${pictures[sizeName(s)].width} x ${pictures[sizeName(s)].height}`).join(', '));
+
+  // Q at the result: Yes ends the game.
+  await page.locator('#keys button[data-key="q"]').tap();
+  await page.locator('#confirm-end-yes').tap();
+  await page.waitForFunction(() => !window.kw58.status().running);
+  assert.deepEqual(await page.evaluate(() => window.kw58.status()), {running: false, status: 0, screen: 'none'});
   assert.deepEqual(errors, []);
   await context.close();
 });

@@ -201,7 +201,7 @@ window.kw58 = {
     return {frames: picture.frames, firstFrameMs, keysDropped: keys.dropped,
             waiting: pacing.waiting(), typed: keys.length, lineEntry: entry.on,
             screen: current.info, layout: picture.layout, pacing: pacing.figures(resetPacing),
-            pauses: pacing.pauses(),
+            pauses: pacing.pauses(), held: pacing.held(),
             keeping: keeping.figures()};
   },
 };

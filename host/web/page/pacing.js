@@ -106,6 +106,8 @@ export function createPacing(hasInput, onResume = () => {}) {
     // While the page is hidden the game takes no key.
     paused,
     pauses: () => pauses,
+    // Whether the game stands held in a wait for the page to show again.
+    held: () => shown.length > 0,
     waitUntil,
     waitForInput,
     yieldToBrowser,

@@ -8,7 +8,8 @@
 // text the native snapshot's .txt has. On the way a Q tapped mid-race asks first and No lets
 // the race run on; the page hidden mid-race stands the game still (no picture, no delay ends)
 // and, shown again, the race goes on to the native outcome, the caption saying it was paused;
-// at the result Q asks again and Yes ends the game with status 0.
+// at the result Q asks again and Yes ends the game with status 0. Full screen keeps the keys,
+// the caption and the bar.
 import assert from 'node:assert/strict';
 import {createRequire} from 'node:module';
 import {test} from 'node:test';
@@ -134,6 +135,18 @@ test('every key of every screen on the page and uncut at nine sizes, axe-core co
                                                focused: document.activeElement.id})),
                    {top: 0, focused: 'help-body'});
   await page.locator('#help-close').tap();
+
+  // Full screen takes the whole page: keys, caption and the bar (the way out) stay.
+  await page.locator('#menu-open').tap();
+  await page.locator('#fullscreen').tap();
+  await page.waitForFunction(() => document.fullscreenElement === document.documentElement);
+  for (const kept of ['#keys button[data-key="g"]', '#caption', '#menu-open']) {
+    assert.equal(await page.locator(kept).isVisible(), true, `${kept} in full screen`);
+  }
+  await page.locator('#menu-open').tap();
+  await page.locator('#fullscreen').tap();
+  await page.waitForFunction(() => document.fullscreenElement === null);
+  await laidOut(page);
 
   for (const key of ['g', '1', '2', '3', '4', '5', '6', 'g']) await tap(page, key);
   await h.assertPicture(suite, page, 'board');

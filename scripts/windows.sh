@@ -116,3 +116,6 @@ cmake --preset release >/dev/null
 cmake --build --preset release -j "$jobs" --target kw58_native_tools
 cmake --preset windows >/dev/null
 cmake --build --preset windows -j "$jobs" --target kw58_windows_zip
+# The newest zip is this build's: its name holds the version of the commit built.
+zip=$(find dist -name 'kw58-*-windows-x86_64.zip' -printf '%T@ %p\n' | sort -n | tail -n 1 | cut -d' ' -f2-)
+echo "kw58 for Windows written to $zip"

@@ -1,8 +1,7 @@
 #include "host/window/ending_signals.h"
 
+#include <SDL.h>
 #include <windows.h>
-
-#include <csignal>
 
 namespace kw58::host {
 
@@ -12,16 +11,24 @@ namespace {
 // returns (or after 5 s): the handler waits here while the game ends, which ends the process.
 constexpr DWORD kEndingWait = 4500;
 
+// SDL's quit event, as its SIGTERM handler sends it on Linux; SDL_PushEvent may be called from
+// any thread, and Windows calls this handler on a thread of its own.
+void endAsSigtermDoes() {
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+}
+
 BOOL WINAPI consoleEvent(DWORD event) {
   switch (event) {
     case CTRL_C_EVENT:
     case CTRL_BREAK_EVENT:
-      std::raise(SIGTERM);
+      endAsSigtermDoes();
       return TRUE;
     case CTRL_CLOSE_EVENT:
     case CTRL_LOGOFF_EVENT:
     case CTRL_SHUTDOWN_EVENT:
-      std::raise(SIGTERM);
+      endAsSigtermDoes();
       Sleep(kEndingWait);
       return TRUE;
     default:

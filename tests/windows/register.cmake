@@ -9,9 +9,14 @@ if(NOT KW58_WINE)
 endif()
 
 # GoogleTest for mingw from Debian's sources of it (libgtest-dev).
+set(KW58_GTEST_SOURCE /usr/src/googletest/googletest)
+if(NOT EXISTS "${KW58_GTEST_SOURCE}/CMakeLists.txt")
+  message(FATAL_ERROR "the Windows tests build GoogleTest from ${KW58_GTEST_SOURCE}, which is "
+                      "missing: scripts/setup.sh installs libgtest-dev")
+endif()
 set(gtest_force_shared_crt ON CACHE BOOL "" FORCE)
 set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
-add_subdirectory(/usr/src/googletest/googletest "${CMAKE_BINARY_DIR}/googletest" EXCLUDE_FROM_ALL)
+add_subdirectory("${KW58_GTEST_SOURCE}" "${CMAKE_BINARY_DIR}/googletest" EXCLUDE_FROM_ALL)
 
 # kw58.exe as a program a shell script can start: the scripted tests' runner takes one.
 set(KW58_WINE_PROGRAM "${CMAKE_BINARY_DIR}/kw58-wine")

@@ -12,8 +12,9 @@ namespace kw58::host {
 
 // {"screen":"board","phase":"","channel":"","anyKey":false,"text":false,
 //  "keys":[{"key":"up","word":""},...],"moreKeys":[...]}; a null table is the screen "none"
-// with no keys.
-std::string keyTableJson(const console::KeyTable* keys);
+// with no keys. Each key's word is the one the screens in `language` show.
+std::string keyTableJson(const console::KeyTable* keys,
+                         console::Language language = console::Language::Japanese);
 
 // {"x":..,"y":..,"width":..,"height":..,"columnScale":..,"rowScale":..,"interpolated":..}: the
 // picture's place and the whole-number repeats of each pixel across (column) and down (row)

@@ -69,6 +69,7 @@ set(KW58_LAYER_host_script_FILES
   host/script/headless_host.cpp host/script/headless_host.h host/script/kept_game.cpp
   host/script/kept_game.h host/script/picture_hash.cpp host/script/picture_hash.h
   host/script/recorder.cpp host/script/recorder.h host/script/recording_host.cpp
+  host/script/recording_language.cpp host/script/recording_language.h
   host/script/recording_host.h host/script/replay_host.cpp host/script/replay_host.h
   host/script/script_command.h host/script/script_parser.cpp host/script/script_runner.cpp
   host/script/script_runner.h host/script/script_source.cpp host/script/script_source.h)

@@ -40,23 +40,23 @@ constexpr KeyRow kSettingsRows[] = {
 constexpr KeyTable kSettingsKeys{"title", "", "", false, false, kSettingsRows, {}};
 constexpr KeyRow kSpeedRows[] = {
     {"1", "高速", "Faster"}, {"2", "低速", "Slower"}, {"3", "色調整", "Colour"},
-    {"4", "設定", "Settings"}};
+    {"4", "設定", "Back"}};
 constexpr KeyTable kSpeedKeys{"speed", "", "", false, false, kSpeedRows, {}};
 // Either key of a channel opens it; the menu names only the first.
 constexpr KeyRow kColourRows[] = {
     {"1", "青", "Blue"}, {"2", ""}, {"4", "緑", "Green"}, {"5", ""}, {"7", "赤", "Red"},
-    {"8", ""}, {"3", "設定", "Settings"}};
+    {"8", ""}, {"3", "設定", "Back"}};
 constexpr KeyTable kColourKeys{"colour", "", "", false, false, kColourRows, {}};
 // A channel's own keys lower and raise its level; the other channels' keys switch to them.
 constexpr KeyRow kRedRows[] = {
     {"7", "←", "←"}, {"8", "→", "→"}, {"1", ""}, {"2", ""}, {"4", ""}, {"5", ""},
-    {"3", "設定", "Settings"}};
+    {"3", "設定", "Back"}};
 constexpr KeyRow kGreenRows[] = {
     {"4", "←", "←"}, {"5", "→", "→"}, {"1", ""}, {"2", ""}, {"7", ""}, {"8", ""},
-    {"3", "設定", "Settings"}};
+    {"3", "設定", "Back"}};
 constexpr KeyRow kBlueRows[] = {
     {"1", "←", "←"}, {"2", "→", "→"}, {"4", ""}, {"5", ""}, {"7", ""}, {"8", ""},
-    {"3", "設定", "Settings"}};
+    {"3", "設定", "Back"}};
 constexpr KeyTable kRedKeys{"colour", "", "red", false, false, kRedRows, {}};
 constexpr KeyTable kGreenKeys{"colour", "", "green", false, false, kGreenRows, {}};
 constexpr KeyTable kBlueKeys{"colour", "", "blue", false, false, kBlueRows, {}};

@@ -58,6 +58,10 @@ struct Table {
   std::string trailing;  // comments after the last entry
 };
 
+bool isLeadByte(std::uint8_t byte) {
+  return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+}
+
 class Baker {
  public:
   explicit Baker(std::string source) : source_(std::move(source)) {}
@@ -130,11 +134,25 @@ class Baker {
 
  private:
   static constexpr std::string_view kEnglishLead = "en \"";
+  static constexpr char kWideBlank[] = "\x81\x40";  // U+3000 in Shift-JIS
 
   [[noreturn]] void fail(const std::string& message) const { failAt(lineNumber_, message); }
 
   [[noreturn]] void failAt(int line, const std::string& message) const {
     throw std::runtime_error(source_ + ":" + std::to_string(line) + ": " + message);
+  }
+
+  // The cells up to the last that is not blank (an ideographic space is a blank too).
+  static std::size_t writtenCells(const std::string& bytes) {
+    std::size_t written = 0;
+    for (std::size_t i = 0; i < bytes.size();) {
+      const bool wide = isLeadByte(static_cast<std::uint8_t>(bytes[i])) && i + 1 < bytes.size();
+      const std::size_t size = wide ? 2 : 1;
+      const bool blank = wide ? bytes.compare(i, 2, kWideBlank) == 0 : bytes[i] == ' ';
+      i += size;
+      if (!blank) written = i;
+    }
+    return written;
   }
 
   // Each text has its English, no wider than itself: in Shift-JIS a character's bytes are its
@@ -151,6 +169,16 @@ class Baker {
         failAt(text.english->line, name + ": the English text is " + std::to_string(english) +
                                        " cells wide, wider than its Japanese text's " +
                                        std::to_string(japanese));
+      }
+      // A menu line's trailing blanks clear what a longer line written there before left: the
+      // English may not write where its Japanese text only clears.
+      const std::size_t japaneseWritten = writtenCells(text.japanese.bytes);
+      const std::size_t englishWritten = writtenCells(text.english->bytes);
+      if (englishWritten > japaneseWritten) {
+        failAt(text.english->line, name + ": the English text writes " +
+                                       std::to_string(englishWritten) +
+                                       " cells before its trailing blanks, its Japanese text " +
+                                       std::to_string(japaneseWritten));
       }
     }
   }
@@ -196,10 +224,6 @@ class Baker {
 
 bool isHexDigit(char c) {
   return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
-
-bool isLeadByte(std::uint8_t byte) {
-  return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
 }
 
 enum class Encoding { ShiftJis, Utf8 };

@@ -1,5 +1,7 @@
 #include "host/script/script_source.h"
 
+#include "host/script/recording_language.h"
+
 namespace kw58::host {
 
 struct ScriptSource::FileLines {
@@ -17,15 +19,19 @@ struct ScriptSource::FileLines {
       if (!line) return std::nullopt;
       std::optional<ScriptCommand> command = parseScriptLine(*line, fileName, lines.lineNumber());
       if (command) return command;
+      if (headOnly && !language) language = languageOfHeadLine(*line);
     }
   }
 
   InputFile file;
   LineReader lines;
+  // Set while the head, the comments before the first command, is read.
+  bool headOnly = true;
+  std::optional<console::Language> language;
 };
 
 ScriptSource::ScriptSource(Script script)
-    : fileName_(script.fileName), script_(std::move(script)) {}
+    : fileName_(script.fileName), script_(std::move(script)), language_(script_.language) {}
 ScriptSource::ScriptSource(ScriptSource&&) noexcept = default;
 ScriptSource& ScriptSource::operator=(ScriptSource&&) noexcept = default;
 ScriptSource::~ScriptSource() = default;
@@ -47,10 +53,21 @@ ScriptSource ScriptSource::open(const std::string& path) {
       throw ScriptError(error.what());
     }
   }
+  // The head tells the language the game starts in, so it is read before the game starts; a
+  // FIFO's too, up to its first command.
+  source.file_->language.reset();
+  source.first_ = source.file_->next(path);
+  source.file_->headOnly = false;
+  source.language_ = source.file_->language;
   return source;
 }
 
 std::optional<ScriptCommand> ScriptSource::next() {
+  if (first_) {
+    std::optional<ScriptCommand> first = std::move(first_);
+    first_.reset();
+    return first;
+  }
   if (file_) return file_->next(fileName_);
   if (next_ >= script_.commands.size()) return std::nullopt;
   return script_.commands[next_++];

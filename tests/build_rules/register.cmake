@@ -39,8 +39,8 @@ function(kw58_add_layer_checks)
 endfunction()
 
 # The baker holds every English text in its Japanese text's cells: a scratch table that is wider,
-# that lacks an English or that has one too many fails its bake, with the text's name (and, when
-# wider, both widths) and the line.
+# that writes where its Japanese only clears, that lacks an English or that has one too many
+# fails its bake, with the text's name (and, when wider, both widths) and the line.
 function(kw58_add_translation_checks)
   set(scratch_dir "${CMAKE_CURRENT_BINARY_DIR}/translation_scratch")
   file(MAKE_DIRECTORY "${scratch_dir}")
@@ -49,6 +49,7 @@ function(kw58_add_translation_checks)
   set(cases
     "wider|wider_texts.txt:6: kHeading: the English text is 17 cells wide, wider than its Japanese text's 16"
     "wider_in_a_list|wider_in_a_list_texts.txt:9: kNames\\[1\\]: the English text is 9 cells wide, wider than its Japanese text's 7"
+    "writes_into_the_blanks|writes_into_the_blanks_texts.txt:6: kMenuLine: the English text writes 10 cells before its trailing blanks, its Japanese text 6"
     "missing|missing_texts.txt:5: kPairLead has no English text"
     "missing_in_a_list|missing_in_a_list_texts.txt:8: kLanes\\[1\\] has no English text"
     "extra|extra_texts.txt:7: an English text with no Japanese text before it")

@@ -31,7 +31,7 @@ TEST(RecordingLanguage, TheOptionsLineNamesIt) {
       {"no options at all", "# options:", Language::Japanese},
       {"written on Windows", "# options: --lang en\r", Language::English},
       {"a file named en", "# options: --record en", Language::Japanese},
-      {"the first line", "# kw58 0.1.0 recording", std::nullopt},
+      {"a recording's first line", "# kw58 0.1.0 recording", Language::Japanese},
       {"the page's line", "# the web page", std::nullopt},
       {"a command", "key g", std::nullopt},
   };
@@ -89,6 +89,12 @@ TEST(RecordingLanguage, AScriptKnowsItsHeadsLanguage) {
   EXPECT_EQ(parseScript("# options: --square\nkey g\n", "a").language, Language::Japanese);
   EXPECT_EQ(parseScript("key g\n# options: --lang en\n", "a").language, std::nullopt);
   EXPECT_EQ(parseScript("key g\n", "a").language, std::nullopt);
+  // The page's recordings: Japanese ones name no language.
+  EXPECT_EQ(parseScript("# kw58 1 recording\n# the web page\nkey g\n", "a").language,
+            Language::Japanese);
+  EXPECT_EQ(
+      parseScript("# kw58 1 recording\n# the web page\n# options: --lang en\nkey g\n", "a").language,
+      Language::English);
 }
 
 }  // namespace

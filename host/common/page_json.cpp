@@ -84,6 +84,7 @@ std::string keyTableJson(const console::KeyTable* keys, console::Language langua
   appendField(out, "screen", table.screen);
   appendField(out, "phase", table.phase);
   appendField(out, "channel", table.channel);
+  appendField(out, "screens", console::languageName(language));
   appendFlag(out, "anyKey", table.anyKey);
   appendFlag(out, "text", table.text);
   appendRows(out, "keys", table.keys, language);

@@ -13,8 +13,10 @@
 
 namespace kw58::host {
 
-// The language `line` (a line of a script as it stands, "# options: ...") names, or nothing
-// when it is not the options line.
+// The language `line`, a line of a script's head as it stands, names: a recording's first line
+// ("# kw58 VERSION recording") Japanese, its options line ("# options: ...") what its --lang
+// says, Japanese without one; nothing for any other line. A later line of the head overrides an
+// earlier one.
 std::optional<console::Language> languageOfHeadLine(std::string_view line);
 
 // The head lines of a recording (without "# ") made to name `language`: the options line loses

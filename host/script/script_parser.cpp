@@ -225,8 +225,8 @@ Script parseScript(std::string_view text, const std::string& fileName) {
     text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
     if (std::optional<ScriptCommand> command = parseScriptLine(line, fileName, lineNumber)) {
       script.commands.push_back(std::move(*command));
-    } else if (script.commands.empty() && !script.language) {
-      script.language = languageOfHeadLine(line);
+    } else if (script.commands.empty()) {
+      if (const auto named = languageOfHeadLine(line)) script.language = named;
     }
   }
   return script;

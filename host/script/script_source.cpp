@@ -19,7 +19,7 @@ struct ScriptSource::FileLines {
       if (!line) return std::nullopt;
       std::optional<ScriptCommand> command = parseScriptLine(*line, fileName, lines.lineNumber());
       if (command) return command;
-      if (headOnly && !language) language = languageOfHeadLine(*line);
+      if (const auto named = headOnly ? languageOfHeadLine(*line) : std::nullopt) language = named;
     }
   }
 

@@ -59,6 +59,8 @@
 #include <string>
 #include <string_view>
 
+#include "console/language.h"
+
 namespace kw58::host::page {
 
 // performance.now(): milliseconds on the page's monotonic clock.
@@ -116,6 +118,10 @@ void recordLine(std::string_view line);
 
 // The money the player holds changed: Module.kw58Page.money(n).
 void money(double money);
+
+// Module.kw58Page.screens(): the language a new game's screens are in, 'en' for English (anything
+// else is Japanese). A kept game and a recording keep the language they name.
+console::Language screensLanguage();
 
 // Module.kw58Page.keptRecord() and Module.kw58Page.watchRecord(): the record text the page
 // holds for this (a string), or nothing (null).

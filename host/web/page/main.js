@@ -3,14 +3,14 @@
 // and leaves every other key to the browser. The game (kw58-game.js and its .wasm) calls in
 // through Module.kw58Page (host/web/page_bridge.cpp); window.kw58 is the small API for tests
 // and bug reports.
-import {setUpBar, toggleFullscreen, touchOnly} from './bar.js';
+import {screensChoice, setUpBar, toggleFullscreen, touchOnly} from './bar.js';
 import {showCaption} from './caption.js';
 import {timeOfDay} from './clock.js';
 import {CurrentScreen} from './current_screen.js';
 import {EntryField} from './entry_field.js';
 import {showFailure} from './failure.js';
 import {useGame} from './game_rules.js';
-import {setUpHelp} from './help_panel.js';
+import {fillHelp, setUpHelp} from './help_panel.js';
 import {KeyQueue} from './key_queue.js';
 import {screenTakes} from './key_policy.js';
 import {KeyStrip} from './key_strip.js';
@@ -58,9 +58,15 @@ const keeping = setUpKeeping(params, {focusGame: () => focusGame(),
                                       module: () => (gameReady ? window.Module : null)});
 
 picture.onLayout = () => entry.place();
+// The screens' language the page's words name: the game's own once it says.
+let helpScreens = screensChoice();
 current.onChange((info) => {
   strip.show(info);
   showCaption(byId('caption'), info);
+  if (info.screens && info.screens !== helpScreens) {
+    helpScreens = info.screens;
+    fillHelp(byId('help-body'), helpScreens);
+  }
 });
 
 // ---- Focus: the picture (or the entry field) has the game's keys; the bar has its own. ----
@@ -155,11 +161,13 @@ const page = {
   },
   screen(info) {
     screenName = info.screen;
-    current.set(keeping.watching && info.screen !== 'none' ? kWatchingKeys : info);
+    const watching = keeping.watching && info.screen !== 'none';
+    current.set(watching ? {...kWatchingKeys, screens: info.screens} : info);
     if (atTheGame(document.activeElement)) focusGame();
   },
   beep,
   ended,
+  screens: screensChoice,
   waitForInput: pacing.waitForInput,
   waitUntil: pacing.waitUntil,
   yieldToBrowser: pacing.yieldToBrowser,
@@ -190,7 +198,7 @@ setUpBar(picture.square, {
   },
   afterControl: focusGame,
 });
-setUpHelp(help, byId('help-body'), byId('help-open'), focusGame);
+setUpHelp(help, byId('help-body'), byId('help-open'), focusGame, helpScreens);
 // Play again: a new game in the same module, nothing loaded again (a watched recording goes
 // back to the page's own game).
 byId('restart').addEventListener('click', () => {

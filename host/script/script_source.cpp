@@ -9,6 +9,11 @@ struct ScriptSource::FileLines {
 
   // The next line's command, or nothing at the end of the file.
   std::optional<ScriptCommand> next(const std::string& fileName) {
+    if (first) {
+      std::optional<ScriptCommand> command = std::move(first);
+      first.reset();
+      return command;
+    }
     for (;;) {
       std::optional<std::string_view> line;
       try {
@@ -28,6 +33,8 @@ struct ScriptSource::FileLines {
   // Set while the head, the comments before the first command, is read.
   bool headOnly = true;
   std::optional<console::Language> language;
+  // The first command, read with the head before the run starts.
+  std::optional<ScriptCommand> first;
 };
 
 ScriptSource::ScriptSource(Script script)
@@ -56,18 +63,13 @@ ScriptSource ScriptSource::open(const std::string& path) {
   // The head tells the language the game starts in, so it is read before the game starts; a
   // FIFO's too, up to its first command.
   source.file_->language.reset();
-  source.first_ = source.file_->next(path);
+  source.file_->first = source.file_->next(path);
   source.file_->headOnly = false;
   source.language_ = source.file_->language;
   return source;
 }
 
 std::optional<ScriptCommand> ScriptSource::next() {
-  if (first_) {
-    std::optional<ScriptCommand> first = std::move(first_);
-    first_.reset();
-    return first;
-  }
   if (file_) return file_->next(fileName_);
   if (next_ >= script_.commands.size()) return std::nullopt;
   return script_.commands[next_++];

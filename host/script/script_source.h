@@ -44,8 +44,6 @@ class ScriptSource {
   std::size_t next_ = 0;
   std::unique_ptr<FileLines> file_;  // set when reading from a file
   std::optional<console::Language> language_;
-  // A file's first command, read with its head before the run starts.
-  std::optional<ScriptCommand> first_;
 };
 
 // The script file opened as a source (see ScriptSource::open).

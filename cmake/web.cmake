@@ -133,10 +133,12 @@ endforeach()
 add_custom_target(kw58_page_icons ALL DEPENDS ${KW58_PAGE_ICONS})
 
 # The service worker names every file of the page with its content hash: a new build is a new
-# version, fetched whole.
+# version, fetched whole. It goes out minified as the page's scripts do (0.4 KB).
 add_custom_target(kw58_page_service_worker ALL
   COMMAND node "${CMAKE_SOURCE_DIR}/scripts/write_service_worker.mjs" "${KW58_PAGE_DIR}"
           "${CMAKE_SOURCE_DIR}/host/web/page" "${CMAKE_SOURCE_DIR}/host/web/sw_template.js"
+  COMMAND "${KW58_ESBUILD}" --minify --log-level=warning "${KW58_PAGE_DIR}/sw.js"
+          "--outfile=${KW58_PAGE_DIR}/sw.js" --allow-overwrite
   DEPENDS kw58_web_game kw58_page_icons kw58_page_files
   COMMENT "Writing the page's service worker"
   VERBATIM)

@@ -1,6 +1,6 @@
 // Writes the page's service worker: DIR/sw.js from the template, naming each file the page
-// consists of with its SHA-256 and the version as the hash of them all, so that any change of
-// any file makes a new version.
+// consists of with the first half of its SHA-256 and the version as the hash of them all, so that
+// any change of any file makes a new version.
 //   node scripts/write_service_worker.mjs DIR PAGE_SOURCE_DIR TEMPLATE
 // The files: those of PAGE_SOURCE_DIR (the page's own, as the source has them: DIR may keep old
 // ones), the game's script and .wasm, and the icons.
@@ -20,7 +20,9 @@ export function pageFiles(dir, sourceDir) {
 export function writeServiceWorker(dir, sourceDir, template) {
   const files = {};
   for (const name of pageFiles(dir, sourceDir)) {
-    files[name] = crypto.createHash('sha256').update(fs.readFileSync(path.join(dir, name))).digest('hex');
+    // The first 16 bytes of the SHA-256, as the worker compares them (host/web/sw_template.js).
+    files[name] = crypto.createHash('sha256').update(fs.readFileSync(path.join(dir, name))).digest('hex')
+        .slice(0, 32);
   }
   const version = crypto.createHash('sha256')
       .update(Object.entries(files).map(([name, hash]) => `${name} ${hash}\n`).join(''))

@@ -8,8 +8,10 @@ const kFiles = @FILES@;
 const kCache = 'kw58-' + kVersion;
 const kNames = new Set(Object.keys(kFiles));
 
+// The first 16 bytes of a file's SHA-256 name it (write_service_worker.mjs): they tell one version
+// from another as surely as all 32, for half the worker's bytes.
 function hex(buffer) {
-  return [...new Uint8Array(buffer)].map((b) => b.toString(16).padStart(2, '0')).join('');
+  return [...new Uint8Array(buffer, 0, 16)].map((b) => b.toString(16).padStart(2, '0')).join('');
 }
 
 async function fetchChecked(cache, name) {

@@ -46,6 +46,7 @@ class WebHost : public console::Host {
   void beep() override;
   void keysChanged(const console::KeyTable* keys) override;
   void moneyChanged(double money) override;
+  void entryRefused(console::EntryRefusal why) override;
 
   // The game's screens are in `language`: the keys' words the page gets are theirs.
   void setScreensLanguage(console::Language language) { language_ = language; }
@@ -66,6 +67,8 @@ class WebHost : public console::Host {
   std::vector<std::uint32_t> shown_;     // the last picture sent, 0xFFRRGGBB
   console::IdleTracker idle_;
   std::uint64_t shownRevision_ = 0;
+  std::uint64_t textRevision_ = 0;
+  bool textSent_ = false;
   bool shownOnce_ = false;
   bool opened_ = false;
   double lastPresent_ = 0.0;

@@ -46,6 +46,11 @@ export function fillHelp(body, screens) {
 
 export function setUpHelp(dialog, body, opener, onClose, screens) {
   fillHelp(body, screens);
-  opener.addEventListener('click', () => dialog.showModal());
+  // The panel opens at its top: the focus goes to its text, not to the Close button at the end.
+  opener.addEventListener('click', () => {
+    dialog.showModal();
+    body.focus({preventScroll: true});
+    dialog.scrollTop = 0;
+  });
   dialog.addEventListener('close', onClose);
 }

@@ -206,8 +206,8 @@ TEST(Options, UsageNamesEveryOptionAndTheWindowKeys) {
   const std::string usage = usageText();
   for (const char* text :
        {"--square", "--scale N", "--fullscreen", "--continue", "--record FILE", "--replay FILE",
-        "--script FILE", "--out DIR", "--stats", "--lang L", "[--lang en|ja]", "-h, --help", "--version",
-        "Alt+Enter", "F11", "F12", "Pause, Alt+P", " 4 a replay's"}) {
+        "--script FILE", "--out DIR", "--stats", "--lang L", "[--lang en|ja]", "-h, --help",
+        "--version", "Alt+Enter", "F11", "F12", "Pause, Alt+P", " 4 a replay's"}) {
     SCOPED_TRACE(text);
     EXPECT_NE(usage.find(text), std::string::npos);
   }

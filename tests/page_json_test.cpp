@@ -11,7 +11,8 @@ TEST(PageJson, EveryFieldAndRowInOrder) {
   static constexpr console::KeyRow kMore[] = {{"ctrl-c", ""}};
   constexpr console::KeyTable kTable{"board", "choice", "red", true, false, kRows, kMore};
   EXPECT_EQ(keyTableJson(&kTable),
-            "{\"screen\":\"board\",\"phase\":\"choice\",\"channel\":\"red\",\"screens\":\"ja\",\"anyKey\":true,"
+            "{\"screen\":\"board\",\"phase\":\"choice\",\"channel\":\"red\",\"screens\":\"ja\","
+            "\"anyKey\":true,"
             "\"text\":false,\"keys\":[{\"key\":\"up\",\"word\":\"\"},{\"key\":\"p\",\"word\":"
             "\"購入\"}],\"moreKeys\":[{\"key\":\"ctrl-c\",\"word\":\"\"}]}");
 }

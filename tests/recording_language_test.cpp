@@ -92,9 +92,9 @@ TEST(RecordingLanguage, AScriptKnowsItsHeadsLanguage) {
   // The page's recordings: Japanese ones name no language.
   EXPECT_EQ(parseScript("# kw58 1 recording\n# the web page\nkey g\n", "a").language,
             Language::Japanese);
-  EXPECT_EQ(
-      parseScript("# kw58 1 recording\n# the web page\n# options: --lang en\nkey g\n", "a").language,
-      Language::English);
+  EXPECT_EQ(parseScript("# kw58 1 recording\n# the web page\n# options: --lang en\nkey g\n", "a")
+                .language,
+            Language::English);
 }
 
 }  // namespace

@@ -42,7 +42,8 @@ GameFunction showingTheEnd(const GameFunction& game, WebHost& host) {
 
 // The page's head names no options of a command line: only English screens need a line, which
 // is what headInLanguage (host/script/recording_language.h) writes for them.
-std::vector<std::string> pageHead(const std::vector<std::string>& head, console::Language language) {
+std::vector<std::string> pageHead(const std::vector<std::string>& head,
+                                  console::Language language) {
   std::vector<std::string> named = head;
   if (language == console::Language::English) named.emplace_back("options: --lang en");
   return named;
@@ -52,14 +53,13 @@ std::vector<std::string> pageHead(const std::vector<std::string>& head, console:
 int playOnPage(const GameFunction& game, WebHost& host, const std::vector<std::string>& head,
                std::optional<std::string> kept) {
   GameRecording recording;
-  const KeptGameHooks hooks{[&](console::Host& inner, bool, console::Language language)
-                                -> console::Host& {
-                              host.setScreensLanguage(language);
-                              return recording.begin(inner, page::recordLine,
-                                                     pageHead(head, language));
-                            },
-                            [] { page::continued(true, ""); },
-                            [](const std::string& problem) { page::continued(false, problem); }};
+  const KeptGameHooks hooks{
+      [&](console::Host& inner, bool, console::Language language) -> console::Host& {
+        host.setScreensLanguage(language);
+        return recording.begin(inner, page::recordLine, pageHead(head, language));
+      },
+      [] { page::continued(true, ""); },
+      [](const std::string& problem) { page::continued(false, problem); }};
   try {
     // A new game is in the language the page asks for now; a kept one in its own.
     return playKeptGame(game, host, kept, head.empty() ? std::string() : head.front(), kKeptName,

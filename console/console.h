@@ -70,6 +70,9 @@ inline constexpr std::size_t kEntryLineLimit = 255;
 // The two number forms (pure: they write nothing).
 std::string formatNumber(float value);
 std::string formatUsing(std::string_view format, float value);
+// The most cells formatUsing(format, v) takes for any v: a figure too wide for its field
+// overflows it ("%" and the digits, or a power of ten).
+std::size_t widestUsing(std::string_view format);
 
 // The greatest whole number not above x.
 float floor(float x);
@@ -90,6 +93,10 @@ class Console {
   void printText(std::string_view text, LineEnd lineEnd);
   void printNumber(float value, LineEnd lineEnd);
   void printUsing(std::string_view format, float value, LineEnd lineEnd);
+  // printUsing over a figure of the same format written at the same place before: the cells
+  // up to the format's widest text are written blank after the figure, so no digit of a wider
+  // old figure stays. One write per cell, so writing the same figure again changes nothing.
+  void printUsingInPlace(std::string_view format, float value, LineEnd lineEnd);
   void printSpaces(int n);
   void setScrollWindow(int top, int bottom);
   void setScrollWindow();

@@ -29,6 +29,12 @@ void Console::printUsing(std::string_view format, float value, LineEnd end) {
   printText(formatUsing(format, value), end);
 }
 
+void Console::printUsingInPlace(std::string_view format, float value, LineEnd end) {
+  std::string text = formatUsing(format, value);
+  text.resize(std::max(text.size(), widestUsing(format)), ' ');
+  printText(text, end);
+}
+
 void Console::printSpaces(int n) {
   if (n < 0) return;
   printText(std::string(static_cast<std::size_t>(n % kSpacesModulus), ' '), LineEnd::No);

@@ -1,10 +1,10 @@
 // The race screen: lanes, labels, the runners at the start, the money line and the summary of
 // the stakes on all fifteen pairs.
+#include "frame/screen_frame.h"
 #include "race/race.h"
 #include "race/race_layout.h"
 #include "race/race_texts.h"
 #include "record/bet_combo.h"
-#include "frame/screen_frame.h"
 
 namespace kw58::race {
 namespace {
@@ -82,6 +82,9 @@ void drawBetSummary(const game::Betting& betting, Console& console) {
     for (int i = 0; i < kPairsPerColumn; ++i) {
       const betting::BetCombo& combo = betting.combos[column.firstPair + i];
       console.locate(kSummaryFirstRow + i, column.column);
+      // Kept: A stake too wide for its field runs into the next pair's label
+      // The field shows it with its overflow mark, "1 - 4%566899507202 - 5": the next column's
+      // label, written later, covers the end of it.
       console.printText(combo.label, LineEnd::No);
       console.printUsing(texts::kStakeField, combo.stake, LineEnd::Yes);
     }

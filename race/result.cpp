@@ -1,5 +1,6 @@
 // The result: the winning pair, its payout, the result lines and the next-action menu.
 #include <algorithm>
+#include <string>
 
 #include "race/race.h"
 #include "race/race_layout.h"
@@ -17,11 +18,12 @@ inline constexpr int kPromptRow = 23;
 inline constexpr int kMenuRow = 21;
 inline constexpr int kMenuColumn = 5;
 
-// Rows 19..23 are blanked from column 1: the money line, the bet summary and the prompt go,
-// the boxes, lanes, runners and ranks stay.
+// Rows 19..23 are blanked from column 1 to the last: the money line, the bet summary and the
+// prompt go, the boxes, lanes, runners and ranks stay. The summary's last column reaches
+// column 79 with a stake as wide as % 1247179E+07, so a blank of 77 columns would leave its
+// last two digits beside the result.
 inline constexpr int kFirstBlankRow = 19;
 inline constexpr int kLastBlankRow = 23;
-inline constexpr int kBlankWidth = 77;
 
 inline constexpr int kResultColumn = 35;
 inline constexpr int kPairRow = 20;
@@ -75,9 +77,12 @@ game::FlowState showResult(game::GameState& game, Console& console) {
   const int winner = winningCombo(game.race);
   waitForAnyKey(game, console);
   console.setTextColor(kTextWhite);
+  // A whole row without a line end: the cursor waits at the pending wrap, and the next locate
+  // moves it (printSpaces takes at most 79).
+  const std::string blankRow(console::kTextColumns, ' ');
   for (int row = kFirstBlankRow; row <= kLastBlankRow; ++row) {
     console.locate(row, 1);
-    console.printSpaces(kBlankWidth);
+    console.printText(blankRow, LineEnd::No);
   }
   // The odds multiply the whole stake, and that sum is all that comes back; the stakes on the
   // other pairs were taken at purchase.

@@ -3,6 +3,7 @@
 // the model and feeds it keys and time.
 #pragma once
 
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -119,6 +120,9 @@ class Console {
   float randomUnit();
   void reseedFromClock();
   void busyDelay(double n);
+  // Shows the picture as it stands for about `length` (Host::holdPicture): a stage of a drawing
+  // the player watches build up. Not a delay: it changes no count and nothing the game sees.
+  void holdPicture(std::chrono::milliseconds length) { host_.holdPicture(screen_, keys_, length); }
   // The game's money is `money` now; the host hears of it when it differs from the last told.
   void tellMoney(double money);
 

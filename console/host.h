@@ -3,6 +3,7 @@
 // screen. The SDL window and the headless scripted host both implement it.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 
 #include "console/key_queue.h"
@@ -69,6 +70,18 @@ class Host {
   // null once the screen is left and the game is busy until the next screen asks. Told only
   // on a change; a host that offers no keys of its own ignores it.
   virtual void keysChanged(const KeyTable* keys) { static_cast<void>(keys); }
+
+  // The picture is one stage of a drawing the player is meant to watch grow (a new game's
+  // roster, frame by frame): a host with a window shows it as it stands and holds it there for
+  // `length` of its clock (standing still while paused), keys typed meanwhile going into the
+  // queue as during a delay. It is no delay of the game's: the console counts none, and a host
+  // that shows nothing, or takes no time (headless, catching a kept game up), ignores it.
+  virtual void holdPicture(const ScreenModel& screen, KeyQueue& keys,
+                           std::chrono::milliseconds length) {
+    static_cast<void>(screen);
+    static_cast<void>(keys);
+    static_cast<void>(length);
+  }
 
   // The money the player holds is now `money` (told on a change only, the first time when a
   // game gives its starting money): the page offers to continue a kept game with it. A host

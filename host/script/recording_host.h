@@ -19,6 +19,8 @@ class RecordingHost : public console::Host {
                     console::KeyQueue& keys) override;
   void delay(std::int64_t iterations, const console::ScreenModel& screen,
              console::KeyQueue& keys) override;
+  void holdPicture(const console::ScreenModel& screen, console::KeyQueue& keys,
+                   std::chrono::milliseconds length) override;
   console::TimeOfDay timeOfDay() override { return recorder_.clockRead(inner_.timeOfDay()); }
   void beep() override { inner_.beep(); }
   void keysChanged(const console::KeyTable* keys) override { inner_.keysChanged(keys); }

@@ -26,17 +26,19 @@ trap stop_window_test EXIT
 
 # The roster as the scripted player leaves it, waiting for bracket 1; columns 1..36 (x < 288)
 # are what the build-up draws, bracket entry's prompt and panel stand to the right.
-printf 'clock 21:30:15.25\nwait\nkey g\nwait\nsnap roster\n' >"$out/roster.script"
+printf 'clock 21:30:15.25\nwait\nsnap title\nkey g\nwait\nsnap roster\n' >"$out/roster.script"
 "$kw58" --script "$out/roster.script" --out "$out" 2>"$out/script.log"
 [ $? -eq 3 ] || { cat "$out/script.log"; echo "FAIL: the scripted roster"; exit 1; }
 convert "$out/roster.png" -crop 288x400+0+0 rgb:"$out/built.rgb"
 convert "$out/roster.png" rgb:"$out/roster.rgb"
+convert "$out/title.png" rgb:"$out/title.rgb"
 
 start_xvfb "$out" 1024x768x24 || exit 1
 # Square pixels at scale 1: the window's picture is the snapshot's, pixel for pixel.
 launch_kw58 "$out" "$out/out.log" "$out/err.log" "$kw58" --square --scale 1 ||
   { cat "$out/err.log"; echo "FAIL: no kw58 window"; exit 1; }
-"$x11tool" wait-pixel "$window" 1 1 FFFF00 20 || fail "no title screen"
+# The whole title first, so that nothing of its own drawing counts as a picture in between.
+wait_region 200 "$out/title.rgb" 0 0 640 400 || fail "no title screen"
 
 mkdir -p "$out/pictures"
 if result=$("$x11tool" build-up "$window" 0 0 288 400 g "$out/built.rgb" "$out/pictures"); then

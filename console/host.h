@@ -33,6 +33,10 @@ struct KeyRequest {
   const KeyTable* keys = nullptr;
 };
 
+// How long a host holds a picture (Host::holdPicture), in whole milliseconds. Its count is an
+// int: the browser build passes a 64-bit argument of a virtual call through a stub of its own.
+using HoldTime = std::chrono::duration<int, std::milli>;
+
 // How the game ended when it closes the console itself: after the game-over screen, or any
 // other way (Q on the title, a break during line entry).
 enum class GameEnd { Quit, GameOver };
@@ -76,8 +80,7 @@ class Host {
   // `length` of its clock (standing still while paused), keys typed meanwhile going into the
   // queue as during a delay. It is no delay of the game's: the console counts none, and a host
   // that shows nothing, or takes no time (headless, catching a kept game up), ignores it.
-  virtual void holdPicture(const ScreenModel& screen, KeyQueue& keys,
-                           std::chrono::milliseconds length) {
+  virtual void holdPicture(const ScreenModel& screen, KeyQueue& keys, HoldTime length) {
     static_cast<void>(screen);
     static_cast<void>(keys);
     static_cast<void>(length);

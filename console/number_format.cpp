@@ -4,7 +4,6 @@
 // The digits come from snprintf's "%.*e" and "%.0f", which are exact in the C libraries of both
 // builds (the browser build's C++ library has no floating-point std::to_chars), so the native
 // and the browser program print the same text for every value.
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -22,13 +21,7 @@ constexpr int kExpansionDigits = 16;  // digits of the double taken before round
 constexpr int kStandardDigits = 7;    // significant digits of the standard form
 constexpr int kStandardMaxPoint = 7;  // largest decimal exponent shown without "E"
 constexpr int kStandardMinFraction = -7;
-constexpr int kFieldSpill = 4;  // digits a field may overflow by before "E" takes over
-constexpr char kFieldMark = '#';
 constexpr char kOverflowMark = '%';
-// "E+38": a float's decimal exponent has two digits at most.
-constexpr int kExponentCells = 4;
-// "%-Inf", the longest of the forms without digits.
-constexpr int kWidestSpecial = 5;
 
 // |v| = 0.digits x 10^point; digits has no leading zero (zero is "0" with point 1).
 struct Decimal {
@@ -121,20 +114,13 @@ std::string field(float value, int width) {
   if (needed <= width) {
     return std::string(static_cast<std::size_t>(width - needed), ' ') + sign + digits;
   }
-  if (needed <= width + kFieldSpill) return kOverflowMark + sign + digits;
+  if (needed <= width + static_cast<int>(kFieldSpill)) return kOverflowMark + sign + digits;
   // Too wide even for the spill: the field's worth of digits as a whole number times a power
   // of ten. A one-position field still shows one digit.
   const int keep = width > 1 ? width - 1 : 1;
   const Decimal decimal = roundedDigits(magnitude, keep);
   return std::string(1, kOverflowMark) + (negative ? '-' : ' ') + decimal.digits +
          exponentText(decimal.point - keep);
-}
-
-// The most characters field() gives for `width`: the overflow mark with every spilled digit
-// (a sign among them), or the mark, the sign slot, the kept digits and an exponent.
-int widestField(int width) {
-  const int keep = width > 1 ? width - 1 : 1;
-  return std::max({width, 1 + width + kFieldSpill, 2 + keep + kExponentCells, kWidestSpecial});
 }
 
 // Copies literal format bytes from `i` up to the next field mark (or the end); a double-width
@@ -173,18 +159,6 @@ std::string formatUsing(std::string_view format, float value) {
   out += field(value, static_cast<int>(i - start));
   copyLiteral(format, i, out);
   return out;
-}
-
-// A Shift-JIS text takes one cell a byte, so the bytes count the cells.
-std::size_t widestUsing(std::string_view format) {
-  std::string literal;
-  std::size_t i = copyLiteral(format, 0, literal);
-  if (i == format.size()) fail("widestUsing", "format has no # field");
-  const std::size_t start = i;
-  while (i < format.size() && format[i] == kFieldMark) ++i;
-  const auto width = static_cast<int>(i - start);
-  copyLiteral(format, i, literal);
-  return literal.size() + static_cast<std::size_t>(widestField(width));
 }
 
 }  // namespace kw58::console

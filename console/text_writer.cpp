@@ -30,9 +30,11 @@ void Console::printUsing(std::string_view format, float value, LineEnd end) {
 }
 
 void Console::printUsingInPlace(std::string_view format, float value, LineEnd end) {
-  std::string text = formatUsing(format, value);
-  text.resize(std::max(text.size(), widestUsing(format)), ' ');
-  printText(text, end);
+  // A field is written on one row: the cursor stands after the figure.
+  const int start = screen_.cursorColumn;
+  printUsing(format, value, LineEnd::No);
+  printSpaces(start + static_cast<int>(widestUsing(format)) - screen_.cursorColumn);
+  if (end == LineEnd::Yes) lineEnd();
 }
 
 void Console::printSpaces(int n) {

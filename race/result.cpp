@@ -1,6 +1,5 @@
 // The result: the winning pair, its payout, the result lines and the next-action menu.
 #include <algorithm>
-#include <string>
 
 #include "race/race.h"
 #include "race/race_layout.h"
@@ -77,12 +76,12 @@ game::FlowState showResult(game::GameState& game, Console& console) {
   const int winner = winningCombo(game.race);
   waitForAnyKey(game, console);
   console.setTextColor(kTextWhite);
-  // A whole row without a line end: the cursor waits at the pending wrap, and the next locate
-  // moves it (printSpaces takes at most 79).
-  const std::string blankRow(console::kTextColumns, ' ');
   for (int row = kFirstBlankRow; row <= kLastBlankRow; ++row) {
     console.locate(row, 1);
-    console.printText(blankRow, LineEnd::No);
+    // printSpaces takes at most 79: the last column is one more. No line end follows, so the
+    // cursor waits at the pending wrap until the next locate.
+    console.printSpaces(console::kTextColumns - 1);
+    console.printSpaces(1);
   }
   // The odds multiply the whole stake, and that sum is all that comes back; the stakes on the
   // other pairs were taken at purchase.

@@ -30,7 +30,7 @@ constexpr int kBoxHeight = 25;
 // roster build up slime by slime: each frame, and frame B with the slime's line, stays up this
 // long before the next, the whole roster in about a second whatever the speed setting. A pause
 // of the host's, not of the game: no delay is counted.
-constexpr std::chrono::milliseconds kBuildUpStep{50};
+constexpr console::HoldTime kBuildUpStep{50};
 
 void writeSlimeLine(console::Console& console, int slime) {
   const auto at = static_cast<std::size_t>(slime - 1);

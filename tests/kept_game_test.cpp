@@ -99,7 +99,7 @@ class PlayerHost : public HeadlessHost {
     }
   }
   void holdPicture(const console::ScreenModel& screen, console::KeyQueue& keys,
-                   std::chrono::milliseconds length) override {
+                   console::HoldTime length) override {
     HeadlessHost::holdPicture(screen, keys, length);
     if (++holds_ == cutInHold_) {
       final_ = std::make_unique<console::ScreenModel>(screen);
@@ -154,6 +154,8 @@ Recorded record(std::string_view player, std::uint64_t cutInDelay = 0,
   try {
     testing::playRealGame(console);
   } catch (const console::ProgramExit&) {
+    // As the window has it when the game ends from inside a host call.
+    host.cutOff("the window was closed");
   }
   recorded.lastPicture = pictureHash(player_host.finalScreen());
   recorded.delays = player_host.delays();
@@ -261,8 +263,7 @@ TEST(KeptGame, CutMidRaceRunsThatRaceToTheOutcomeTheRecordLeadsTo) {
 TEST(KeptGame, CutWhileTheRosterBuildsUpContinuesOnTheFinishedRoster) {
   EXPECT_EQ(record(kToBoard).holds, 20u) << "the recording passed the held stages on";
   const Recorded kept = record(kToBoard, 0, 5);
-  ASSERT_TRUE(kept.text.ends_with("\n# end: the window was closed while the roster was drawn\n"))
-      << kept.text;
+  ASSERT_TRUE(kept.text.ends_with("\n# end: the window was closed\n")) << kept.text;
   // Where the player would have gone on: the finished roster, asking for bracket 1.
   const std::string_view toRoster = kToBoard.substr(0, kToBoard.find("key 1 2 3"));
   const Recorded roster = record(toRoster);

@@ -90,7 +90,6 @@ TEST(FormatUsing, WidestTextBoundsEveryValue) {
 TEST(FormatUsing, FormatWithoutAFieldIsAFault) {
   EXPECT_THROW(formatUsing("no field", 1), ConsoleFault);
   EXPECT_THROW(formatUsing("", 1), ConsoleFault);
-  EXPECT_THROW(widestUsing("no field"), ConsoleFault);
 }
 
 }  // namespace

@@ -122,11 +122,11 @@ TEST(RosterTest, FramesArePlottedOnTheBackgroundAndCapturedFromTheirSquares) {
 TEST(RosterTest, FirstDrawingIsHeldFrameByFrame) {
   RosterBench bench;
   std::vector<console::ScreenModel> stages;
-  std::chrono::milliseconds held{0};
-  bench.host.onHold = [&](const console::ScreenModel& screen, std::chrono::milliseconds length) {
+  console::HoldTime held{0};
+  bench.host.onHold = [&](const console::ScreenModel& screen, console::HoldTime length) {
     stages.push_back(screen);
     held += length;
-    EXPECT_EQ(length, std::chrono::milliseconds{50});
+    EXPECT_EQ(length, console::HoldTime{50});
   };
   bench.newGame();
   ASSERT_EQ(stages.size(), 20u);

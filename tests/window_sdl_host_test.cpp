@@ -220,7 +220,7 @@ TEST_F(WindowHost, PresentsOnlyWhenThePictureChanged) {
 // presented, however quickly the next follows it, keys typed meanwhile are queued, and closing
 // the window ends the game there as in a delay.
 TEST_F(WindowHost, EveryHeldStageIsPresentedAndKeysQueue) {
-  constexpr std::chrono::milliseconds kStep{50};
+  constexpr console::HoldTime kStep{50};
   host->delay(1000, *screen, queue);
   const std::uint64_t before = host->framesPresented();
   for (int stage = 1; stage <= 5; ++stage) {

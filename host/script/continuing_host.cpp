@@ -60,7 +60,7 @@ void ContinuingHost::delay(std::int64_t iterations, const console::ScreenModel& 
 }
 
 void ContinuingHost::holdPicture(const console::ScreenModel& screen, console::KeyQueue& keys,
-                                 std::chrono::milliseconds length) {
+                                 console::HoldTime length) {
   if (live_ != nullptr) live_->holdPicture(screen, keys, length);
 }
 

@@ -28,7 +28,7 @@ class ContinuingHost : public console::Host {
              console::KeyQueue& keys) override;
   // Only the live host's: the record is brought back without taking time.
   void holdPicture(const console::ScreenModel& screen, console::KeyQueue& keys,
-                   std::chrono::milliseconds length) override;
+                   console::HoldTime length) override;
   console::TimeOfDay timeOfDay() override { return live_ ? live_->timeOfDay() : time_; }
   void beep() override;
   // Held while the record lasts and told to the live host when it takes over, so that it

@@ -48,14 +48,4 @@ void RecordingHost::delay(std::int64_t iterations, const console::ScreenModel& s
   }
 }
 
-void RecordingHost::holdPicture(const console::ScreenModel& screen, console::KeyQueue& keys,
-                                std::chrono::milliseconds length) {
-  try {
-    inner_.holdPicture(screen, keys, length);
-  } catch (const console::ProgramExit&) {
-    recorder_.endedElsewhere("the window was closed while the roster was drawn");
-    throw;
-  }
-}
-
 }  // namespace kw58::host

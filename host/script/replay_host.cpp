@@ -62,7 +62,7 @@ void ReplayHost::delay(std::int64_t iterations, const console::ScreenModel& scre
 }
 
 void ReplayHost::holdPicture(const console::ScreenModel& screen, console::KeyQueue&,
-                             std::chrono::milliseconds length) {
+                             console::HoldTime length) {
   inner_.holdPicture(screen, playerKeys_, length);
   dropPlayerKeys();
 }

@@ -39,7 +39,7 @@ class ReplayHost : public console::Host {
   void delay(std::int64_t iterations, const console::ScreenModel& screen,
              console::KeyQueue& keys) override;
   void holdPicture(const console::ScreenModel& screen, console::KeyQueue& keys,
-                   std::chrono::milliseconds length) override;
+                   console::HoldTime length) override;
   console::TimeOfDay timeOfDay() override { return time_; }
   void beep() override { inner_.beep(); }
   void keysChanged(const console::KeyTable* keys) override { inner_.keysChanged(keys); }

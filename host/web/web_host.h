@@ -42,7 +42,7 @@ class WebHost : public console::Host {
   void delay(std::int64_t iterations, const console::ScreenModel& screen,
              console::KeyQueue& keys) override;
   void holdPicture(const console::ScreenModel& screen, console::KeyQueue& keys,
-                   std::chrono::milliseconds length) override;
+                   console::HoldTime length) override;
   console::TimeOfDay timeOfDay() override;
   void beep() override;
   void keysChanged(const console::KeyTable* keys) override;

@@ -311,7 +311,7 @@ void SdlHost::delay(std::int64_t iterations, const console::ScreenModel& screen,
 }
 
 void SdlHost::holdPicture(const console::ScreenModel& screen, console::KeyQueue& keys,
-                          std::chrono::milliseconds length) {
+                          console::HoldTime length) {
   waitOut(length, screen, keys);
 }
 

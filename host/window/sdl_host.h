@@ -63,7 +63,7 @@ class SdlHost : public console::Host {
   void delay(std::int64_t iterations, const console::ScreenModel& screen,
              console::KeyQueue& keys) override;
   void holdPicture(const console::ScreenModel& screen, console::KeyQueue& keys,
-                   std::chrono::milliseconds length) override;
+                   console::HoldTime length) override;
   console::TimeOfDay timeOfDay() override;
   void beep() override { beeper_.beep(); }
 

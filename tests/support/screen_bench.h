@@ -75,10 +75,10 @@ inline int runLength(const console::ScreenModel& screen, int first, int y, int c
 class WatchingHost : public host::HeadlessHost {
  public:
   std::function<void(const console::ScreenModel&)> onDelay;
-  std::function<void(const console::ScreenModel&, std::chrono::milliseconds)> onHold;
+  std::function<void(const console::ScreenModel&, console::HoldTime)> onHold;
 
   void holdPicture(const console::ScreenModel& screen, console::KeyQueue& keys,
-                   std::chrono::milliseconds length) override {
+                   console::HoldTime length) override {
     if (onHold) onHold(screen, length);
     HeadlessHost::holdPicture(screen, keys, length);
   }

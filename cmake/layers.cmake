@@ -57,7 +57,7 @@ set(KW58_LAYER_host_common_FILES
 
 # What only the native hosts share (iconv, files, libpng snapshots).
 set(KW58_HOST_COMMON_NATIVE_FILES
-  host/common/free_name.cpp host/common/free_name.h host/common/iconv_converter.h
+  host/common/durable_file.cpp host/common/durable_file.h host/common/free_name.cpp host/common/free_name.h host/common/iconv_converter.h
   host/common/sjis_iconv.cpp host/common/snapshot.cpp host/common/snapshot.h)
 list(APPEND KW58_LAYER_host_common_FILES ${KW58_HOST_COMMON_NATIVE_FILES})
 
@@ -92,7 +92,9 @@ set(KW58_LAYER_host_window_FILES
   host/window/composition.cpp host/window/composition.h host/window/desktop_id.h.in
   host/window/game_clock.cpp host/window/game_clock.h host/window/game_keeping.cpp
   host/window/game_keeping.h host/window/held_keys.cpp host/window/held_keys.h
-  host/window/kept_game_file.cpp host/window/kept_game_file.h host/window/pacing.cpp
+  host/window/kept_game_file.cpp host/window/kept_game_file.h
+  host/window/kept_game_question.cpp host/window/kept_game_question.h
+  host/window/paced_flush.cpp host/window/paced_flush.h host/window/pacing.cpp
   host/window/pacing.h host/window/presenter.cpp host/window/presenter.h host/window/screenshot.cpp
   host/window/screenshot.h host/window/sdl_audio.cpp host/window/sdl_audio.h
   host/window/sdl_host.cpp host/window/sdl_host.h host/window/sdl_keys.cpp host/window/sdl_keys.h

@@ -171,7 +171,8 @@ Continued continueGame(std::optional<std::string_view> kept, std::string_view pl
             {std::string(kHead)});
       },
       [&] { ++result.resumed; },
-      [&](const std::string& problem) { result.refused.push_back(problem); }};
+      [&](const std::string& problem) { result.refused.push_back(problem); },
+      {}};
   try {
     playKeptGame(testing::playRealGame, live, kept, kHead, kName, hooks);
     ADD_FAILURE() << "the game ended by itself";

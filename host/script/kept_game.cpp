@@ -1,7 +1,9 @@
 #include "host/script/kept_game.h"
 
 #include "console/console.h"
+#include "host/common/outside_text.h"
 #include "host/script/continuing_host.h"
+#include "host/script/headless_host.h"
 #include "host/script/script_command.h"
 
 namespace kw58::host {
@@ -11,12 +13,41 @@ KeptRecord refuse(const std::string& name, const std::string& problem) {
   return KeptRecord{std::nullopt, name + ": " + problem};
 }
 
+// Every line of `text` read once, as the run would read it, and held to the bounds.
+std::string checkLines(std::string_view text, const std::string& name) {
+  std::uint64_t polls = 0;
+  std::uint64_t lines = 0;
+  int lineNumber = 0;
+  while (!text.empty()) {
+    ++lineNumber;
+    const std::size_t end = text.find('\n');
+    const std::string_view line = text.substr(0, end);
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    const std::string where = name + ":" + std::to_string(lineNumber) + ": ";
+    if (line.size() > kLongestLine) return lineTooLongMessage(name, lineNumber);
+    const std::optional<ScriptCommand> command = parseScriptLine(line, name, lineNumber);
+    if (!command) continue;
+    if (++lines > kMostKeptLines) {
+      return where + "more than " + std::to_string(kMostKeptLines) +
+             " lines: no game played in the window writes so many";
+    }
+    if (command->kind == CommandKind::Polls) {
+      polls += command->count;
+      if (polls > kMostKeptPolls) {
+        return where + "more than " + std::to_string(kMostKeptPolls) +
+               " polls in all: no game played in the window waits so long";
+      }
+    }
+  }
+  return {};
+}
+
 // The game brought back through `record`, then played live; nothing when it could not be, with
 // the reason in `problem`.
-std::optional<int> playContinued(const GameFunction& game, console::Host& live, Script record,
+std::optional<int> playContinued(const GameFunction& game, console::Host& live, ScriptSource record,
                                  const std::string& name, const KeptGameHooks& hooks,
                                  std::string& problem) {
-  ContinuingHost continuing(live, std::move(record), hooks.resumed);
+  ContinuingHost continuing(live, std::move(record), hooks.resumed, hooks.replaying);
   try {
     console::Console console(hooks.begin(continuing, true));
     const int status = game(console);
@@ -26,8 +57,9 @@ std::optional<int> playContinued(const GameFunction& game, console::Host& live, 
     problem = error.what();
     return std::nullopt;
   } catch (const console::ProgramExit&) {
-    // A break in line entry inside the record: the game ended there.
-    if (continuing.handedOver()) throw;
+    // A break in line entry inside the record: the game ended there. The window closed while
+    // the record replayed goes up.
+    if (continuing.handedOver() || continuing.interrupted()) throw;
   } catch (const std::exception& error) {
     if (continuing.handedOver()) throw;
     problem = name + ": the game failed while it was brought back (" + error.what() + ")";
@@ -36,6 +68,9 @@ std::optional<int> playContinued(const GameFunction& game, console::Host& live, 
   problem = name + ": the game it holds has ended";
   return std::nullopt;
 }
+
+// Stops the summary's replay where the live host would take over.
+struct SummaryReached {};
 
 }  // namespace
 
@@ -47,15 +82,17 @@ KeptRecord readKeptRecord(std::string_view text, std::string_view head, const st
     constexpr std::string_view kRecording = " recording";
     if (first.starts_with("# kw58 ") && first.ends_with(kRecording)) {
       return refuse(name, "it was written by " +
-                              std::string(first.substr(2, first.size() - 2 - kRecording.size())));
+                              quoteOutside(first.substr(2, first.size() - 2 - kRecording.size())));
     }
     return refuse(name, "it is not a kw58 recording");
   }
   try {
-    return KeptRecord{parseScript(text, name), {}};
+    std::string problem = checkLines(text, name);
+    if (!problem.empty()) return KeptRecord{std::nullopt, std::move(problem)};
   } catch (const ScriptError& error) {
     return KeptRecord{std::nullopt, error.what()};
   }
+  return KeptRecord{ScriptSource::fromText(std::string(text), name), {}};
 }
 
 int playKeptGame(const GameFunction& game, console::Host& live,
@@ -73,6 +110,35 @@ int playKeptGame(const GameFunction& game, console::Host& live,
   }
   console::Console console(hooks.begin(live, false));
   return game(console);
+}
+
+KeptSummary summarizeKeptGame(const GameFunction& game, std::string_view kept,
+                              std::string_view head, const std::string& name,
+                              const ContinuingHost::Replaying& replaying) {
+  KeptSummary summary;
+  HeadlessHost unseen;
+  const ContinuingHost* continuing = nullptr;
+  const KeptGameHooks hooks{[&](console::Host& inner, bool resuming) -> console::Host& {
+                              if (resuming)
+                                continuing = dynamic_cast<const ContinuingHost*>(&inner);
+                              return inner;
+                            },
+                            [&] {
+                              summary.continues = true;
+                              summary.money = continuing->money();
+                              summary.race = continuing->race();
+                              throw SummaryReached{};
+                            },
+                            [&](const std::string& problem) {
+                              summary.problem = problem;
+                              throw SummaryReached{};
+                            },
+                            replaying};
+  try {
+    playKeptGame(game, unseen, kept, head, name, hooks);
+  } catch (const SummaryReached&) {
+  }
+  return summary;
 }
 
 }  // namespace kw58::host

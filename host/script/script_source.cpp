@@ -1,5 +1,7 @@
 #include "host/script/script_source.h"
 
+#include <algorithm>
+
 namespace kw58::host {
 
 struct ScriptSource::FileLines {
@@ -22,6 +24,23 @@ struct ScriptSource::FileLines {
 
   InputFile file;
   LineReader lines;
+};
+
+struct ScriptSource::TextLines {
+  std::optional<ScriptCommand> next(const std::string& fileName) {
+    while (position < text.size()) {
+      const std::size_t end = std::min(text.find('\n', position), text.size());
+      const std::string_view line(text.data() + position, end - position);
+      position = end + 1;
+      std::optional<ScriptCommand> command = parseScriptLine(line, fileName, ++lineNumber);
+      if (command) return command;
+    }
+    return std::nullopt;
+  }
+
+  std::string text;
+  std::size_t position = 0;
+  int lineNumber = 0;
 };
 
 ScriptSource::ScriptSource(Script script)
@@ -50,8 +69,23 @@ ScriptSource ScriptSource::open(const std::string& path) {
   return source;
 }
 
+ScriptSource ScriptSource::fromText(std::string text, const std::string& fileName) {
+  ScriptSource source;
+  source.fileName_ = fileName;
+  source.text_ = std::make_unique<TextLines>();
+  source.text_->text = std::move(text);
+  return source;
+}
+
+double ScriptSource::progress() const {
+  if (!text_ || text_->text.empty()) return 0;
+  return static_cast<double>(std::min(text_->position, text_->text.size())) /
+         static_cast<double>(text_->text.size());
+}
+
 std::optional<ScriptCommand> ScriptSource::next() {
   if (file_) return file_->next(fileName_);
+  if (text_) return text_->next(fileName_);
   if (next_ >= script_.commands.size()) return std::nullopt;
   return script_.commands[next_++];
 }

@@ -48,7 +48,8 @@ int playOnPage(const GameFunction& game, WebHost& host, const std::vector<std::s
                               return recording.begin(inner, page::recordLine, head);
                             },
                             [] { page::continued(true, ""); },
-                            [](const std::string& problem) { page::continued(false, problem); }};
+                            [](const std::string& problem) { page::continued(false, problem); },
+                            {}};
   try {
     return playKeptGame(game, host, kept, head.empty() ? std::string() : head.front(), kKeptName,
                         hooks);

@@ -5,9 +5,18 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
+#include <vector>
+
+#include "host/common/durable_file.h"
+#include "host/common/free_name.h"
+#include "host/common/outside_text.h"
+#include "host/window/screenshot.h"
 
 namespace kw58::host {
 
@@ -17,11 +26,10 @@ constexpr char kDirectory[] = "kw58";
 constexpr char kFileName[] = "last.kw58";
 constexpr char kNewFileName[] = "last.kw58.new";
 constexpr char kLockName[] = "last.lock";
+constexpr std::string_view kSetAsideExtension = ".kw58";
 constexpr mode_t kPrivateFolder = 0700;
 constexpr mode_t kPrivateFile = 0600;
-// Far beyond the record of any game played by a person (a race writes a few hundred bytes):
-// a longer file is something else.
-constexpr off_t kLongestRecord = 64 * 1024 * 1024;
+constexpr std::string_view kCheckLine = "check ";
 
 std::string reason(const std::string& what) {
   return what + ": " + std::strerror(errno);
@@ -31,9 +39,13 @@ std::string reason(const std::string& what) {
 void createFolders(const std::filesystem::path& folder) {
   std::filesystem::path prefix;
   for (const std::filesystem::path& part : folder) {
+    const std::filesystem::path parent = prefix;
     prefix /= part;
-    if (::mkdir(prefix.c_str(), kPrivateFolder) != 0 && errno != EEXIST) {
-      throw KeptGameUnavailable(reason("cannot create " + prefix.string()));
+    if (::mkdir(prefix.c_str(), kPrivateFolder) == 0) {
+      // A folder made new is on the disk with its name before anything is kept in it.
+      if (!parent.empty()) flushFolderToDisk(parent.string());
+    } else if (errno != EEXIST) {
+      throw KeptGameUnavailable(reason("cannot create " + quoteOutside(prefix.string())));
     }
   }
 }
@@ -43,7 +55,58 @@ void removeNew(int folder) {
   ::unlinkat(folder, kNewFileName, 0);
 }
 
+// A set-aside name's place in time: its stamp, then its number (1 without one).
+struct SetAsideOrder {
+  std::string stamp;
+  int number = 1;
+  std::string name;
+};
+
+std::optional<SetAsideOrder> setAsideOrder(std::string_view name) {
+  if (!isSetAsideName(name)) return std::nullopt;
+  std::string_view rest = name.substr(kSetAsidePrefix.size());
+  rest.remove_suffix(kSetAsideExtension.size());
+  constexpr std::size_t kStampLength = 15;  // YYYYMMDD-HHMMSS
+  SetAsideOrder order{std::string(rest.substr(0, kStampLength)), 1, std::string(name)};
+  if (rest.size() > kStampLength) {
+    const std::string_view number = rest.substr(kStampLength + 1);
+    std::from_chars(number.data(), number.data() + number.size(), order.number);
+  }
+  return order;
+}
+
+// Only the newest kSetAsideKept set-aside games stay.
+void pruneSetAside(int folder) {
+  std::vector<SetAsideOrder> found;
+  for (const std::string& name : namesInFolder(folder)) {
+    if (std::optional<SetAsideOrder> order = setAsideOrder(name)) found.push_back(*order);
+  }
+  if (found.size() <= kSetAsideKept) return;
+  std::sort(found.begin(), found.end(), [](const SetAsideOrder& a, const SetAsideOrder& b) {
+    return a.stamp != b.stamp ? a.stamp > b.stamp : a.number > b.number;
+  });
+  for (std::size_t i = kSetAsideKept; i < found.size(); ++i) {
+    ::unlinkat(folder, found[i].name.c_str(), 0);
+  }
+}
+
 }  // namespace
+
+bool isSetAsideName(std::string_view name) {
+  if (!name.starts_with(kSetAsidePrefix) || !name.ends_with(kSetAsideExtension)) return false;
+  std::string_view rest = name.substr(kSetAsidePrefix.size());
+  rest.remove_suffix(kSetAsideExtension.size());
+  constexpr std::string_view kForm = "dddddddd-dddddd";
+  if (rest.size() < kForm.size()) return false;
+  for (std::size_t i = 0; i < kForm.size(); ++i) {
+    const bool digit = rest[i] >= '0' && rest[i] <= '9';
+    if ((kForm[i] == 'd') != digit || (kForm[i] == '-' && rest[i] != '-')) return false;
+  }
+  rest.remove_prefix(kForm.size());
+  if (rest.empty()) return true;
+  if (rest.size() < 2 || rest.front() != '-') return false;
+  return std::all_of(rest.begin() + 1, rest.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
 
 std::string keptGameFolder(const XdgEnvironment& environment) {
   const std::filesystem::path base = stateHome(environment);
@@ -52,32 +115,36 @@ std::string keptGameFolder(const XdgEnvironment& environment) {
 }
 
 KeptGameFile::KeptGameFile(const std::string& folder, std::ostream& warnings)
-    : path_((std::filesystem::path(folder) / kFileName).string()), warnings_(warnings) {
+    : path_((std::filesystem::path(folder) / kFileName).string()),
+      shown_(quoteOutside(path_)),
+      warnings_(warnings) {
   if (folder.empty()) throw KeptGameUnavailable("there is no home folder to keep it in");
+  const std::string shownFolder = quoteOutside(folder);
   createFolders(folder);
   folder_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
   if (folder_ < 0) {
     struct stat link {};
     if ((errno == ENOTDIR || errno == ELOOP) && ::lstat(folder.c_str(), &link) == 0) {
       throw KeptGameUnavailable(
-          folder + (S_ISLNK(link.st_mode) ? " is a symbolic link" : " is not a folder"));
+          shownFolder + (S_ISLNK(link.st_mode) ? " is a symbolic link" : " is not a folder"));
     }
-    throw KeptGameUnavailable(reason("cannot open " + folder));
+    throw KeptGameUnavailable(reason("cannot open " + shownFolder));
   }
   try {
     struct stat info {};
-    if (::fstat(folder_, &info) != 0) throw KeptGameUnavailable(reason("cannot look at " + folder));
+    if (::fstat(folder_, &info) != 0)
+      throw KeptGameUnavailable(reason("cannot look at " + shownFolder));
     // Another user who could write here could put their own game (or a symlink) in its place.
     if (info.st_uid != ::geteuid() || (info.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
-      throw KeptGameUnavailable(folder + " is not the player's own folder");
+      throw KeptGameUnavailable(shownFolder + " is not the player's own folder");
     }
     lock_ = ::openat(folder_, kLockName, O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, kPrivateFile);
-    if (lock_ < 0) throw KeptGameUnavailable(reason("cannot open the lock in " + folder));
+    if (lock_ < 0) throw KeptGameUnavailable(reason("cannot open the lock in " + shownFolder));
     if (::flock(lock_, LOCK_EX | LOCK_NB) != 0) {
       if (errno == EWOULDBLOCK) {
-        throw KeptGameUnavailable("another kw58 keeps its game in " + folder + " now");
+        throw KeptGameUnavailable("another kw58 keeps its game in " + shownFolder + " now");
       }
-      throw KeptGameUnavailable(reason("cannot lock " + folder));
+      throw KeptGameUnavailable(reason("cannot lock " + shownFolder));
     }
   } catch (...) {
     if (lock_ >= 0) ::close(lock_);
@@ -87,8 +154,7 @@ KeptGameFile::KeptGameFile(const std::string& folder, std::ostream& warnings)
 }
 
 KeptGameFile::~KeptGameFile() {
-  writer_.reset();
-  if (!taken_) removeNew(folder_);
+  finish();
   ::close(lock_);
   ::close(folder_);
 }
@@ -97,17 +163,19 @@ KeptGameFile::Reading KeptGameFile::read() const {
   const int fd = ::openat(folder_, kFileName, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
     if (errno == ENOENT) return {};
-    if (errno == ELOOP) return {std::nullopt, path_ + " is a symbolic link"};
-    return {std::nullopt, reason("cannot open " + path_)};
+    if (errno == ELOOP) return {std::nullopt, shown_ + " is a symbolic link", true};
+    return {std::nullopt, reason("cannot open " + shown_), true};
   }
   Reading reading;
+  reading.present = true;
   struct stat info {};
   if (::fstat(fd, &info) != 0) {
-    reading.problem = reason("cannot look at " + path_);
+    reading.problem = reason("cannot look at " + shown_);
   } else if (!S_ISREG(info.st_mode)) {
-    reading.problem = path_ + " is not a file";
-  } else if (info.st_size > kLongestRecord) {
-    reading.problem = path_ + " is too long for a kept game";
+    reading.problem = shown_ + " is not a file";
+  } else if (static_cast<std::uint64_t>(info.st_size) > kLongestKeptGame) {
+    reading.problem = shown_ + " is longer than a kept game can be (" +
+                      std::to_string(kLongestKeptGame / (1024 * 1024)) + " MB)";
   } else {
     std::string text(static_cast<std::size_t>(info.st_size), '\0');
     std::size_t done = 0;
@@ -120,42 +188,100 @@ KeptGameFile::Reading KeptGameFile::read() const {
     if (done == text.size()) {
       reading.text = std::move(text);
     } else {
-      reading.problem = reason("cannot read " + path_);
+      reading.problem = reason("cannot read " + shown_);
     }
   }
   ::close(fd);
   return reading;
 }
 
-ScriptWriter& KeptGameFile::begin() {
+bool KeptGameFile::holdsGame() const {
+  struct stat info {};
+  return ::fstatat(folder_, kFileName, &info, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+std::string KeptGameFile::setAside() {
+  const std::string stem = std::string(kSetAsidePrefix) + screenshotStamp(std::time(nullptr));
+  for (int number = 1; number <= kMostNumberedNames; ++number) {
+    const std::string name = numberedName(stem, number, kSetAsideExtension);
+    if (moveWithoutReplacing(folder_, kFileName, name)) {
+      flushFolderToDisk(folder_);
+      pruneSetAside(folder_);
+      return quoteOutside((std::filesystem::path(path_).parent_path() / name).string());
+    }
+    if (errno != EEXIST) throw KeptGameUnavailable(reason("cannot move " + shown_ + " aside"));
+  }
+  throw KeptGameUnavailable("cannot move " + shown_ + " aside: every name of this second is taken");
+}
+
+void KeptGameFile::closeWriter() {
+  flush_.track(-1);
   writer_.reset();
+}
+
+void KeptGameFile::begin() {
+  closeWriter();
   taken_ = false;
   // The lock makes this program the only one writing here: a new record left by one that was
   // killed is stale, and O_EXCL with O_NOFOLLOW refuses anything that appeared in its place.
   removeNew(folder_);
   const int fd = ::openat(folder_, kNewFileName,
                           O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kPrivateFile);
-  if (fd < 0) throw KeptGameUnavailable(reason("cannot create " + path_ + ".new"));
-  writer_ = std::make_unique<ScriptWriter>(fd, path_, warnings_);
-  return *writer_;
+  if (fd < 0) throw KeptGameUnavailable(reason("cannot create " + shown_ + ".new"));
+  writer_ = std::make_unique<ScriptWriter>(fd, path_ + ".new", warnings_);
+  flush_.track(fd);
 }
 
-void KeptGameFile::takeOver() {
-  if (writer_ == nullptr || taken_) return;
-  if (::renameat(folder_, kNewFileName, folder_, kFileName) != 0) {
-    warnings_ << "kw58: " << reason("cannot keep the game in " + path_) << "\n";
-    return;
+void KeptGameFile::writeLine(std::string_view line) {
+  if (writer_ == nullptr) return;
+  writer_->writeLine(line);
+  if (line.starts_with(kCheckLine)) flush_.request();
+}
+
+bool KeptGameFile::takeOver() {
+  if (writer_ == nullptr || taken_) return taken_;
+  if (writer_->failed()) {
+    warnings_ << "kw58: the game is not kept, as its record " << quoteOutside(writer_->path())
+              << " could not be written whole; " << shown_ << " stays as it was\n";
+    closeWriter();
+    removeNew(folder_);
+    return false;
   }
+  // The new record is on the disk before its name takes the old one's place, and the rename is
+  // on the disk before the game goes on: a power cut leaves one whole record or the other.
+  if (!flushFileToDisk(writer_->fd())) {
+    warnings_ << "kw58: " << reason("cannot flush " + quoteOutside(writer_->path())) << "; "
+              << shown_ << " stays as it was and this game is not kept\n";
+    closeWriter();
+    removeNew(folder_);
+    return false;
+  }
+  if (::renameat(folder_, kNewFileName, folder_, kFileName) != 0) {
+    warnings_ << "kw58: " << reason("cannot keep the game in " + shown_) << "\n";
+    closeWriter();
+    removeNew(folder_);
+    return false;
+  }
+  flushFolderToDisk(folder_);
+  writer_->renamed(path_);
   taken_ = true;
+  return true;
 }
 
 bool KeptGameFile::failed() const {
   return writer_ != nullptr && writer_->failed();
 }
 
+void KeptGameFile::finish() {
+  if (writer_ != nullptr && taken_) flushFileToDisk(writer_->fd());
+  closeWriter();
+  if (!taken_) removeNew(folder_);
+}
+
 void KeptGameFile::drop() {
-  writer_.reset();
+  closeWriter();
   ::unlinkat(folder_, taken_ ? kFileName : kNewFileName, 0);
+  flushFolderToDisk(folder_);
   taken_ = false;
 }
 

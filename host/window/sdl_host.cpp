@@ -263,6 +263,21 @@ PacingTime SdlHost::service(const console::ScreenModel& screen, console::KeyQueu
                title_.nextChange(now)));
 }
 
+void SdlHost::answerWhileBusy(const std::string& status) {
+  SDL_Event event;
+  while (!quitRequested_ && SDL_PollEvent(&event) != 0) {
+    if (event.type == SDL_QUIT) {
+      quitRequested_ = true;
+    } else if (event.type == SDL_WINDOWEVENT) {
+      handleWindowEvent(event.window);
+    }
+  }
+  if (quitRequested_) throw programExit(ExitStatus::Ok);
+  const PacingTime now = wall_.now();
+  if (!status.empty()) title_.notify(status, now);
+  title_.show(window_, now);
+}
+
 void SdlHost::keyRequested(const console::KeyRequest& request, const console::ScreenModel& screen,
                            console::KeyQueue& keys) {
   if (quitRequested_) throw programExit(ExitStatus::Ok);

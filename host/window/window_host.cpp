@@ -4,18 +4,23 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <iostream>
+#include <optional>
 #include <string_view>
 
 #include "console/console.h"
+#include "host/common/durable_file.h"
 #include "host/common/exit_status.h"
+#include "host/common/outside_text.h"
 #include "host/window/desktop_id.h"
 #include "host/window/game_keeping.h"
 #include "host/window/kept_game_file.h"
+#include "host/window/kept_game_question.h"
 #include "host/window/pacing.h"
 #include "host/window/presenter.h"
 #include "host/window/sdl_host.h"
@@ -41,6 +46,35 @@ class SdlVideo {
 
  private:
   bool ok_;
+};
+
+// While a kept game replays in the window before it is shown: the window answers its events
+// (closing and SIGTERM end the run at once) and, after the first second, the title bar says how
+// far the replay is.
+class ReplayProgress {
+ public:
+  explicit ReplayProgress(SdlHost& host) : host_(host) {}
+
+  void look(double done) {
+    const auto now = std::chrono::steady_clock::now();
+    if (now - last_ < kLookInterval) return;
+    last_ = now;
+    if (!started_) started_ = now;
+    std::string status;
+    if (now - *started_ >= kQuietTime) {
+      status = "continuing… " + std::to_string(static_cast<int>(done * kPercent)) + " %";
+    }
+    host_.answerWhileBusy(status);
+  }
+
+ private:
+  static constexpr std::chrono::milliseconds kLookInterval{10};
+  static constexpr std::chrono::seconds kQuietTime{1};
+  static constexpr double kPercent = 100;
+
+  SdlHost& host_;
+  std::chrono::steady_clock::time_point last_{};
+  std::optional<std::chrono::steady_clock::time_point> started_;
 };
 
 int noWindow(const char* reason) {
@@ -101,6 +135,18 @@ void endOnHangUp() {
 
 int runInWindow(const WindowOptions& options, const ReplayOptions& replay,
                 const GameFunction& game) {
+  // Everything that is the process's rather than the window's is set up here, once: the
+  // environment read, signals, the timer slack, SDL's hints and Xlib's handlers.
+  const XdgEnvironment folders = readXdgEnvironment();
+  const std::string keptFolder = keptGameFolder(folders);
+  // A recording there would be taken for the kept game's own files, or be set aside with them.
+  if (!replay.recordPath.empty() && !keptFolder.empty() &&
+      isInFolder(replay.recordPath, keptFolder)) {
+    std::cerr << "kw58: " << quoteOutside(replay.recordPath)
+              << " is in the folder where the window keeps its game (" << quoteOutside(keptFolder)
+              << "); give a name elsewhere\n";
+    return exitStatus(ExitStatus::UsageError);
+  }
   std::optional<ReplaySession> session;
   try {
     session.emplace(replay, std::cerr);
@@ -108,9 +154,6 @@ int runInWindow(const WindowOptions& options, const ReplayOptions& replay,
     std::cerr << error.what() << '\n';
     return exitStatus(ExitStatus::UsageError);
   }
-  // Everything that is the process's rather than the window's is set up here, once: the
-  // environment read, signals, the timer slack, SDL's hints and Xlib's handlers.
-  const XdgEnvironment folders = readXdgEnvironment();
   // SDL 2.26 takes the window's class and Wayland app ID from the environment only, when it
   // starts; a class the player set there still wins.
   setenv("SDL_VIDEO_X11_WMCLASS", kDesktopId, 0);
@@ -133,11 +176,20 @@ int runInWindow(const WindowOptions& options, const ReplayOptions& replay,
   endOnHangUp();
   preferDirectSurface();
   const std::string memoryPath = windowMemoryPath(folders);
+  // A plain start with a game kept asks first, before the game's window: the kept game is
+  // untouched until the answer.
+  GameKeeping keeping(replay, replay.keep ? keptFolder : std::string(), std::cerr);
+  try {
+    if (!keeping.decide(game, askAboutKeptGame, [](double) { endOnQuitRequest(); })) {
+      return exitStatus(ExitStatus::Ok);
+    }
+  } catch (const console::ProgramExit& exit) {
+    return exit.status;
+  }
   try {
     SdlHost host(options, WindowSetUp{loadRememberedWindow(memoryPath, std::cerr), folders,
                                       withStandardErrorQuiet});
-    // Only a game that gets a window is kept.
-    GameKeeping keeping(replay, replay.keep ? keptGameFolder(folders) : std::string(), std::cerr);
+    ReplayProgress progress(host);
     // The window's size and shape for the next start, written once however the run ends.
     bool windowSaved = false;
     const auto saveWindow = [&] {
@@ -162,7 +214,9 @@ int runInWindow(const WindowOptions& options, const ReplayOptions& replay,
         [&] {
           try {
             if (!replay.replayPath.empty()) return watchReplay(host, *session, game);
-            return keeping.play(game, host, *session, [&] { host.notice(kContinuedNotice); });
+            return keeping.play(
+                game, host, *session, [&] { host.notice(kContinuedNotice); },
+                [&](double done) { progress.look(done); });
           } catch (const console::ProgramExit&) {
             leaveBehind("the window was closed");
             throw;

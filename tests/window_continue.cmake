@@ -4,3 +4,9 @@ add_test(NAME window.continue_e2e
   COMMAND bash "${CMAKE_CURRENT_SOURCE_DIR}/window_continue_e2e.sh" "$<TARGET_FILE:kw58>"
           "${CMAKE_CURRENT_BINARY_DIR}/window_out/continue_e2e")
 set_tests_properties(window.continue_e2e PROPERTIES LABELS window TIMEOUT 300 SKIP_RETURN_CODE 77)
+
+# The question of a plain start with a game kept (SDL's message box) under Xvfb.
+add_test(NAME window.question_e2e
+  COMMAND bash "${CMAKE_CURRENT_SOURCE_DIR}/window_question_e2e.sh" "$<TARGET_FILE:kw58>"
+          "${CMAKE_CURRENT_BINARY_DIR}/window_out/question_e2e")
+set_tests_properties(window.question_e2e PROPERTIES LABELS window TIMEOUT 300 SKIP_RETURN_CODE 77)

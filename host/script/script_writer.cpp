@@ -22,13 +22,14 @@ ScriptWriter::ScriptWriter(const std::string& path, std::ostream& warnings)
   // them, a FIFO that nobody reads, a device) is someone's and stays as it is.
   fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kFileMode);
   if (fd_ < 0 && errno == EEXIST)
-    throw std::runtime_error(quoteOutside(path) + " exists; give another name");
+    throw std::runtime_error(quoteOutsidePath(path) + " exists; give another name");
   if (fd_ < 0)
-    throw std::runtime_error("cannot create " + quoteOutside(path) + ": " + std::strerror(errno));
+    throw std::runtime_error("cannot create " + quoteOutsidePath(path) + ": " +
+                             std::strerror(errno));
   struct stat status {};
   if (::fstat(fd_, &status) != 0 || !S_ISREG(status.st_mode)) {
     ::close(fd_);
-    throw std::runtime_error("cannot create " + quoteOutside(path) + ": not a regular file");
+    throw std::runtime_error("cannot create " + quoteOutsidePath(path) + ": not a regular file");
   }
 }
 
@@ -58,7 +59,7 @@ void ScriptWriter::writeLine(std::string_view line) {
     // A part of the line may have gone out before the disk filled: take it back, so the file
     // ends on a whole line. Where the file cannot be cut (a device), nothing is lost by trying.
     const bool cut = done == 0 || ::ftruncate(fd_, static_cast<off_t>(written_)) == 0;
-    warnings_ << "kw58: cannot write the recording " << quoteOutside(path_) << ": "
+    warnings_ << "kw58: cannot write the recording " << quoteOutsidePath(path_) << ": "
               << std::strerror(error)
               << (cut ? "; the game goes on, the recording stops here"
                       : "; the game goes on, the recording stops here, perhaps in a broken line")

@@ -45,7 +45,7 @@ void createFolders(const std::filesystem::path& folder) {
       // A folder made new is on the disk with its name before anything is kept in it.
       if (!parent.empty()) flushFolderToDisk(parent.string());
     } else if (errno != EEXIST) {
-      throw KeptGameUnavailable(reason("cannot create " + quoteOutside(prefix.string())));
+      throw KeptGameUnavailable(reason("cannot create " + quoteOutsidePath(prefix.string())));
     }
   }
 }
@@ -116,10 +116,10 @@ std::string keptGameFolder(const XdgEnvironment& environment) {
 
 KeptGameFile::KeptGameFile(const std::string& folder, std::ostream& warnings)
     : path_((std::filesystem::path(folder) / kFileName).string()),
-      shown_(quoteOutside(path_)),
+      shown_(quoteOutsidePath(path_)),
       warnings_(warnings) {
   if (folder.empty()) throw KeptGameUnavailable("there is no home folder to keep it in");
-  const std::string shownFolder = quoteOutside(folder);
+  const std::string shownFolder = quoteOutsidePath(folder);
   createFolders(folder);
   folder_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
   if (folder_ < 0) {
@@ -207,7 +207,7 @@ std::string KeptGameFile::setAside() {
     if (moveWithoutReplacing(folder_, kFileName, name)) {
       flushFolderToDisk(folder_);
       pruneSetAside(folder_);
-      return quoteOutside((std::filesystem::path(path_).parent_path() / name).string());
+      return quoteOutsidePath((std::filesystem::path(path_).parent_path() / name).string());
     }
     if (errno != EEXIST) throw KeptGameUnavailable(reason("cannot move " + shown_ + " aside"));
   }
@@ -241,7 +241,7 @@ void KeptGameFile::writeLine(std::string_view line) {
 bool KeptGameFile::takeOver() {
   if (writer_ == nullptr || taken_) return taken_;
   if (writer_->failed()) {
-    warnings_ << "kw58: the game is not kept, as its record " << quoteOutside(writer_->path())
+    warnings_ << "kw58: the game is not kept, as its record " << quoteOutsidePath(writer_->path())
               << " could not be written whole; " << shown_ << " stays as it was\n";
     closeWriter();
     removeNew(folder_);
@@ -250,7 +250,7 @@ bool KeptGameFile::takeOver() {
   // The new record is on the disk before its name takes the old one's place, and the rename is
   // on the disk before the game goes on: a power cut leaves one whole record or the other.
   if (!flushFileToDisk(writer_->fd())) {
-    warnings_ << "kw58: " << reason("cannot flush " + quoteOutside(writer_->path())) << "; "
+    warnings_ << "kw58: " << reason("cannot flush " + quoteOutsidePath(writer_->path())) << "; "
               << shown_ << " stays as it was and this game is not kept\n";
     closeWriter();
     removeNew(folder_);

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <array>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -124,6 +125,61 @@ void withStandardErrorQuiet(const std::function<void()>& call) {
   restore();
 }
 
+// SDL shows its message box from a child process and waits for it, deaf to the quit event that
+// SIGTERM becomes. While the kept game's question is up a SIGTERM or SIGHUP (the session ending)
+// so ends the box (the children of this thread, from /proc) and the program at once, status 0:
+// nothing is written before the answer, and the kept game stays as it was.
+std::array<char, 64> questionChildren{};
+
+extern "C" void endDuringQuestion(int) {
+  const int fd = ::open(questionChildren.data(), O_RDONLY | O_CLOEXEC);
+  if (fd >= 0) {
+    std::array<char, 256> text{};
+    const ssize_t n = ::read(fd, text.data(), text.size() - 1);
+    ::close(fd);
+    pid_t pid = 0;
+    for (ssize_t i = 0; i < n; ++i) {
+      const char c = text[static_cast<std::size_t>(i)];
+      if (c >= '0' && c <= '9') {
+        pid = pid * 10 + (c - '0');
+      } else if (pid > 0) {
+        ::kill(pid, SIGKILL);
+        pid = 0;
+      }
+    }
+  }
+  ::_exit(exitStatus(ExitStatus::Ok));
+}
+
+class EndDuringQuestion {
+ public:
+  EndDuringQuestion() {
+    std::snprintf(questionChildren.data(), questionChildren.size(), "/proc/self/task/%d/children",
+                  static_cast<int>(::gettid()));
+    struct sigaction action {};
+    action.sa_handler = endDuringQuestion;
+    ::sigaction(SIGTERM, &action, &term_);
+    ::sigaction(SIGHUP, nullptr, &hangUp_);
+    // Started under nohup, a hang-up stays ignored.
+    if (hangUp_.sa_handler != SIG_IGN) ::sigaction(SIGHUP, &action, nullptr);
+  }
+  ~EndDuringQuestion() {
+    ::sigaction(SIGTERM, &term_, nullptr);
+    ::sigaction(SIGHUP, &hangUp_, nullptr);
+  }
+  EndDuringQuestion(const EndDuringQuestion&) = delete;
+  EndDuringQuestion& operator=(const EndDuringQuestion&) = delete;
+
+ private:
+  struct sigaction term_ {};
+  struct sigaction hangUp_ {};
+};
+
+KeptGameAnswer askInMessageBox(const std::string& question) {
+  const EndDuringQuestion ending;
+  return askAboutKeptGame(question);
+}
+
 void endOnHangUp() {
   struct sigaction current {};
   // Started under nohup, a hang-up is meant to be ignored.
@@ -142,9 +198,9 @@ int runInWindow(const WindowOptions& options, const ReplayOptions& replay,
   // A recording there would be taken for the kept game's own files, or be set aside with them.
   if (!replay.recordPath.empty() && !keptFolder.empty() &&
       isInFolder(replay.recordPath, keptFolder)) {
-    std::cerr << "kw58: " << quoteOutside(replay.recordPath)
-              << " is in the folder where the window keeps its game (" << quoteOutside(keptFolder)
-              << "); give a name elsewhere\n";
+    std::cerr << "kw58: " << quoteOutsidePath(replay.recordPath)
+              << " is in the folder where the window keeps its game ("
+              << quoteOutsidePath(keptFolder) << "); give a name elsewhere\n";
     return exitStatus(ExitStatus::UsageError);
   }
   std::optional<ReplaySession> session;
@@ -180,7 +236,7 @@ int runInWindow(const WindowOptions& options, const ReplayOptions& replay,
   // untouched until the answer.
   GameKeeping keeping(replay, replay.keep ? keptFolder : std::string(), std::cerr);
   try {
-    if (!keeping.decide(game, askAboutKeptGame, [](double) { endOnQuitRequest(); })) {
+    if (!keeping.decide(game, askInMessageBox, [](double) { endOnQuitRequest(); })) {
       return exitStatus(ExitStatus::Ok);
     }
   } catch (const console::ProgramExit& exit) {

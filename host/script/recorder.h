@@ -75,7 +75,7 @@ class Recorder {
   bool havePrevious_ = false;
   console::KeyText previousTaken_;
   bool previousWaiting_ = false;
-  bool previousTakenByScreen_ = false;  // a key of the asking screen's table
+  bool previousTakenByScreen_ = false;          // a key of the asking screen's table
   std::optional<console::TimeOfDay> gapClock_;  // read since the previous request
   console::TimeOfDay lastClock_{};              // what the replay's clock reads now
   bool lastLineWasCheck_ = false;

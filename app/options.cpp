@@ -101,6 +101,7 @@ Options parseOptions(const std::vector<std::string>& arguments) {
     } else if (name == "--out") {
       if (value.empty()) return failure("--out needs a directory name");
       options.script.outDir = value;
+      options.script.outGiven = true;
       scriptOnlyOption = true;
     } else if (name == "--stats") {
       options.script.stats = true;

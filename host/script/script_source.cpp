@@ -1,11 +1,13 @@
 #include "host/script/script_source.h"
+#include "host/common/outside_text.h"
 
 #include <algorithm>
 
 namespace kw58::host {
 
 struct ScriptSource::FileLines {
-  explicit FileLines(const std::string& path) : file(path, "the script"), lines(file, path) {}
+  explicit FileLines(const std::string& path)
+      : file(path, "the script"), lines(file, quoteOutsidePath(path)) {}
 
   // The next line's command, or nothing at the end of the file.
   std::optional<ScriptCommand> next(const std::string& fileName) {
@@ -51,14 +53,15 @@ ScriptSource::~ScriptSource() = default;
 
 ScriptSource ScriptSource::open(const std::string& path) {
   ScriptSource source;
-  source.fileName_ = path;
+  // Messages name the file quoted, as every message shows outside text.
+  source.fileName_ = quoteOutsidePath(path);
   try {
     source.file_ = std::make_unique<FileLines>(path);
   } catch (const InputFileError& error) {
     throw ScriptError(error.what());
   }
   if (source.file_->file.canRewind()) {
-    while (source.file_->next(path)) {
+    while (source.file_->next(source.fileName_)) {
     }
     try {
       source.file_->lines.rewind();

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "host/common/exit_status.h"
+#include "host/common/outside_text.h"
 #include "host/common/typed_text.h"
 #include "host/window/screenshot.h"
 #include "host/window/sdl_keys.h"
@@ -117,8 +118,10 @@ void SdlHost::takeScreenshot(const console::ScreenModel& screen) {
   std::filesystem::create_directories(folder, ignored);
   const ScreenshotOutcome outcome = saveScreenshot(screen, std::time(nullptr), folder.string());
   if (outcome.saved) {
-    std::fprintf(stderr, "%s\n", outcome.path.c_str());
-    title_.notify("saved " + outcome.path, wall_.now());
+    // The folder comes from user-dirs.dirs or the environment: quoted as any outside text.
+    const std::string shown = quoteOutsidePath(outcome.path);
+    std::fprintf(stderr, "%s\n", shown.c_str());
+    title_.notify("saved " + shown, wall_.now());
   } else {
     std::fprintf(stderr, "kw58: %s\n", outcome.problem.c_str());
     title_.notify(outcome.problem, wall_.now());

@@ -295,7 +295,7 @@ TEST(KeptGame, ARecordThatCannotBeContinuedGivesOneReasonAndANewGame) {
        false},
       {"past the lines a game writes", manyLines,
        "last.kw58:" + std::to_string(pastTheBound) +
-           ": more than 200000 lines: no game played in the window writes so many",
+           ": more than 100000 lines: no game played in the window writes so many",
        false},
   };
   const std::uint64_t title = titlePicture();

@@ -334,7 +334,7 @@ TEST_F(GameKeepingRun, AKeptGameThatGivesWayIsSetAsideWhole) {
        [](const fs::path& file) { fs::resize_file(file, kLongestKeptGame + 1); }, Start::Plain,
        KeptGameAnswer::Continue,
        "kw58: the kept game cannot be continued (" + kept().string() +
-           " is longer than a kept game can be (4 MB))"},
+           " is longer than a kept game can be (2 MB))"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

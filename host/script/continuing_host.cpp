@@ -1,5 +1,6 @@
 #include "host/script/continuing_host.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "host/common/exit_status.h"
@@ -19,7 +20,8 @@ constexpr std::string_view kTitleScreen = "title";
 }  // namespace
 
 ContinuingHost::ContinuingHost(console::Host& live, ScriptSource record,
-                               std::function<void()> handedOver, Replaying replaying)
+                               std::function<void()> handedOver, Replaying replaying,
+                               std::uint64_t requests)
     : liveHost_(live),
       runner_(
           std::move(record), [this](console::TimeOfDay time) { time_ = time; },
@@ -27,7 +29,8 @@ ContinuingHost::ContinuingHost(console::Host& live, ScriptSource record,
             throw std::runtime_error("a kept game takes no snapshots");
           }),
       handedOver_(std::move(handedOver)),
-      replaying_(std::move(replaying)) {}
+      replaying_(std::move(replaying)),
+      expectedRequests_(requests) {}
 
 void ContinuingHost::open(const console::ScreenModel& screen) {
   // The live host sees the game first where it takes over: the screens on the way there are
@@ -57,7 +60,10 @@ void ContinuingHost::keyRequested(const console::KeyRequest& request,
   if (live_ == nullptr) {
     if (replaying_ && ++requests_ % kRequestsBetweenLooks == 0) {
       try {
-        replaying_(runner_.progress());
+        replaying_(expectedRequests_ == 0
+                       ? runner_.progress()
+                       : std::min(1.0, static_cast<double>(requests_) /
+                                           static_cast<double>(expectedRequests_)));
       } catch (const console::ProgramExit&) {
         interrupted_ = true;
         throw;

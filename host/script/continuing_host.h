@@ -23,8 +23,10 @@ class ContinuingHost : public console::Host {
   using Replaying = std::function<void(double progress)>;
 
   // `handedOver` is called once, when the live host takes over, before it sees the game.
+  // `requests`: about how many key requests the record's replay takes (KeptRecord), for the
+  // progress told to `replaying`.
   ContinuingHost(console::Host& live, ScriptSource record, std::function<void()> handedOver,
-                 Replaying replaying = {});
+                 Replaying replaying = {}, std::uint64_t requests = 0);
 
   // console::Host. While the record lasts the runner's ScriptError and CheckFailed go up
   // through the game: the kept game does not replay and must not be shown.
@@ -63,6 +65,7 @@ class ContinuingHost : public console::Host {
   double money_ = 0;
   Replaying replaying_;
   std::uint64_t requests_ = 0;
+  std::uint64_t expectedRequests_ = 0;
   bool interrupted_ = false;
   int racesRun_ = 0;
   bool betweenRaces_ = true;  // no race is on the screen or its result

@@ -13,8 +13,9 @@ KeptRecord refuse(const std::string& name, const std::string& problem) {
   return KeptRecord{std::nullopt, name + ": " + problem};
 }
 
-// Every line of `text` read once, as the run would read it, and held to the bounds.
-std::string checkLines(std::string_view text, const std::string& name) {
+// Every line of `text` read once, as the run would read it, and held to the bounds; counts the
+// key requests of its replay into `requests`.
+std::string checkLines(std::string_view text, const std::string& name, std::uint64_t& requests) {
   std::uint64_t polls = 0;
   std::uint64_t lines = 0;
   int lineNumber = 0;
@@ -31,8 +32,10 @@ std::string checkLines(std::string_view text, const std::string& name) {
       return where + "more than " + std::to_string(kMostKeptLines) +
              " lines: no game played in the window writes so many";
     }
+    requests += command->kind == CommandKind::Keys ? command->keys.size() : 0;
     if (command->kind == CommandKind::Polls) {
       polls += command->count;
+      requests += command->count;
       if (polls > kMostKeptPolls) {
         return where + "more than " + std::to_string(kMostKeptPolls) +
                " polls in all: no game played in the window waits so long";
@@ -44,10 +47,11 @@ std::string checkLines(std::string_view text, const std::string& name) {
 
 // The game brought back through `record`, then played live; nothing when it could not be, with
 // the reason in `problem`.
-std::optional<int> playContinued(const GameFunction& game, console::Host& live, ScriptSource record,
+std::optional<int> playContinued(const GameFunction& game, console::Host& live, KeptRecord record,
                                  const std::string& name, const KeptGameHooks& hooks,
                                  std::string& problem) {
-  ContinuingHost continuing(live, std::move(record), hooks.resumed, hooks.replaying);
+  ContinuingHost continuing(live, std::move(*record.script), hooks.resumed, hooks.replaying,
+                            record.requests);
   try {
     console::Console console(hooks.begin(continuing, true));
     const int status = game(console);
@@ -87,12 +91,13 @@ KeptRecord readKeptRecord(std::string_view text, std::string_view head, const st
     return refuse(name, "it is not a kw58 recording");
   }
   try {
-    std::string problem = checkLines(text, name);
+    std::uint64_t requests = 0;
+    std::string problem = checkLines(text, name, requests);
     if (!problem.empty()) return KeptRecord{std::nullopt, std::move(problem)};
+    return KeptRecord{ScriptSource::fromText(std::string(text), name), {}, requests};
   } catch (const ScriptError& error) {
     return KeptRecord{std::nullopt, error.what()};
   }
-  return KeptRecord{ScriptSource::fromText(std::string(text), name), {}};
 }
 
 int playKeptGame(const GameFunction& game, console::Host& live,
@@ -103,7 +108,7 @@ int playKeptGame(const GameFunction& game, console::Host& live,
     std::string problem = record.problem;
     if (record.script) {
       const std::optional<int> status =
-          playContinued(game, live, std::move(*record.script), name, hooks, problem);
+          playContinued(game, live, std::move(record), name, hooks, problem);
       if (status) return *status;
     }
     if (hooks.refused) hooks.refused(problem);

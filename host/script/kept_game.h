@@ -21,15 +21,19 @@ namespace kw58::host {
 
 // Bounds of a record that a person's game can have written: a waiting screen asks for a key
 // at most a hundred times a second (line entry), so ten million empty requests are more than a
-// day of waiting; a race writes a few lines. A record past them is refused at its line, before
-// anything of it is played, so that continuing costs a bounded time.
+// day of waiting (about a second to replay); a race writes some 35 lines, so 100000 lines are
+// near 3000 races in one unfinished game. A record past them is refused at its line, before
+// anything of it is played, so that continuing any record takes a bounded time (at most about
+// 8 s here: bench/continue_bench.cpp).
 inline constexpr std::uint64_t kMostKeptPolls = 10'000'000;
-inline constexpr std::uint64_t kMostKeptLines = 200'000;
+inline constexpr std::uint64_t kMostKeptLines = 100'000;
 
 // The record as a script, or why it cannot be continued (one line naming `name`).
 struct KeptRecord {
   std::optional<ScriptSource> script;
   std::string problem;
+  // The key requests its replay takes, about: its polls and its keys.
+  std::uint64_t requests = 0;
 };
 
 // Reads `text` as a kept game: whole lines only (a record cut in the middle of a line is

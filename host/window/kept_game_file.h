@@ -39,9 +39,10 @@ std::string keptGameFolder(const XdgEnvironment& environment);
 // many of them are kept, the newest.
 inline constexpr std::string_view kSetAsidePrefix = "unfinished-";
 inline constexpr std::size_t kSetAsideKept = 10;
-// A kept game longer than this is no record a person's game wrote (a race writes a few hundred
-// bytes): it is refused, and set aside, without being read.
-inline constexpr std::size_t kLongestKeptGame = 4 * 1024 * 1024;
+// A kept game longer than this is no record a person's game wrote (a race writes some 500
+// bytes, so this is 4000 races in one unfinished game): it is refused, and set aside, without
+// being read.
+inline constexpr std::size_t kLongestKeptGame = 2 * 1024 * 1024;
 
 // True for a name that setAside gives.
 bool isSetAsideName(std::string_view name);

@@ -47,8 +47,9 @@ std::string recordOf(const std::string& player) {
 std::string twentyRaces() {
   std::string player = "clock 21:30:15.25\nwait\nkey g\n";
   for (int race = 0; race < 20; ++race) {
-    player += "wait\nkey 1 2 3 4 5 6\nwait\nkey g\nwait\nkey down p\nwait\ntype 10\nkey enter\n"
-              "wait\nkey g\nwait\nkey space\nwait\nkey g\n";
+    player +=
+        "wait\nkey 1 2 3 4 5 6\nwait\nkey g\nwait\nkey down p\nwait\ntype 10\nkey enter\n"
+        "wait\nkey g\nwait\nkey space\nwait\nkey g\n";
   }
   return player + "wait\n";
 }

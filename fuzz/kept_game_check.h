@@ -35,10 +35,9 @@ inline int playGame(console::Console& console) {
 }
 
 // The keys a player presses, the game's own among them (no Q, which only ends the game).
-inline constexpr std::string_view kKeys[] = {"g",  "g",  "1",     "2",     "3",    "4",
-                                             "5",  "6",  "7",     "8",     "0",    "p",
-                                             "r",  "up", "down",  "enter", "space", "bs",
-                                             ".",  "9"};
+inline constexpr std::string_view kKeys[] = {"g",    "g",     "1",     "2",  "3", "4", "5",
+                                             "6",    "7",     "8",     "0",  "p", "r", "up",
+                                             "down", "enter", "space", "bs", ".", "9"};
 
 // A player's script from the bytes: a clock, then up to 24 steps of a key, optionally after
 // some empty requests or a wait.
@@ -88,9 +87,9 @@ inline Continued continueRecord(const std::string& kept) KW58_FUZZ_NO_COVERAGE {
   const host::KeptGameHooks hooks{
       [&](console::Host& inner, bool) -> console::Host& {
         result.record.clear();
-        return recording.begin(
-            inner, [&](std::string_view line) { (result.record += line) += '\n'; },
-            {std::string(kHead)});
+        return recording.begin(inner,
+                               [&](std::string_view line) { (result.record += line) += '\n'; },
+                               {std::string(kHead)});
       },
       [&] { resumed = true; },
       [&](const std::string& problem) { result.problem = problem; },

@@ -39,18 +39,18 @@ inline constexpr std::string_view kKeys[] = {"g",    "g",     "1",     "2",  "3"
                                              "6",    "7",     "8",     "0",  "p", "r", "up",
                                              "down", "enter", "space", "bs", ".", "9"};
 
-// A player's script from the bytes: a clock, then up to 24 steps of a key, optionally after
-// some empty requests or a wait.
+// A player's script from the bytes: a clock, then up to 12 steps of a key, optionally after
+// some empty requests (each input plays the game three times: few steps keep the run short).
 inline std::string playerScript(FuzzInput& in) KW58_FUZZ_NO_COVERAGE {
   std::string script = "clock " + std::to_string(10 + in.inRange(0, 9)) + ":" +
                        std::to_string(10 + in.inRange(0, 49)) + ":" +
                        std::to_string(10 + in.inRange(0, 49)) + "." +
                        std::to_string(10 + in.inRange(0, 89)) + "\nwait\n";
-  const int steps = in.inRange(1, 24);
+  const int steps = in.inRange(1, 12);
   for (int i = 0; i < steps && !in.empty(); ++i) {
-    const int before = in.inRange(0, 7);
-    if (before == 0) script += "wait\n";
-    if (before == 1) script += "polls " + std::to_string(in.inRange(1, 40)) + "\n";
+    // Some empty requests rather than `wait`, which never settles where the screen moves (the
+    // speed setting's slime).
+    if (in.inRange(0, 3) == 0) script += "polls " + std::to_string(in.inRange(1, 20)) + "\n";
     const std::uint8_t key = in.byte();
     script += "key " + std::string(kKeys[key % std::size(kKeys)]) + "\n";
   }
@@ -126,6 +126,8 @@ inline std::string checkKeptGame(std::string_view data) KW58_FUZZ_NO_COVERAGE {
       kc::playGame(console);
     } catch (const console::ProgramExit&) {
       cut = host::pictureHash(console.screen());
+    } catch (const host::ScriptError&) {
+      return {};  // the player's own script, not the game: nothing to check
     }
   }
   // A game that ended by itself leaves nothing to continue.

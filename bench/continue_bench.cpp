@@ -60,15 +60,33 @@ std::string speedKeys(int keys) {
   return player + "polls 3\n";
 }
 
+// The live host the kept game is handed to: it ends the run at its first request, once the
+// record has been replayed whole.
+class Handed : public kw58::host::HeadlessHost {
+ public:
+  void keyRequested(const kw58::console::KeyRequest&, const kw58::console::ScreenModel&,
+                    kw58::console::KeyQueue&) override {
+    throw kw58::console::ProgramExit{0};
+  }
+};
+
 void continueRecord(benchmark::State& state, const std::string& record) {
   for (auto _ : state) {
-    const kw58::host::KeptSummary summary =
-        kw58::host::summarizeKeptGame(playGame, record, kHead, "last.kw58");
-    if (!summary.continues) {
-      state.SkipWithError(summary.problem.c_str());
+    Handed live;
+    bool resumed = false;
+    std::string problem;
+    kw58::host::KeptGameHooks hooks;
+    hooks.begin = [](kw58::console::Host& inner, bool) -> kw58::console::Host& { return inner; };
+    hooks.resumed = [&] { resumed = true; };
+    hooks.refused = [&](const std::string& why) { problem = why; };
+    try {
+      kw58::host::playKeptGame(playGame, live, record, kHead, "last.kw58", hooks);
+    } catch (const kw58::console::ProgramExit&) {
+    }
+    if (!resumed) {
+      state.SkipWithError(problem.c_str());
       return;
     }
-    benchmark::DoNotOptimize(summary.money);
   }
   const double megabytes = static_cast<double>(record.size()) / (1024.0 * 1024.0);
   state.counters["bytes"] = static_cast<double>(record.size());

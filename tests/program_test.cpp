@@ -64,6 +64,26 @@ Outcome run(const fs::path& dir, const std::string& setup, const std::string& ar
   return outcome;
 }
 
+// The folder where the window keeps its game holds only the program's own files: a recording
+// there would be taken for one of them, or set aside with them. Refused before anything opens,
+// by any path to it (a symlink to the folder too), and nothing is created.
+TEST(Program, RefusesToRecordIntoTheKeptGamesFolder) {
+  for (const std::string name : {"state/kw58/mine.kw58", "link/mine.kw58"}) {
+    SCOPED_TRACE(name);
+    char pattern[] = "/tmp/kw58-program-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    const fs::path dir = pattern;
+    const Outcome outcome =
+        run(dir, "mkdir -p state/kw58 && ln -s state/kw58 link && export XDG_STATE_HOME=$PWD/state",
+            "--record " + name, "ls state/kw58");
+    EXPECT_EQ(outcome.status, 2);
+    EXPECT_EQ(outcome.err, "kw58: " + name + " is in the folder where the window keeps its game (" +
+                               (dir / "state" / "kw58").string() + "); give a name elsewhere\n");
+    EXPECT_EQ(outcome.after, "");
+    fs::remove_all(dir);
+  }
+}
+
 TEST(Program, RefusesWhatItMustNotReadOrReplaceWithAMessage) {
   const std::string bigWin = std::string(KW58_SOURCE_DIR) + "/docs/replays/big-win.kw58";
   const std::string afterEnd = std::to_string(kBigWinLines + 1);

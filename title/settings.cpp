@@ -38,7 +38,7 @@ using console::KeyTable;
 constexpr KeyRow kSettingsRows[] = {{"1", "速度"}, {"2", "色調"}, {"g", "Start"}, {"q", ""}};
 constexpr KeyTable kSettingsKeys{"title", "", "", false, false, kSettingsRows, {}};
 constexpr KeyRow kSpeedRows[] = {{"1", "高速"}, {"2", "低速"}, {"3", "色調整"}, {"4", "設定"}};
-constexpr KeyTable kSpeedKeys{"speed", "", "", false, false, kSpeedRows, {}};
+constexpr KeyTable kSpeedKeys{"speed", "", "", false, false, kSpeedRows, {}, true};
 // Either key of a channel opens it; the menu names only the first.
 constexpr KeyRow kColourRows[] = {
     {"1", "青"}, {"2", ""}, {"4", "緑"}, {"5", ""}, {"7", "赤"}, {"8", ""}, {"3", "設定"}};

@@ -100,9 +100,10 @@ void Recorder::keyRequest(const console::KeyRequest& request, const console::Scr
   previousWaiting_ = idle_.observe(request, true);
   // A screen that moves while it asks (the speed setting's walking slime) never waits as a
   // `wait` means it, but a key it takes changes what it shows: checked as well, so that a
-  // changed key anywhere is found at its line.
-  previousTakenByScreen_ =
-      !taken.empty() && request.keys != nullptr && request.keys->rowOf(taken) != nullptr;
+  // changed key anywhere is found at its line. Only there: a check costs a picture's hash at
+  // every replay, and keys typed ahead on a screen that waits need none between them.
+  previousTakenByScreen_ = !taken.empty() && request.keys != nullptr &&
+                           request.keys->movesWhileAsking && request.keys->rowOf(taken) != nullptr;
   previousTaken_ = taken;
   havePrevious_ = true;
   ++requests_;

@@ -59,6 +59,8 @@ std::vector<std::string> namesInFolder(int folder) {
     ::close(own);
     return names;
   }
+  // readdir on a stream of its own is safe across threads; readdir_r is deprecated.
+  // cppcheck-suppress readdirCalled
   while (const dirent* entry = ::readdir(listing)) {
     const std::string_view name = entry->d_name;
     if (name != "." && name != "..") names.emplace_back(name);

@@ -47,11 +47,20 @@ std::string checkLines(std::string_view text, const std::string& name, std::uint
 
 // The game brought back through `record`, then played live; nothing when it could not be, with
 // the reason in `problem`.
+// `handOver`, when given, sees the continuing host where the live one takes over.
 std::optional<int> playContinued(const GameFunction& game, console::Host& live, KeptRecord record,
                                  const std::string& name, const KeptGameHooks& hooks,
-                                 std::string& problem) {
-  ContinuingHost continuing(live, std::move(*record.script), hooks.resumed, hooks.replaying,
-                            record.requests);
+                                 std::string& problem,
+                                 const std::function<void(const ContinuingHost&)>& handOver = {}) {
+  const ContinuingHost* self = nullptr;
+  ContinuingHost continuing(
+      live, std::move(*record.script),
+      [&] {
+        if (handOver) handOver(*self);
+        if (hooks.resumed) hooks.resumed();
+      },
+      hooks.replaying, record.requests);
+  self = &continuing;
   try {
     console::Console console(hooks.begin(continuing, true));
     const int status = game(console);
@@ -121,26 +130,23 @@ KeptSummary summarizeKeptGame(const GameFunction& game, std::string_view kept,
                               std::string_view head, const std::string& name,
                               const ContinuingHost::Replaying& replaying) {
   KeptSummary summary;
+  KeptRecord record = readKeptRecord(kept, head, name);
+  if (!record.script) {
+    summary.problem = record.problem;
+    return summary;
+  }
   HeadlessHost unseen;
-  const ContinuingHost* continuing = nullptr;
-  const KeptGameHooks hooks{[&](console::Host& inner, bool resuming) -> console::Host& {
-                              if (resuming)
-                                continuing = dynamic_cast<const ContinuingHost*>(&inner);
-                              return inner;
-                            },
-                            [&] {
-                              summary.continues = true;
-                              summary.money = continuing->money();
-                              summary.race = continuing->race();
-                              throw SummaryReached{};
-                            },
-                            [&](const std::string& problem) {
-                              summary.problem = problem;
-                              throw SummaryReached{};
-                            },
-                            replaying};
+  KeptGameHooks hooks;
+  hooks.begin = [](console::Host& inner, bool) -> console::Host& { return inner; };
+  hooks.replaying = replaying;
   try {
-    playKeptGame(game, unseen, kept, head, name, hooks);
+    playContinued(game, unseen, std::move(record), name, hooks, summary.problem,
+                  [&](const ContinuingHost& continuing) {
+                    summary.continues = true;
+                    summary.money = continuing.money();
+                    summary.race = continuing.race();
+                    throw SummaryReached{};
+                  });
   } catch (const SummaryReached&) {
   }
   return summary;

@@ -76,7 +76,7 @@ set(KW58_LAYER_host_script_FILES
 # What only the native hosts run of it: replays with their files, snapshots, the file writer,
 # `--script` itself.
 set(KW58_HOST_SCRIPT_NATIVE_FILES
-  host/script/replay_files.cpp host/script/replay_session.cpp host/script/replay_session.h
+  host/script/kept_game_summary.cpp host/script/replay_files.cpp host/script/replay_session.cpp host/script/replay_session.h
   host/script/run_script.cpp host/script/run_script.h host/script/script_writer.cpp
   host/script/script_writer.h host/script/scripted_play.cpp host/script/scripted_play.h
   host/script/snapshot_files.cpp host/script/snapshot_files.h)

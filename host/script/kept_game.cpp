@@ -3,7 +3,6 @@
 #include "console/console.h"
 #include "host/common/outside_text.h"
 #include "host/script/continuing_host.h"
-#include "host/script/headless_host.h"
 #include "host/script/script_command.h"
 
 namespace kw58::host {
@@ -45,13 +44,12 @@ std::string checkLines(std::string_view text, const std::string& name, std::uint
   return {};
 }
 
-// The game brought back through `record`, then played live; nothing when it could not be, with
-// the reason in `problem`.
-// `handOver`, when given, sees the continuing host where the live one takes over.
+}  // namespace
+
 std::optional<int> playContinued(const GameFunction& game, console::Host& live, KeptRecord record,
                                  const std::string& name, const KeptGameHooks& hooks,
                                  std::string& problem,
-                                 const std::function<void(const ContinuingHost&)>& handOver = {}) {
+                                 const std::function<void(const ContinuingHost&)>& handOver) {
   const ContinuingHost* self = nullptr;
   ContinuingHost continuing(
       live, std::move(*record.script),
@@ -81,11 +79,6 @@ std::optional<int> playContinued(const GameFunction& game, console::Host& live, 
   problem = name + ": the game it holds has ended";
   return std::nullopt;
 }
-
-// Stops the summary's replay where the live host would take over.
-struct SummaryReached {};
-
-}  // namespace
 
 KeptRecord readKeptRecord(std::string_view text, std::string_view head, const std::string& name) {
   if (text.empty()) return refuse(name, "it is empty");
@@ -124,32 +117,6 @@ int playKeptGame(const GameFunction& game, console::Host& live,
   }
   console::Console console(hooks.begin(live, false));
   return game(console);
-}
-
-KeptSummary summarizeKeptGame(const GameFunction& game, std::string_view kept,
-                              std::string_view head, const std::string& name,
-                              const ContinuingHost::Replaying& replaying) {
-  KeptSummary summary;
-  KeptRecord record = readKeptRecord(kept, head, name);
-  if (!record.script) {
-    summary.problem = record.problem;
-    return summary;
-  }
-  HeadlessHost unseen;
-  KeptGameHooks hooks;
-  hooks.begin = [](console::Host& inner, bool) -> console::Host& { return inner; };
-  hooks.replaying = replaying;
-  try {
-    playContinued(game, unseen, std::move(record), name, hooks, summary.problem,
-                  [&](const ContinuingHost& continuing) {
-                    summary.continues = true;
-                    summary.money = continuing.money();
-                    summary.race = continuing.race();
-                    throw SummaryReached{};
-                  });
-  } catch (const SummaryReached&) {
-  }
-  return summary;
 }
 
 }  // namespace kw58::host

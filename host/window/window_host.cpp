@@ -49,6 +49,10 @@ class SdlVideo {
   bool ok_;
 };
 
+// How often a kept game's replay looks at the window's events: often enough to end within
+// milliseconds, rarely enough to cost nothing.
+constexpr std::chrono::milliseconds kLookInterval{10};
+
 // While a kept game replays in the window before it is shown: the window answers its events
 // (closing and SIGTERM end the run at once) and, after the first second, the title bar says how
 // far the replay is.
@@ -69,7 +73,6 @@ class ReplayProgress {
   }
 
  private:
-  static constexpr std::chrono::milliseconds kLookInterval{10};
   static constexpr std::chrono::seconds kQuietTime{1};
   static constexpr double kPercent = 100;
 
@@ -236,7 +239,15 @@ int runInWindow(const WindowOptions& options, const ReplayOptions& replay,
   // untouched until the answer.
   GameKeeping keeping(replay, replay.keep ? keptFolder : std::string(), std::cerr);
   try {
-    if (!keeping.decide(game, askInMessageBox, [](double) { endOnQuitRequest(); })) {
+    // The events are looked at now and then, as while the window replays a kept game.
+    auto lastLook = std::chrono::steady_clock::time_point{};
+    const auto lookForQuit = [&lastLook](double) {
+      const auto now = std::chrono::steady_clock::now();
+      if (now - lastLook < kLookInterval) return;
+      lastLook = now;
+      endOnQuitRequest();
+    };
+    if (!keeping.decide(game, askInMessageBox, lookForQuit)) {
       return exitStatus(ExitStatus::Ok);
     }
   } catch (const console::ProgramExit& exit) {

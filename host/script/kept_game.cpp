@@ -18,47 +18,33 @@ std::string checkLines(std::string_view text, const std::string& name, std::uint
   std::uint64_t polls = 0;
   std::uint64_t lines = 0;
   int lineNumber = 0;
-  while (!text.empty()) {
+  const char* past = nullptr;  // the bound the record goes past, at lineNumber
+  while (!text.empty() && past == nullptr) {
     ++lineNumber;
     const std::size_t end = text.find('\n');
     const std::string_view line = text.substr(0, end);
     text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-    const std::string where = name + ":" + std::to_string(lineNumber) + ": ";
-    if (line.size() > kLongestLine) return lineTooLongMessage(name, lineNumber);
     const std::optional<ScriptCommand> command = parseScriptLine(line, name, lineNumber);
     if (!command) continue;
-    if (++lines > kMostKeptLines) {
-      return where + "more than " + std::to_string(kMostKeptLines) +
-             " lines: no game played in the window writes so many";
-    }
-    requests += command->kind == CommandKind::Keys ? command->keys.size() : 0;
+    if (command->kind == CommandKind::Keys) requests += command->keys.size();
     if (command->kind == CommandKind::Polls) {
       polls += command->count;
       requests += command->count;
-      if (polls > kMostKeptPolls) {
-        return where + "more than " + std::to_string(kMostKeptPolls) +
-               " polls in all: no game played in the window waits so long";
-      }
     }
+    if (++lines > kMostKeptLines) past = " lines: no game played in the window writes so many";
+    if (polls > kMostKeptPolls) past = " polls in all: no game played in the window waits so long";
   }
+  if (past == nullptr) return {};
+  const std::uint64_t bound = polls > kMostKeptPolls ? kMostKeptPolls : kMostKeptLines;
+  return name + ":" + std::to_string(lineNumber) + ": more than " + std::to_string(bound) + past;
   return {};
 }
 
-}  // namespace
-
 std::optional<int> playContinued(const GameFunction& game, console::Host& live, KeptRecord record,
                                  const std::string& name, const KeptGameHooks& hooks,
-                                 std::string& problem,
-                                 const std::function<void(const ContinuingHost&)>& handOver) {
-  const ContinuingHost* self = nullptr;
-  ContinuingHost continuing(
-      live, std::move(*record.script),
-      [&] {
-        if (handOver) handOver(*self);
-        if (hooks.resumed) hooks.resumed();
-      },
-      hooks.replaying, record.requests);
-  self = &continuing;
+                                 std::string& problem) {
+  ContinuingHost continuing(live, std::move(*record.script), hooks.resumed, hooks.replaying,
+                            record.requests);
   try {
     console::Console console(hooks.begin(continuing, true));
     const int status = game(console);
@@ -79,6 +65,8 @@ std::optional<int> playContinued(const GameFunction& game, console::Host& live, 
   problem = name + ": the game it holds has ended";
   return std::nullopt;
 }
+
+}  // namespace
 
 KeptRecord readKeptRecord(std::string_view text, std::string_view head, const std::string& name) {
   if (text.empty()) return refuse(name, "it is empty");

@@ -66,14 +66,6 @@ int playKeptGame(const GameFunction& game, console::Host& live,
                  std::optional<std::string_view> kept, std::string_view head,
                  const std::string& name, const KeptGameHooks& hooks);
 
-// The kept game brought back through `record`, then played live; nothing when it could not be,
-// with the reason in `problem` (playKeptGame's first half). `handOver`, when given, sees the
-// continuing host where the live one takes over.
-std::optional<int> playContinued(const GameFunction& game, console::Host& live, KeptRecord record,
-                                 const std::string& name, const KeptGameHooks& hooks,
-                                 std::string& problem,
-                                 const std::function<void(const ContinuingHost&)>& handOver = {});
-
 // What a kept game holds, found by replaying it headless to its end as continuing does: where
 // it stands (money, race), or why it cannot be continued (kept_game_summary.cpp: the window's
 // question; the page has no use for it).

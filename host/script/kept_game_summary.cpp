@@ -1,5 +1,7 @@
 #include "host/script/kept_game.h"
 
+#include "console/console.h"
+#include "host/script/continuing_host.h"
 #include "host/script/headless_host.h"
 
 namespace kw58::host {
@@ -19,19 +21,34 @@ KeptSummary summarizeKeptGame(const GameFunction& game, std::string_view kept,
     summary.problem = record.problem;
     return summary;
   }
+  // As playKeptGame brings a kept game back, with nothing shown, up to where the live host
+  // would take over.
   HeadlessHost unseen;
-  KeptGameHooks hooks;
-  hooks.begin = [](console::Host& inner, bool) -> console::Host& { return inner; };
-  hooks.replaying = replaying;
+  const ContinuingHost* self = nullptr;
+  ContinuingHost continuing(
+      unseen, std::move(*record.script),
+      [&] {
+        summary.continues = true;
+        summary.money = self->money();
+        summary.race = self->race();
+        throw SummaryReached{};
+      },
+      replaying, record.requests);
+  self = &continuing;
   try {
-    playContinued(game, unseen, std::move(record), name, hooks, summary.problem,
-                  [&](const ContinuingHost& continuing) {
-                    summary.continues = true;
-                    summary.money = continuing.money();
-                    summary.race = continuing.race();
-                    throw SummaryReached{};
-                  });
+    console::Console console(continuing);
+    game(console);
+    summary.problem = name + ": the game it holds has ended";
   } catch (const SummaryReached&) {
+  } catch (const ScriptError& error) {
+    summary.problem = error.what();
+  } catch (const console::ProgramExit&) {
+    // A quit while the record replays goes up; a break in line entry inside the record ended
+    // the game there.
+    if (continuing.interrupted()) throw;
+    summary.problem = name + ": the game it holds has ended";
+  } catch (const std::exception& error) {
+    summary.problem = name + ": the game failed while it was brought back (" + error.what() + ")";
   }
   return summary;
 }

@@ -53,6 +53,8 @@ void purchaseStake(game::GameState& game, Console& console) {
     // that compares false both ways could never be booked either.
     const bool acceptable = amount >= 0 && game.money - amount >= 0;
     if (acceptable) break;
+    console.tellRefusal(amount < 0 ? console::EntryRefusal::BelowZero
+                                   : console::EntryRefusal::MoreThanMoney);
   }
   comboUnderCursor(game.betting).stake = amount;
   game.money = game.money - amount;

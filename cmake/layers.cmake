@@ -52,8 +52,9 @@ set(KW58_LAYER_host_common_FILES
   host/common/page_json.h host/common/picture_layout.cpp host/common/picture_layout.h
   host/common/screenshot_name.cpp host/common/screenshot_name.h host/common/sjis.cpp
   host/common/sjis.h host/common/sjis_code.h host/common/sjis_pair_inverse.cpp
-  host/common/sjis_table.cpp host/common/sjis_table.h host/common/typed_text.cpp
-  host/common/typed_text.h host/common/utf8.cpp host/common/utf8.h)
+  host/common/sjis_table.cpp host/common/sjis_table.h host/common/text_layer.cpp
+  host/common/text_layer.h host/common/typed_text.cpp host/common/typed_text.h
+  host/common/utf8.cpp host/common/utf8.h)
 
 # What only the native hosts share (iconv, files, libpng snapshots).
 set(KW58_HOST_COMMON_NATIVE_FILES

@@ -114,6 +114,8 @@ class Console {
   void busyDelay(double n);
   // The game's money is `money` now; the host hears of it when it differs from the last told.
   void tellMoney(double money);
+  // The line just entered is refused for `why`; the entry asks again.
+  void tellRefusal(EntryRefusal why) { host_.entryRefused(why); }
 
   // For hosts and tests.
   const ScreenModel& screen() const { return screen_; }

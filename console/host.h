@@ -44,6 +44,10 @@ struct ProgramExit {
   int status = 0;
 };
 
+// Why an entered line was not taken: no number at all, a number too large to hold, or a number
+// the screen refuses (below 0, more than the money held).
+enum class EntryRefusal { NotANumber, TooLarge, BelowZero, MoreThanMoney };
+
 class Host {
  public:
   virtual ~Host() = default;
@@ -74,6 +78,10 @@ class Host {
   // game gives its starting money): the page offers to continue a kept game with it. A host
   // that has no use for it ignores it.
   virtual void moneyChanged(double money) { static_cast<void>(money); }
+
+  // Line entry refused what the player typed, for `why`: the screen itself says nothing of it,
+  // the page says why in its own words. A host without words of its own ignores it.
+  virtual void entryRefused(EntryRefusal why) { static_cast<void>(why); }
 };
 
 // The test of "waiting for a key": two requests in a row with the queue empty and no activity

@@ -84,6 +84,8 @@ game::FlowState showResult(game::GameState& game, Console& console) {
   const betting::BetCombo& combo = game.betting.combos[winner];
   const float payout = combo.odds * combo.stake;
   game.money = game.money + payout;
+  // Told at once: a game left on the result is kept with the money it shows.
+  console.tellMoney(game.money);
   showResultLines(game, combo, console);
   for (;;) {
     game.lastKey = console.pollKey(kChoiceKeys);

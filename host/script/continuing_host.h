@@ -42,6 +42,10 @@ class ContinuingHost : public console::Host {
   // offers the keys and knows the money of the screen it is handed.
   void keysChanged(const console::KeyTable* keys) override;
   void moneyChanged(double money) override;
+  // Only the live game's refusals are told: the replayed ones were told when they happened.
+  void entryRefused(console::EntryRefusal why) override {
+    if (live_ != nullptr) live_->entryRefused(why);
+  }
 
   // True once the live host has the game.
   bool handedOver() const { return live_ != nullptr; }

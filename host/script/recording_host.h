@@ -23,6 +23,7 @@ class RecordingHost : public console::Host {
   void beep() override { inner_.beep(); }
   void keysChanged(const console::KeyTable* keys) override { inner_.keysChanged(keys); }
   void moneyChanged(double money) override { inner_.moneyChanged(money); }
+  void entryRefused(console::EntryRefusal why) override { inner_.entryRefused(why); }
 
   // True once the game closed its console: it ended by itself (game over, Q, a break).
   bool gameEnded() const { return gameEnded_; }

@@ -41,6 +41,7 @@ class ReplayHost : public console::Host {
   console::TimeOfDay timeOfDay() override { return time_; }
   void beep() override { inner_.beep(); }
   void keysChanged(const console::KeyTable* keys) override { inner_.keysChanged(keys); }
+  void entryRefused(console::EntryRefusal why) override { inner_.entryRefused(why); }
 
   // After the game ended by itself: verifies the checks recorded after its end. Returns the
   // exit status.

@@ -45,6 +45,7 @@ class WebHost : public console::Host {
   void beep() override;
   void keysChanged(const console::KeyTable* keys) override;
   void moneyChanged(double money) override;
+  void entryRefused(console::EntryRefusal why) override;
 
   // Presents `screen` whatever was shown before: the last picture once the game has ended.
   // Nothing when this host never had the game (a kept game refused inside its record).
@@ -62,6 +63,8 @@ class WebHost : public console::Host {
   std::vector<std::uint32_t> shown_;     // the last picture sent, 0xFFRRGGBB
   console::IdleTracker idle_;
   std::uint64_t shownRevision_ = 0;
+  std::uint64_t textRevision_ = 0;
+  bool textSent_ = false;
   bool shownOnce_ = false;
   bool opened_ = false;
   double lastPresent_ = 0.0;

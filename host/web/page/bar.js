@@ -1,5 +1,7 @@
-// The bar under everything: How to play, the Keys toggle (remembered), Square pixels, Save
-// picture, Full screen.
+// The bar: How to play, the Keys toggle (remembered), Square pixels, Save picture, Full screen
+// and the keeping's buttons. On a small screen all but How to play are in a menu that the bar's
+// "More" button opens (page.css decides which screen is small); it closes when one of its
+// controls is used, at a tap elsewhere and at Escape.
 
 const kKeysSetting = 'kw58.keys';
 
@@ -46,6 +48,7 @@ export function setUpBar(square, actions) {
   squareBox.checked = square;
   squareBox.addEventListener('change', () => actions.squareChanged(squareBox.checked));
 
+  setUpMenu();
   document.getElementById('fullscreen').addEventListener('click', () => {
     toggleFullscreen();
     actions.afterControl();
@@ -53,5 +56,32 @@ export function setUpBar(square, actions) {
   document.getElementById('save').addEventListener('click', () => {
     actions.save();
     actions.afterControl();
+  });
+}
+
+function setUpMenu() {
+  const opener = document.getElementById('menu-open');
+  const menu = document.getElementById('menu');
+  const show = (open) => {
+    menu.classList.toggle('open', open);
+    opener.setAttribute('aria-expanded', String(open));
+  };
+  opener.addEventListener('click', () => {
+    const open = !menu.classList.contains('open');
+    show(open);
+    if (open) menu.querySelector('button, input:not([hidden])').focus({preventScroll: true});
+  });
+  // A button of the menu does its work and closes it; a box stays to be seen ticked.
+  menu.addEventListener('click', (e) => {
+    if (e.target.closest('button')) show(false);
+  });
+  document.addEventListener('pointerdown', (e) => {
+    if (!e.target.closest('#menu, #menu-open')) show(false);
+  });
+  menu.addEventListener('keydown', (e) => {
+    if (e.key !== 'Escape') return;
+    e.stopPropagation();
+    show(false);
+    opener.focus();
   });
 }

@@ -30,6 +30,11 @@ export function setUpHelp(dialog, body, opener, onClose) {
   body.append(heading, element('p', help.intro));
   for (const [title, text] of help.sections) body.append(element('h3', title), element('p', text));
   body.append(element('h3', help.glossaryHeading), glossaryTable(help));
-  opener.addEventListener('click', () => dialog.showModal());
+  // The panel opens at its top: the focus goes to its text, not to the Close button at the end.
+  opener.addEventListener('click', () => {
+    dialog.showModal();
+    body.focus({preventScroll: true});
+    dialog.scrollTop = 0;
+  });
   dialog.addEventListener('close', onClose);
 }

@@ -57,14 +57,17 @@ export class KeyStrip {
       if (word) {
         const own = span('word', word);
         own.lang = 'ja';
-        cap.append(own);
+        cap.append(' ', own);
       }
       button.append(cap);
-      // Where the screen's own word says it already ("Start"), the meaning is not repeated.
+      // Where the screen's own word or the key's name says it already ("Start", "Enter"), the
+      // meaning is not repeated.
       const told = meanings[key] || '';
-      const meaning = told.toLowerCase() === word.toLowerCase() ? '' : told;
-      if (meaning) button.append(span('meaning', meaning));
-      button.setAttribute('aria-label', [capOf(key), meaning, word].filter(Boolean).join(' '));
+      const said = [word, capOf(key)].some((shown) => shown.toLowerCase() === told.toLowerCase());
+      const meaning = said ? '' : told;
+      // The button is named by what it shows, in the order it shows it ("1 速度 Speed"); the
+      // space between the parts is only for that name.
+      if (meaning) button.append(' ', span('meaning', meaning));
       button.lang = language;
       return button;
     });

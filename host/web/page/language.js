@@ -1,6 +1,6 @@
-// The page's language and its words (texts.js, loaded before the modules as a classic
-// script), filled into the elements that name them: data-text (the content), data-tip (the
-// title), data-label (aria-label).
+// The page's language and its words (texts.js), filled into the elements that name them:
+// data-text (the content), data-tip (the title), data-label (aria-label).
+import './texts.js';
 
 export const language = globalThis.kw58ChooseLanguage(location.search, navigator.languages);
 export const texts = globalThis.kw58Texts[language];

@@ -1,8 +1,6 @@
 // The page's own words, one table per language: the bar, the notices, the captions under the
 // picture, what each on-screen key means and the How-to-play panel. The game's own words (the
 // Japanese on its screens and on its keys) come from the game, never from here.
-// A classic script as well as a module: opened from disk, where modules cannot load, the page
-// still says in its own language why it cannot run.
 
 // The page's language: ?lang=en|ja, else Japanese when the browser's first language is
 // Japanese, else English.
@@ -31,6 +29,22 @@ globalThis.kw58Texts = Object.freeze({
     screenLabel: 'kw58 game screen',
     entryLabel: 'stake entry',
     keysLabel: 'keys of the current screen',
+    screenTextLabel: 'the text on the game screen',
+    barLabel: 'page controls',
+    menu: 'More',
+    confirmEnd: 'End the game?',
+    yes: 'Yes',
+    no: 'No',
+    paused: 'The game was paused while the page was hidden; it goes on from where it was.',
+    // Why a stake was refused (the screen only asks again).
+    refused: {
+      'not-a-number': 'Refused: that is not a number. Type digits, with at most one point.',
+      'too-large': 'Refused: that number is far more than your money.',
+      'below-zero': 'Refused: a stake cannot be below 0.',
+      'more-than-money': 'Refused: that is more than your money.',
+    },
+    wasmDamaged: 'The game\'s file {0} is damaged or incomplete. Reload the page; if it stays ' +
+        'so, the server holds a broken copy.',
     // Notices.
     clickToPlay: 'Click to play',
     ended: 'The game has ended.',
@@ -87,7 +101,7 @@ globalThis.kw58Texts = Object.freeze({
       'watching': {'esc': 'Stop'},
     },
     // How a key token is written on its button.
-    keyName: {'up': '↑', 'down': '↓', 'left': '←', 'right': '→', 'bs': 'Backspace',
+    keyName: {'up': '↑', 'down': '↓', 'left': '←', 'right': '→', 'bs': 'BS',
               'enter': 'Enter', 'space': 'Space', 'esc': 'Esc', 'tab': 'Tab'},
     help: {
       heading: 'How to play',
@@ -152,6 +166,21 @@ globalThis.kw58Texts = Object.freeze({
     screenLabel: 'kw58 のゲーム画面',
     entryLabel: '金額の入力',
     keysLabel: 'いまの画面のキー',
+    screenTextLabel: 'ゲーム画面の文字',
+    barLabel: 'ページの操作',
+    menu: 'その他',
+    confirmEnd: 'ゲームを終わりますか?',
+    yes: 'はい',
+    no: 'いいえ',
+    paused: 'ページが隠れている間ゲームは止まっていました。続きから進みます。',
+    refused: {
+      'not-a-number': '入りません: 数ではありません。数字 (小数点は 1 つまで) を入れてください。',
+      'too-large': '入りません: 所持金よりはるかに大きな数です。',
+      'below-zero': '入りません: 0 より小さい金額は買えません。',
+      'more-than-money': '入りません: 所持金より多い金額です。',
+    },
+    wasmDamaged: 'ゲームのファイル {0} が壊れているか、途中までしかありません。ページを読み込み直して' +
+        'ください。直らなければサーバーのファイルが壊れています。',
     clickToPlay: 'クリックして開始',
     ended: 'ゲームは終わりました。',
     endedStatus: 'ゲームは終わりました (終了コード {0})。',

@@ -73,8 +73,9 @@ done
 # strace is the program started here, kw58 its child: the window and the SIGTERM are found by
 # the window's own process id.
 rm -rf "$state_home"
+# LeakSanitizer cannot work under ptrace: a sanitizer build's leak check is left to the runs above.
 (cd "$HOME" && XDG_CONFIG_HOME="$out/flush.config" XDG_STATE_HOME=$state_home \
-  exec strace -f -y -qq -e trace=fsync,fdatasync,rename,renameat,renameat2 -o "$out/strace.log" \
+  ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" exec strace -f -y -qq -e trace=fsync,fdatasync,rename,renameat,renameat2 -o "$out/strace.log" \
   "$kw58" --square --scale 1 --new >"$out/flush.out" 2>"$out/flush.err") &
 strace_pid=$!
 game_window() { window=$(xdotool search --name '^kw58$' 2>/dev/null | head -n 1); [ -n "$window" ]; }

@@ -76,7 +76,8 @@ void continueRecord(benchmark::State& state, const std::string& record) {
     bool resumed = false;
     std::string problem;
     kw58::host::KeptGameHooks hooks;
-    hooks.begin = [](kw58::console::Host& inner, bool) -> kw58::console::Host& { return inner; };
+    hooks.begin = [](kw58::console::Host& inner, bool,
+                     kw58::console::Language) -> kw58::console::Host& { return inner; };
     hooks.resumed = [&] { resumed = true; };
     hooks.refused = [&](const std::string& why) { problem = why; };
     try {

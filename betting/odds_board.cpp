@@ -6,8 +6,8 @@
 #include "betting/betting_texts.h"
 #include "betting/board_layout.h"
 #include "console/colours.h"
-#include "record/combo_table.h"
 #include "frame/screen_frame.h"
+#include "record/combo_table.h"
 
 namespace kw58::betting {
 namespace {
@@ -64,7 +64,7 @@ void drawPairs(game::GameState& game, Console& console) {
   console.fillBox(220, 10, 600, 310, kPanelColour);
   console.drawBox(219, 9, 601, 311, kFrameColour);
   console.locate(kHeadingRow, kHelpColumn);
-  console.printText(texts::kOddsHeading, LineEnd::Yes);
+  console.printText(texts::kOddsHeading.in(console.language()), LineEnd::Yes);
   for (int c = 1; c <= kComboCount; ++c) {
     const float odds = console::floor(console.randomUnit() * kOddsSpan + kOddsBase);
     BetCombo& combo = game.betting.combos[c];
@@ -78,15 +78,15 @@ void drawPairs(game::GameState& game, Console& console) {
 
 void drawHelpAndBoxes(const game::GameState& game, Console& console) {
   console.locate(kCursorHelpRow, kHelpColumn);
-  console.printText(texts::kCursorHelp, LineEnd::Yes);
+  console.printText(texts::kCursorHelp.in(console.language()), LineEnd::Yes);
   // The frame around text row 23, where stakes are typed.
   console.fillBox(251, 352, 559, 369, kPanelColour);
   console.drawBox(250, 351, 560, 370, kEntryFrameColour);
   console.locate(kKeyHelpRow, kHelpColumn);
-  console.printText(texts::kKeyHelp, LineEnd::Yes);
+  console.printText(texts::kKeyHelp.in(console.language()), LineEnd::Yes);
   console.drawBox(420, 30, 587, 50, kMoneyBoxColour);
   console.locate(kMoneyRow, kMoneyColumn);
-  console.printUsing(texts::kMoneyBox, game.money, LineEnd::Yes);
+  console.printUsing(texts::kMoneyBox.in(console.language()), game.money, LineEnd::Yes);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "console/captured_block.h"
 #include "console/host.h"
 #include "console/key_queue.h"
+#include "console/language.h"
 #include "console/screen_model.h"
 
 namespace kw58::console {
@@ -76,7 +77,9 @@ float floor(float x);
 
 class Console {
  public:
-  explicit Console(Host& host);
+  // `language` is the game's screens' for the whole run: every screen writes its texts in it,
+  // and so does line entry its messages.
+  explicit Console(Host& host, Language language = Language::Japanese);
 
   // Lifecycle and screen.
   void initScreen();
@@ -123,6 +126,7 @@ class Console {
   std::uint32_t seed() const { return seed_; }
   void setSeed(std::uint32_t seed) { seed_ = seed & 0xFFFFFF; }
   bool isOpen() const { return open_; }
+  Language language() const { return language_; }
 
  private:
   // Text writing, shared by every print operation and by line entry.
@@ -146,6 +150,7 @@ class Console {
   std::string readEntryLine();
 
   Host& host_;
+  Language language_;
   ScreenModel screen_;
   KeyQueue keys_;
   ConsoleStats stats_;

@@ -60,10 +60,10 @@ float Console::inputNumber(std::string_view prompt) {
     // purchase's one-row window blanks everything anyway.
     if (parsed.outcome == ParsedEntry::Outcome::Overflow) {
       lineEnd();
-      printText(kOverflowMessage, LineEnd::Yes);
+      printText(kOverflowMessage.in(language_), LineEnd::Yes);
     }
     lineEnd();
-    printText(kRetryMessage, LineEnd::Yes);
+    printText(kRetryMessage.in(language_), LineEnd::Yes);
   }
 }
 
@@ -127,7 +127,7 @@ std::string Console::readEntryLine() {
         // it is still there when the console closes, also in a one-row window.
         showCursor(false);
         lineEnd();
-        printText(kBreakMessage, LineEnd::No);
+        printText(kBreakMessage.in(language_), LineEnd::No);
         closeConsole();
         throw ProgramExit{0};
       case KeyKind::Ignored:

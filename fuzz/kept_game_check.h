@@ -85,7 +85,7 @@ inline Continued continueRecord(const std::string& kept) KW58_FUZZ_NO_COVERAGE {
   host::GameRecording recording;
   bool resumed = false;
   const host::KeptGameHooks hooks{
-      [&](console::Host& inner, bool) -> console::Host& {
+      [&](console::Host& inner, bool, console::Language) -> console::Host& {
         result.record.clear();
         return recording.begin(inner,
                                [&](std::string_view line) { (result.record += line) += '\n'; },

@@ -1,10 +1,10 @@
 // The race screen: lanes, labels, the runners at the start, the money line and the summary of
 // the stakes on all fifteen pairs.
+#include "frame/screen_frame.h"
 #include "race/race.h"
 #include "race/race_layout.h"
 #include "race/race_texts.h"
 #include "record/bet_combo.h"
-#include "frame/screen_frame.h"
 
 namespace kw58::race {
 namespace {
@@ -64,7 +64,8 @@ void drawLanes(game::GameState& game, Console& console) {
   }
   for (int b = 1; b <= kRunnerCount; ++b) {
     console.locate(laneTextRow(b), kLabelColumn);
-    console.printText(texts::kLaneLabels[static_cast<std::size_t>(b - 1)], LineEnd::Yes);
+    console.printText(texts::kLaneLabels.in(console.language())[static_cast<std::size_t>(b - 1)],
+                      LineEnd::Yes);
   }
   for (int b = 1; b <= kRunnerCount; ++b) {
     Runner& runner = game.race.runners[b];
@@ -83,7 +84,7 @@ void drawBetSummary(const game::Betting& betting, Console& console) {
       const betting::BetCombo& combo = betting.combos[column.firstPair + i];
       console.locate(kSummaryFirstRow + i, column.column);
       console.printText(combo.label, LineEnd::No);
-      console.printUsing(texts::kStakeField, combo.stake, LineEnd::Yes);
+      console.printUsing(texts::kStakeField.in(console.language()), combo.stake, LineEnd::Yes);
     }
   }
   console.setTextColor(kTextWhite);
@@ -100,7 +101,7 @@ void drawRaceScreen(game::GameState& game, Console& console) {
   // The money line goes in before its box is filled; the text layer lies over the graphics, so
   // it stays visible.
   console.locate(kMoneyRow, kMoneyColumn);
-  console.printUsing(texts::kMoneyLine, game.money, LineEnd::Yes);
+  console.printUsing(texts::kMoneyLine.in(console.language()), game.money, LineEnd::Yes);
   drawFramedBox(console, kMenuBox);
   drawFramedBox(console, kPromptBox);
   drawFramedBox(console, kSummaryBox);

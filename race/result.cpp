@@ -31,7 +31,8 @@ inline constexpr float kDividendStake = 100;  // the dividend shows what 100 wou
 
 constexpr console::KeyRow kAnyKeyRows[] = {{"space", ""}};
 constexpr console::KeyTable kAnyKeys{"result", "any-key", "", true, false, kAnyKeyRows, {}};
-constexpr console::KeyRow kChoiceRows[] = {{"g", "Start"}, {"r", "Reset"}, {"q", "Quit"}};
+constexpr console::KeyRow kChoiceRows[] = {
+    {"g", "Start", "Start"}, {"r", "Reset", "Reset"}, {"q", "Quit", "Quit"}};
 constexpr console::KeyTable kChoiceKeys{"result", "choice", "", false, false, kChoiceRows, {}};
 
 // Kept: The key that ends "Push Any Key" is used up there
@@ -41,21 +42,22 @@ void waitForAnyKey(game::GameState& game, Console& console) {
     console.setTextColor(kPromptColour);
     game.lastKey = console.pollKey(kAnyKeys);
     console.locate(kPromptRow, kMenuColumn);
-    console.printText(texts::kPushAnyKey, LineEnd::Yes);
+    console.printText(texts::kPushAnyKey.in(console.language()), LineEnd::Yes);
   } while (kAnyKeys.rowOf(game.lastKey) == nullptr);
 }
 
 void showResultLines(const game::GameState& game, const betting::BetCombo& winner,
                      Console& console) {
   console.locate(kPairRow, kResultColumn);
-  console.printText(texts::kPairLead, LineEnd::No);
+  console.printText(texts::kPairLead.in(console.language()), LineEnd::No);
   console.printText(winner.label, LineEnd::No);
-  console.printText(texts::kDividend, LineEnd::No);
+  console.printText(texts::kDividend.in(console.language()), LineEnd::No);
   console.printNumber(winner.odds * kDividendStake, LineEnd::Yes);
   console.locate(kPayoutRow, kResultColumn);
-  console.printUsing(texts::kPayoutLine, winner.odds * winner.stake, LineEnd::Yes);
+  console.printUsing(texts::kPayoutLine.in(console.language()), winner.odds * winner.stake,
+                     LineEnd::Yes);
   console.locate(kMoneyRow, kResultColumn);
-  console.printUsing(texts::kResultMoney, game.money, LineEnd::Yes);
+  console.printUsing(texts::kResultMoney.in(console.language()), game.money, LineEnd::Yes);
 }
 
 }  // namespace
@@ -91,9 +93,9 @@ game::FlowState showResult(game::GameState& game, Console& console) {
     game.lastKey = console.pollKey(kChoiceKeys);
     console.setTextColor(kPromptColour);
     console.locate(kMenuRow, kMenuColumn);
-    console.printText(texts::kMenuStart, LineEnd::Yes);
+    console.printText(texts::kMenuStart.in(console.language()), LineEnd::Yes);
     console.locate(kPromptRow, kMenuColumn);
-    console.printText(texts::kMenuQuit, LineEnd::Yes);
+    console.printText(texts::kMenuQuit.in(console.language()), LineEnd::Yes);
     // Tested in this order: G, then Q, then R.
     if (kChoiceKeys.takes(game.lastKey, "g")) return game::FlowState::NextRace;
     if (kChoiceKeys.takes(game.lastKey, "q")) return game::FlowState::Quit;

@@ -1,8 +1,8 @@
 // The roster screen: the first drawing at a new game, plotted from the artwork and captured, and
 // the redraw before every further race, blitted from those captures.
 #include "console/colours.h"
-#include "record/combo_table.h"
 #include "frame/screen_frame.h"
+#include "record/combo_table.h"
 #include "roster/roster.h"
 #include "roster/roster_layout.h"
 #include "roster/roster_texts.h"
@@ -11,8 +11,9 @@
 namespace kw58::roster {
 namespace {
 
-static_assert(kLabels.size() == kSlimeCount && kFullNames.size() == kSlimeCount &&
-              kHalfNames.size() == kSlimeCount && kComments.size() == kSlimeCount);
+static_assert(kLabels.japanese.size() == kSlimeCount && kFullNames.japanese.size() == kSlimeCount &&
+              kHalfNames.japanese.size() == kSlimeCount &&
+              kComments.japanese.size() == kSlimeCount);
 
 constexpr int kBoxColour = console::kBlack;
 
@@ -27,9 +28,9 @@ constexpr int kBoxHeight = 25;
 void writeSlimeLine(console::Console& console, int slime) {
   const auto at = static_cast<std::size_t>(slime - 1);
   console.locate(slimeTextRow(slime), kLabelColumn);
-  console.printText(kLabels[at], console::LineEnd::Yes);
+  console.printText(kLabels.in(console.language())[at], console::LineEnd::Yes);
   console.locate(slimeTextRow(slime), kNameColumn);
-  console.printText(kFullNames[at], console::LineEnd::Yes);
+  console.printText(kFullNames.in(console.language())[at], console::LineEnd::Yes);
 }
 
 console::CapturedBlock captureSquare(console::Console& console, int x, int y) {
@@ -45,7 +46,8 @@ void loadRoster(game::GameState& game, console::Console& console) {
   }
   frame::drawScreenFrame(console);
   for (int slime = 1; slime <= kSlimeCount; ++slime) {
-    game.roster[slime].comment = std::string(kComments[static_cast<std::size_t>(slime - 1)]);
+    game.roster[slime].comment =
+        std::string(kComments.in(console.language())[static_cast<std::size_t>(slime - 1)]);
   }
   for (int slime = 1; slime <= kSlimeCount; ++slime) {
     const auto at = static_cast<std::size_t>(slime - 1);
@@ -58,9 +60,9 @@ void loadRoster(game::GameState& game, console::Console& console) {
     plotFrame(console, frameBOf(slime), kFrameBX, y);
     writeSlimeLine(console, slime);
     record.number = static_cast<float>(slime);
-    record.label = std::string(kLabels[at]);
-    record.fullName = std::string(kFullNames[at]);
-    record.halfName = std::string(kHalfNames[at]);
+    record.label = std::string(kLabels.in(console.language())[at]);
+    record.fullName = std::string(kFullNames.in(console.language())[at]);
+    record.halfName = std::string(kHalfNames.in(console.language())[at]);
     record.frameB = captureSquare(console, kFrameBX, y);
   }
 }

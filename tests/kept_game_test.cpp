@@ -163,7 +163,7 @@ Continued continueGame(std::optional<std::string_view> kept, std::string_view pl
   Continued result;
   GameRecording recording;
   const KeptGameHooks hooks{
-      [&](console::Host& inner, bool continuing) -> console::Host& {
+      [&](console::Host& inner, bool continuing, console::Language) -> console::Host& {
         result.begins.push_back(continuing);
         result.newRecord.clear();
         return recording.begin(

@@ -3,6 +3,7 @@
 #include "console/console.h"
 #include "host/common/outside_text.h"
 #include "host/script/continuing_host.h"
+#include "host/script/recording_language.h"
 #include "host/script/script_command.h"
 
 namespace kw58::host {
@@ -13,8 +14,8 @@ KeptRecord refuse(const std::string& name, const std::string& problem) {
 }
 
 // Every line of `text` read once, as the run would read it, and held to the bounds; counts the
-// key requests of its replay into `requests`.
-std::string checkLines(std::string_view text, const std::string& name, std::uint64_t& requests) {
+// key requests of its replay into `record.requests` and takes the language its head names.
+std::string checkLines(std::string_view text, const std::string& name, KeptRecord& record) {
   std::uint64_t polls = 0;
   std::uint64_t lines = 0;
   int lineNumber = 0;
@@ -25,11 +26,15 @@ std::string checkLines(std::string_view text, const std::string& name, std::uint
     const std::string_view line = text.substr(0, end);
     text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
     const std::optional<ScriptCommand> command = parseScriptLine(line, name, lineNumber);
-    if (!command) continue;
-    if (command->kind == CommandKind::Keys) requests += command->keys.size();
+    if (!command) {
+      if (lines != 0) continue;
+      if (const auto named = languageOfHeadLine(line)) record.language = named;
+      continue;
+    }
+    if (command->kind == CommandKind::Keys) record.requests += command->keys.size();
     if (command->kind == CommandKind::Polls) {
       polls += command->count;
-      requests += command->count;
+      record.requests += command->count;
     }
     if (++lines > kMostKeptLines) past = " lines: no game played in the window writes so many";
     if (polls > kMostKeptPolls) past = " polls in all: no game played in the window waits so long";
@@ -43,10 +48,11 @@ std::string checkLines(std::string_view text, const std::string& name, std::uint
 std::optional<int> playContinued(const GameFunction& game, console::Host& live, KeptRecord record,
                                  const std::string& name, const KeptGameHooks& hooks,
                                  std::string& problem) {
+  const console::Language language = record.language.value_or(console::Language::Japanese);
   ContinuingHost continuing(live, std::move(*record.script), hooks.resumed, hooks.replaying,
                             record.requests);
   try {
-    console::Console console(hooks.begin(continuing, true));
+    console::Console console(hooks.begin(continuing, true, language), language);
     const int status = game(console);
     if (continuing.handedOver()) return status;
   } catch (const ScriptError& error) {
@@ -81,10 +87,10 @@ KeptRecord readKeptRecord(std::string_view text, std::string_view head, const st
     return refuse(name, "it is not a kw58 recording");
   }
   try {
-    std::uint64_t requests = 0;
-    std::string problem = checkLines(text, name, requests);
-    if (!problem.empty()) return KeptRecord{std::nullopt, std::move(problem)};
-    return KeptRecord{ScriptSource::fromText(std::string(text), name), {}, requests};
+    KeptRecord record;
+    record.problem = checkLines(text, name, record);
+    if (record.problem.empty()) record.script = ScriptSource::fromText(std::string(text), name);
+    return record;
   } catch (const ScriptError& error) {
     return KeptRecord{std::nullopt, error.what()};
   }
@@ -92,7 +98,7 @@ KeptRecord readKeptRecord(std::string_view text, std::string_view head, const st
 
 int playKeptGame(const GameFunction& game, console::Host& live,
                  std::optional<std::string_view> kept, std::string_view head,
-                 const std::string& name, const KeptGameHooks& hooks) {
+                 const std::string& name, const KeptGameHooks& hooks, console::Language language) {
   if (kept) {
     KeptRecord record = readKeptRecord(*kept, head, name);
     std::string problem = record.problem;
@@ -103,7 +109,7 @@ int playKeptGame(const GameFunction& game, console::Host& live,
     }
     if (hooks.refused) hooks.refused(problem);
   }
-  console::Console console(hooks.begin(live, false));
+  console::Console console(hooks.begin(live, false, language), language);
   return game(console);
 }
 

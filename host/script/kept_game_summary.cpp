@@ -23,6 +23,7 @@ KeptSummary summarizeKeptGame(const GameFunction& game, std::string_view kept,
   }
   // As playKeptGame brings a kept game back, with nothing shown, up to where the live host
   // would take over.
+  const console::Language language = record.language.value_or(console::Language::Japanese);
   HeadlessHost unseen;
   const ContinuingHost* self = nullptr;
   ContinuingHost continuing(
@@ -36,7 +37,7 @@ KeptSummary summarizeKeptGame(const GameFunction& game, std::string_view kept,
       replaying, record.requests);
   self = &continuing;
   try {
-    console::Console console(continuing);
+    console::Console console(continuing, language);
     game(console);
     summary.problem = name + ": the game it holds has ended";
   } catch (const SummaryReached&) {

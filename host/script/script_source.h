@@ -31,6 +31,8 @@ class ScriptSource {
   static ScriptSource fromText(std::string text, const std::string& fileName);
 
   const std::string& fileName() const { return fileName_; }
+  // The screens' language the head names (see host/script/recording_language.h), if it does.
+  std::optional<console::Language> language() const { return language_; }
 
   // How much of a text source has been read, 0 to 1; 0 for the others.
   double progress() const;
@@ -49,6 +51,7 @@ class ScriptSource {
   std::size_t next_ = 0;
   std::unique_ptr<FileLines> file_;  // set when reading from a file
   std::unique_ptr<TextLines> text_;  // set when reading from a text
+  std::optional<console::Language> language_;
 };
 
 // The script file opened as a source (see ScriptSource::open).

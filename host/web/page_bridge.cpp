@@ -37,6 +37,7 @@ EM_JS(void, kw58_page_entry_refused, (const char* why), {
 EM_JS(void, kw58_page_continued, (int ok, const char* reason), {
   Module.kw58Page.continued(ok !== 0, UTF8ToString(reason));
 });
+EM_JS(int, kw58_page_english_screens, (), { return Module.kw58Page.screens() === 'en' ? 1 : 0; });
 // A text the page hands over: its length in UTF-8 (-1 for null), then its bytes.
 EM_JS(int, kw58_page_ask_text, (int watch), {
   const text = watch ? Module.kw58Page.watchRecord() : Module.kw58Page.keptRecord();
@@ -113,6 +114,10 @@ std::optional<std::string> askText(bool watch) {
 
 }  // namespace
 
+console::Language screensLanguage() {
+  return kw58_page_english_screens() != 0 ? console::Language::English
+                                          : console::Language::Japanese;
+}
 std::optional<std::string> keptRecord() {
   return askText(false);
 }

@@ -59,6 +59,8 @@
 #include <string>
 #include <string_view>
 
+#include "console/language.h"
+
 namespace kw58::host::page {
 
 // Milliseconds on the game's clock: the page's monotonic clock, standing still while the page
@@ -121,6 +123,10 @@ void recordLine(std::string_view line);
 
 // The money the player holds changed: Module.kw58Page.money(n).
 void money(double money);
+
+// Module.kw58Page.screens(): the language a new game's screens are in, 'en' for English (anything
+// else is Japanese). A kept game and a recording keep the language they name.
+console::Language screensLanguage();
 
 // Line entry refused the player's line: Module.kw58Page.entryRefused(why), why being
 // "not-a-number", "too-large", "below-zero" or "more-than-money".

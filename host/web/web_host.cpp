@@ -132,7 +132,7 @@ void WebHost::delay(std::int64_t iterations, const console::ScreenModel& screen,
 }
 
 void WebHost::keysChanged(const console::KeyTable* keys) {
-  page::screen(keyTableJson(keys));
+  page::screen(keyTableJson(keys, language_));
 }
 
 void WebHost::moneyChanged(double money) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "console/host.h"
+#include "console/language.h"
 #include "host/common/game_function.h"
 
 namespace kw58::host {
@@ -47,6 +48,9 @@ class WebHost : public console::Host {
   void moneyChanged(double money) override;
   void entryRefused(console::EntryRefusal why) override;
 
+  // The game's screens are in `language`: the keys' words the page gets are theirs.
+  void setScreensLanguage(console::Language language) { language_ = language; }
+
   // Presents `screen` whatever was shown before: the last picture once the game has ended.
   // Nothing when this host never had the game (a kept game refused inside its record).
   void showLast(const console::ScreenModel& screen);
@@ -72,6 +76,7 @@ class WebHost : public console::Host {
   bool lineEntry_ = false;
   double lastDelayEnd_ = -1e9;
   double lateBy_ = 0.0;  // how late earlier delays ended, not yet made up
+  console::Language language_ = console::Language::Japanese;
 };
 
 }  // namespace kw58::host

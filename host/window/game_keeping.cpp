@@ -2,6 +2,7 @@
 
 #include "console/console.h"
 #include "host/script/kept_game.h"
+#include "host/script/recording_language.h"
 
 namespace kw58::host {
 namespace {
@@ -90,7 +91,8 @@ bool GameKeeping::setAsideForNewGame() {
   }
 }
 
-console::Host& GameKeeping::begin(console::Host& inner, bool continuing, ReplaySession& session) {
+console::Host& GameKeeping::begin(console::Host& inner, bool continuing, console::Language language,
+                                  ReplaySession& session) {
   recording_.stop();
   if (file_ == nullptr) return session.around(inner);
   // A new game never takes the kept one's place: that is set aside first.
@@ -103,8 +105,10 @@ console::Host& GameKeeping::begin(console::Host& inner, bool continuing, ReplayS
     return session.around(inner);
   }
   KeptGameFile* file = file_.get();
+  // The kept record names the language of the game it holds, which a continued one keeps.
   console::Host& recorded = recording_.begin(
-      inner, [file](std::string_view line) { file->writeLine(line); }, replay_.header);
+      inner, [file](std::string_view line) { file->writeLine(line); },
+      headInLanguage(replay_.header, language));
   // A continued game becomes the kept one once it was brought back whole; a new one at once.
   if (!continuing) file_->takeOver();
   return session.around(recorded);
@@ -125,23 +129,24 @@ void GameKeeping::settle(bool ended) {
 
 int GameKeeping::play(const GameFunction& game, console::Host& live, ReplaySession& session,
                       const std::function<void()>& continued,
-                      const ContinuingHost::Replaying& replaying) {
+                      const ContinuingHost::Replaying& replaying, console::Language language) {
   const std::string name = file_ != nullptr ? file_->shownPath() : std::string();
-  const KeptGameHooks hooks{[&](console::Host& inner, bool continuing) -> console::Host& {
-                              return begin(inner, continuing, session);
-                            },
-                            [&] {
-                              if (file_ != nullptr) file_->takeOver();
-                              err_ << "kw58: continued the game kept in " << name << "\n";
-                              if (continued) continued();
-                            },
-                            [&](const std::string& problem) {
-                              why_ = "kw58: the kept game cannot be continued (" + problem + ")";
-                            },
-                            replaying};
+  const KeptGameHooks hooks{
+      [&](console::Host& inner, bool continuing, console::Language gameLanguage) -> console::Host& {
+        return begin(inner, continuing, gameLanguage, session);
+      },
+      [&] {
+        if (file_ != nullptr) file_->takeOver();
+        err_ << "kw58: continued the game kept in " << name << "\n";
+        if (continued) continued();
+      },
+      [&](const std::string& problem) {
+        why_ = "kw58: the kept game cannot be continued (" + problem + ")";
+      },
+      replaying};
   try {
     const std::string head = replay_.header.empty() ? std::string() : replay_.header.front();
-    const int status = playKeptGame(game, live, kept_, head, name, hooks);
+    const int status = playKeptGame(game, live, kept_, head, name, hooks, language);
     settle(true);
     return status;
   } catch (const console::ProgramExit&) {

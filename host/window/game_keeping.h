@@ -45,11 +45,14 @@ class GameKeeping {
   // Plays `game` on `live` (inside `session`'s --record, when there is one) to its status: the
   // kept game first, when there is one to continue, `continued` called where it goes on live.
   // Leaves the kept game as the run ends, also when it ends by an exception, which goes on up.
+  // A new game is in `language`; a continued one in its record's.
   int play(const GameFunction& game, console::Host& live, ReplaySession& session,
-           const std::function<void()>& continued, const ContinuingHost::Replaying& replaying);
+           const std::function<void()>& continued, const ContinuingHost::Replaying& replaying,
+           console::Language language = console::Language::Japanese);
 
  private:
-  console::Host& begin(console::Host& inner, bool continuing, ReplaySession& session);
+  console::Host& begin(console::Host& inner, bool continuing, console::Language language,
+                       ReplaySession& session);
   // A new game begins: whatever is kept is set aside first, with why_ as the message; false
   // when it cannot be, and the game is then not kept.
   bool setAsideForNewGame();

@@ -18,6 +18,7 @@
 #include "host/common/durable_file.h"
 #include "host/common/exit_status.h"
 #include "host/common/outside_text.h"
+#include "host/script/run_script.h"
 #include "host/window/desktop_id.h"
 #include "host/window/game_keeping.h"
 #include "host/window/kept_game_file.h"
@@ -86,9 +87,12 @@ int noWindow(const char* reason) {
   return exitStatus(ExitStatus::NoWindow);
 }
 
-// Watching a recorded game: its keys at the window's pace.
-int watchReplay(SdlHost& host, ReplaySession& session, const GameFunction& game) {
-  console::Console console(session.around(host));
+// Watching a recorded game: its keys at the window's pace, in the language it was made in.
+int watchReplay(SdlHost& host, ReplaySession& session, const GameFunction& game,
+                const WindowOptions& options, const std::string& name) {
+  const console::Language language =
+      languageOfReplay(session.replayLanguage(), options.language, name, std::cerr);
+  console::Console console(session.around(host), language);
   try {
     return session.gameReturned(game(console), console.screen());
   } catch (const ScriptError& error) {
@@ -206,9 +210,14 @@ int runInWindow(const WindowOptions& options, const ReplayOptions& replay,
               << quoteOutsidePath(keptFolder) << "); give a name elsewhere\n";
     return exitStatus(ExitStatus::UsageError);
   }
+  const std::string memoryPath = windowMemoryPath(folders);
+  const std::optional<RememberedWindow> remembered = loadRememberedWindow(memoryPath, std::cerr);
+  // The player's choice of language: given now, or the one remembered from the last run.
+  const console::Language language =
+      options.language.value_or(remembered ? remembered->language : console::Language::Japanese);
   std::optional<ReplaySession> session;
   try {
-    session.emplace(replay, std::cerr);
+    session.emplace(replay, std::cerr, language);
   } catch (const ReplayFileError& error) {
     std::cerr << error.what() << '\n';
     return exitStatus(ExitStatus::UsageError);
@@ -234,7 +243,6 @@ int runInWindow(const WindowOptions& options, const ReplayOptions& replay,
   if (!video.ok()) return noWindow(SDL_GetError());
   endOnHangUp();
   preferDirectSurface();
-  const std::string memoryPath = windowMemoryPath(folders);
   // A plain start with a game kept asks first, before the game's window: the kept game is
   // untouched until the answer.
   GameKeeping keeping(replay, replay.keep ? keptFolder : std::string(), std::cerr);
@@ -254,15 +262,16 @@ int runInWindow(const WindowOptions& options, const ReplayOptions& replay,
     return exit.status;
   }
   try {
-    SdlHost host(options, WindowSetUp{loadRememberedWindow(memoryPath, std::cerr), folders,
-                                      withStandardErrorQuiet});
+    SdlHost host(options, WindowSetUp{remembered, folders, withStandardErrorQuiet});
     ReplayProgress progress(host);
     // The window's size and shape for the next start, written once however the run ends.
     bool windowSaved = false;
     const auto saveWindow = [&] {
       if (windowSaved) return;
       windowSaved = true;
-      saveRememberedWindow(memoryPath, host.windowToRemember(), std::cerr);
+      RememberedWindow window = host.windowToRemember();
+      window.language = language;
+      saveRememberedWindow(memoryPath, window, std::cerr);
     };
     // What a run leaves behind when it does not end by the game's own return: the window closed,
     // SIGTERM or SIGHUP (a quit event, which comes out of the game as ExitStatus::Ok), or the
@@ -280,10 +289,12 @@ int runInWindow(const WindowOptions& options, const ReplayOptions& replay,
     const int status = runToExitStatus(
         [&] {
           try {
-            if (!replay.replayPath.empty()) return watchReplay(host, *session, game);
+            if (!replay.replayPath.empty()) {
+              return watchReplay(host, *session, game, options, replay.replayPath);
+            }
             return keeping.play(
                 game, host, *session, [&] { host.notice(kContinuedNotice); },
-                [&](double done) { progress.look(done); });
+                [&](double done) { progress.look(done); }, language);
           } catch (const console::ProgramExit&) {
             leaveBehind("the window was closed");
             throw;

@@ -208,13 +208,15 @@ export function repeatPicture(picture, factor) {
 // ---- The native program ----
 
 // Plays `script` (text) with the native kw58 and returns {status, dir} with its snapshots.
-export function nativeScript(name, script) {
+// `args`: more of the program's options, such as ['--lang', 'en'].
+export function nativeScript(name, script, args = []) {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), `kw58-web-${name}-`));
   const file = path.join(dir, `${name}.script`);
   fs.writeFileSync(file, script);
   let status = 0;
   try {
-    execFileSync(nativeKw58, ['--script', file, '--out', dir], {stdio: ['ignore', 'ignore', 'pipe']});
+    execFileSync(nativeKw58, ['--script', file, '--out', dir, ...args],
+                 {stdio: ['ignore', 'ignore', 'pipe']});
   } catch (error) {
     status = error.status;
   }
@@ -232,10 +234,11 @@ export function nativeText(dir, name) {
 // What each browser test file shares: before its tests, the native program plays `scriptLines`
 // (and must end with `nativeStatus`, when given), the page is served and Chromium started; after
 // them both are stopped. The returned object holds {native, server, browser} once they run.
-export function browserSuite(name, scriptLines, nativeStatus) {
+// `nativeArgs` go to the native program too.
+export function browserSuite(name, scriptLines, nativeStatus, nativeArgs = []) {
   const suite = {};
   before(async () => {
-    suite.native = nativeScript(name, [...scriptLines, ''].join('\n'));
+    suite.native = nativeScript(name, [...scriptLines, ''].join('\n'), nativeArgs);
     if (nativeStatus !== undefined) {
       assert.equal(suite.native.status, nativeStatus, `the native script "${name}" ends as expected`);
     }

@@ -3,7 +3,7 @@
 // and leaves every other key to the browser. The game (kw58-game.js and its .wasm) calls in
 // through Module.kw58Page (host/web/page_bridge.cpp); window.kw58 is the small API for tests
 // and bug reports.
-import {setUpBar, toggleFullscreen, touchOnly} from './bar.js';
+import {screensChoice, setUpBar, toggleFullscreen, touchOnly} from './bar.js';
 import {showCaption} from './caption.js';
 import {ConfirmEnd} from './confirm_end.js';
 import {timeOfDay} from './clock.js';
@@ -11,7 +11,7 @@ import {CurrentScreen} from './current_screen.js';
 import {EntryField} from './entry_field.js';
 import {showFailure} from './failure.js';
 import {useGame} from './game_rules.js';
-import {setUpHelp} from './help_panel.js';
+import {fillHelp, setUpHelp} from './help_panel.js';
 import {KeyQueue} from './key_queue.js';
 import {screenTakes} from './key_policy.js';
 import {KeyStrip} from './key_strip.js';
@@ -69,8 +69,14 @@ const keeping = setUpKeeping(params, {focusGame: () => focusGame(),
 picture.onLayout = () => entry.place();
 // Why the last stake was refused, shown until the entry is left.
 let refusal = '';
+// The screens' language the page's words name: the game's own once it says.
+let helpScreens = screensChoice();
 current.onChange((info) => {
   strip.show(info);
+  if (info.screens && info.screens !== helpScreens) {
+    helpScreens = info.screens;
+    fillHelp(byId('help-body'), helpScreens);
+  }
   if (info.screen !== 'entry' && info.screen !== 'none') refusal = '';
   showCaption(byId('caption'), info);
   if (refusal && info.screen === 'entry') byId('caption').textContent = refusal;
@@ -176,7 +182,8 @@ const page = {
   },
   screen(info) {
     screenName = info.screen;
-    current.set(keeping.watching && info.screen !== 'none' ? kWatchingKeys : info);
+    const watching = keeping.watching && info.screen !== 'none';
+    current.set(watching ? {...kWatchingKeys, screens: info.screens} : info);
     if (atTheGame(document.activeElement)) focusGame();
   },
   screenText: (text) => screenText.show(text),
@@ -186,6 +193,7 @@ const page = {
   },
   beep,
   ended,
+  screens: screensChoice,
   waitForInput: pacing.waitForInput,
   waitUntil: pacing.waitUntil,
   yieldToBrowser: pacing.yieldToBrowser,
@@ -217,7 +225,7 @@ setUpBar(picture.square, {
   },
   afterControl: focusGame,
 });
-setUpHelp(help, byId('help-body'), byId('help-open'), focusGame);
+setUpHelp(help, byId('help-body'), byId('help-open'), focusGame, helpScreens);
 // Play again: a new game in the same module, nothing loaded again (a watched recording goes
 // back to the page's own game).
 byId('restart').addEventListener('click', () => {

@@ -30,11 +30,6 @@ void drawCursorBox(Console& console, int top, int colour) {
   console.drawBox(kCursorLeft, top, kCursorRight, top + kCursorBoxHeight - 1, colour);
 }
 
-void showMoney(float money, Console& console) {
-  console.locate(kMoneyRow, kMoneyColumn);
-  console.printUsing(texts::kMoneyBox.in(console.language()), money, LineEnd::Yes);
-}
-
 BetCombo& comboUnderCursor(game::Betting& betting) {
   return betting.combos[static_cast<int>(betting.cursor)];
 }
@@ -106,7 +101,7 @@ game::FlowState runBetting(game::GameState& game, Console& console) {
       if (comboUnderCursor(game.betting).stake != 0) continue;
       purchaseStake(game, console);
     }
-    showMoney(game.money, console);
+    showMoneyBox(console, game.money);
   }
 }
 

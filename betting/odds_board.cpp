@@ -85,11 +85,17 @@ void drawHelpAndBoxes(const game::GameState& game, Console& console) {
   console.locate(kKeyHelpRow, kHelpColumn);
   console.printText(texts::kKeyHelp.in(console.language()), LineEnd::Yes);
   console.drawBox(420, 30, 587, 50, kMoneyBoxColour);
-  console.locate(kMoneyRow, kMoneyColumn);
-  console.printUsing(texts::kMoneyBox.in(console.language()), game.money, LineEnd::Yes);
+  showMoneyBox(console, game.money);
 }
 
 }  // namespace
+
+void showMoneyBox(Console& console, float money) {
+  console.locate(kMoneyRow, kMoneyColumn);
+  // A figure wider than its field runs on past it ("%" and the digits, or a power of ten);
+  // written plainly, the 0 left after staking a balance of %25768159232 would read 09232.
+  console.printUsingInPlace(texts::kMoneyBox.in(console.language()), money, LineEnd::Yes);
+}
 
 game::FlowState showOddsBoard(game::GameState& game, Console& console) {
   console.setTextColor(kTextWhite);

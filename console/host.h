@@ -3,6 +3,7 @@
 // screen. The SDL window and the headless scripted host both implement it.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 
 #include "console/key_queue.h"
@@ -31,6 +32,10 @@ struct KeyRequest {
   // The table of the screen asking, or null when the caller named none.
   const KeyTable* keys = nullptr;
 };
+
+// How long a host holds a picture (Host::holdPicture), in whole milliseconds. Its count is an
+// int: the browser build passes a 64-bit argument of a virtual call through a stub of its own.
+using HoldTime = std::chrono::duration<int, std::milli>;
 
 // How the game ended when it closes the console itself: after the game-over screen, or any
 // other way (Q on the title, a break during line entry).
@@ -73,6 +78,17 @@ class Host {
   // null once the screen is left and the game is busy until the next screen asks. Told only
   // on a change; a host that offers no keys of its own ignores it.
   virtual void keysChanged(const KeyTable* keys) { static_cast<void>(keys); }
+
+  // The picture is one stage of a drawing the player is meant to watch grow (a new game's
+  // roster, frame by frame): a host with a window shows it as it stands and holds it there for
+  // `length` of its clock (standing still while paused), keys typed meanwhile going into the
+  // queue as during a delay. It is no delay of the game's: the console counts none, and a host
+  // that shows nothing, or takes no time (headless, catching a kept game up), ignores it.
+  virtual void holdPicture(const ScreenModel& screen, KeyQueue& keys, HoldTime length) {
+    static_cast<void>(screen);
+    static_cast<void>(keys);
+    static_cast<void>(length);
+  }
 
   // The money the player holds is now `money` (told on a change only, the first time when a
   // game gives its starting money): the page offers to continue a kept game with it. A host

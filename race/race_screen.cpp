@@ -83,6 +83,9 @@ void drawBetSummary(const game::Betting& betting, Console& console) {
     for (int i = 0; i < kPairsPerColumn; ++i) {
       const betting::BetCombo& combo = betting.combos[column.firstPair + i];
       console.locate(kSummaryFirstRow + i, column.column);
+      // Kept: A stake too wide for its field runs into the next pair's label
+      // The field shows it with its overflow mark, "1 - 4%566899507202 - 5": the next column's
+      // label, written later, covers the end of it.
       console.printText(combo.label, LineEnd::No);
       console.printUsing(texts::kStakeField.in(console.language()), combo.stake, LineEnd::Yes);
     }

@@ -17,11 +17,12 @@ inline constexpr int kPromptRow = 23;
 inline constexpr int kMenuRow = 21;
 inline constexpr int kMenuColumn = 5;
 
-// Rows 19..23 are blanked from column 1: the money line, the bet summary and the prompt go,
-// the boxes, lanes, runners and ranks stay.
+// Rows 19..23 are blanked from column 1 to the last: the money line, the bet summary and the
+// prompt go, the boxes, lanes, runners and ranks stay. The summary's last column reaches
+// column 79 with a stake as wide as % 1247179E+07, so a blank of 77 columns would leave its
+// last two digits beside the result.
 inline constexpr int kFirstBlankRow = 19;
 inline constexpr int kLastBlankRow = 23;
-inline constexpr int kBlankWidth = 77;
 
 inline constexpr int kResultColumn = 35;
 inline constexpr int kPairRow = 20;
@@ -79,7 +80,10 @@ game::FlowState showResult(game::GameState& game, Console& console) {
   console.setTextColor(kTextWhite);
   for (int row = kFirstBlankRow; row <= kLastBlankRow; ++row) {
     console.locate(row, 1);
-    console.printSpaces(kBlankWidth);
+    // printSpaces takes at most 79: the last column is one more. No line end follows, so the
+    // cursor waits at the pending wrap until the next locate.
+    console.printSpaces(console::kTextColumns - 1);
+    console.printSpaces(1);
   }
   // The odds multiply the whole stake, and that sum is all that comes back; the stakes on the
   // other pairs were taken at purchase.

@@ -1,5 +1,7 @@
 // The roster screen: the first drawing at a new game, plotted from the artwork and captured, and
 // the redraw before every further race, blitted from those captures.
+#include <chrono>
+
 #include "console/colours.h"
 #include "frame/screen_frame.h"
 #include "record/combo_table.h"
@@ -24,6 +26,12 @@ constexpr int kBoxColour = console::kBlack;
 constexpr int kBoxAWidth = 25;
 constexpr int kBoxBWidth = 24;
 constexpr int kBoxHeight = 25;
+
+// The first drawing plots its twenty frames one pixel at a time, and the player watches the
+// roster build up slime by slime: each frame, and frame B with the slime's line, stays up this
+// long before the next, the whole roster in about a second whatever the speed setting. A pause
+// of the host's, not of the game: no delay is counted.
+constexpr console::HoldTime kBuildUpStep{50};
 
 void writeSlimeLine(console::Console& console, int slime) {
   const auto at = static_cast<std::size_t>(slime - 1);
@@ -55,6 +63,7 @@ void loadRoster(game::GameState& game, console::Console& console) {
     const int y = slimeTop(slime);
     plotFrame(console, frameAOf(slime), kFrameAX, y);
     record.frameA = captureSquare(console, kFrameAX, y);
+    console.holdPicture(kBuildUpStep);
     // Frame B is captured only after the texts are written; the text layer lies over the
     // graphics, so the capture is the same either way.
     plotFrame(console, frameBOf(slime), kFrameBX, y);
@@ -64,6 +73,7 @@ void loadRoster(game::GameState& game, console::Console& console) {
     record.fullName = std::string(kFullNames.in(console.language())[at]);
     record.halfName = std::string(kHalfNames.in(console.language())[at]);
     record.frameB = captureSquare(console, kFrameBX, y);
+    console.holdPicture(kBuildUpStep);
   }
 }
 

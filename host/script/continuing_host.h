@@ -36,6 +36,9 @@ class ContinuingHost : public console::Host {
                     console::KeyQueue& keys) override;
   void delay(std::int64_t iterations, const console::ScreenModel& screen,
              console::KeyQueue& keys) override;
+  // Only the live host's: the record is brought back without taking time.
+  void holdPicture(const console::ScreenModel& screen, console::KeyQueue& keys,
+                   console::HoldTime length) override;
   console::TimeOfDay timeOfDay() override { return live_ ? live_->timeOfDay() : time_; }
   void beep() override;
   // Held while the record lasts and told to the live host when it takes over, so that it

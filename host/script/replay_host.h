@@ -38,6 +38,8 @@ class ReplayHost : public console::Host {
                     console::KeyQueue& keys) override;
   void delay(std::int64_t iterations, const console::ScreenModel& screen,
              console::KeyQueue& keys) override;
+  void holdPicture(const console::ScreenModel& screen, console::KeyQueue& keys,
+                   console::HoldTime length) override;
   console::TimeOfDay timeOfDay() override { return time_; }
   void beep() override { inner_.beep(); }
   void keysChanged(const console::KeyTable* keys) override { inner_.keysChanged(keys); }

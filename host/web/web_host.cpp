@@ -131,6 +131,16 @@ void WebHost::delay(std::int64_t iterations, const console::ScreenModel& screen,
   takeKeys(keys);
 }
 
+// Like a delay of its own, apart from the race's pace: nothing made up, nothing owed. Keys
+// typed meanwhile wait in the page's queue for the game's next request.
+void WebHost::holdPicture(const console::ScreenModel& screen, console::KeyQueue&,
+                          console::HoldTime length) {
+  const double start = page::now();
+  const auto lengthMs = static_cast<double>(length.count());
+  present(screen, start, true);
+  page::waitUntil(start, lengthMs, start + lengthMs, false);
+}
+
 void WebHost::keysChanged(const console::KeyTable* keys) {
   page::screen(keyTableJson(keys, language_));
 }

@@ -42,6 +42,8 @@ class WebHost : public console::Host {
                     console::KeyQueue& keys) override;
   void delay(std::int64_t iterations, const console::ScreenModel& screen,
              console::KeyQueue& keys) override;
+  void holdPicture(const console::ScreenModel& screen, console::KeyQueue& keys,
+                   console::HoldTime length) override;
   console::TimeOfDay timeOfDay() override;
   void beep() override;
   void keysChanged(const console::KeyTable* keys) override;

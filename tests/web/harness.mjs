@@ -258,3 +258,35 @@ export async function assertPicture(suite, page, name) {
   assert.equal(picture.channels, 3, 'picture() is an RGB PNG, as a snapshot');
   assert.equal(firstDifference(picture, nativeSnapshot(suite.native.dir, name)), null, name);
 }
+
+// ---- The pictures as the game hands them over ----
+
+// From now on every picture the game presents is noted as it comes, as {hash, at}: an FNV-1a
+// hash of its columns 0..width - 1 and performance.now() of the call; `pictures(page)` gives
+// them, `pressedAt` the time of the last keydown the page saw. Through the page's side of the
+// bridge (Module.kw58Page.present), so no timing decides which pictures are seen.
+export async function notePictures(page, width = 640) {
+  await page.evaluate((columns) => {
+    const kWidth = 640;
+    const kHeight = 400;
+    const bridge = window.Module.kw58Page;
+    const present = bridge.present;
+    window.notedPictures = [];
+    window.notedKeyAt = -1;
+    window.addEventListener('keydown', () => { window.notedKeyAt = performance.now(); }, true);
+    bridge.present = function(rgba, ...rest) {
+      const bytes = window.Module.HEAPU8;
+      let hash = 0x811c9dc5;
+      for (let y = 0; y < kHeight; ++y) {
+        const row = rgba + y * kWidth * 4;
+        for (let i = row; i < row + columns * 4; ++i) hash = Math.imul(hash ^ bytes[i], 0x01000193);
+      }
+      window.notedPictures.push({hash: hash >>> 0, at: performance.now()});
+      return present.call(this, rgba, ...rest);
+    };
+  }, width);
+}
+
+export async function notedPictures(page) {
+  return page.evaluate(() => ({pictures: window.notedPictures, pressedAt: window.notedKeyAt}));
+}

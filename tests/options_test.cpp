@@ -1,6 +1,11 @@
 // The command line: which mode each set of arguments picks, the messages for bad ones, and the
 // exit statuses of the program as a whole.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
 
 #include <optional>
 #include <sstream>
@@ -12,6 +17,7 @@
 #include "app/version.h"
 #include "console/console.h"
 #include "host/common/exit_status.h"
+#include "tests/support/files.h"
 
 namespace kw58::app {
 namespace {
@@ -93,11 +99,14 @@ TEST(Options, ThePlayersGameIsKept) {
     Args args;
     bool keep;
     bool continueGame;
+    bool newGame = false;
   };
   const std::vector<Case> cases = {
       {"plain window", {}, true, false},
       {"continue", {"--continue", "--square"}, true, true},
+      {"new", {"--new", "--square"}, true, false, true},
       {"record", {"--record", "a.kw58"}, true, false},
+      {"record a new game", {"--new", "--record", "a.kw58"}, true, false, true},
       {"replay", {"--replay", "a.kw58"}, false, false},
       {"script", {"--script", "a.script"}, false, false},
   };
@@ -106,11 +115,20 @@ TEST(Options, ThePlayersGameIsKept) {
     const Options options = parseOptions(c.args);
     EXPECT_EQ(options.replay.keep, c.keep);
     EXPECT_EQ(options.replay.continueGame, c.continueGame);
+    EXPECT_EQ(options.replay.newGame, c.newGame);
     if (c.keep) {
       ASSERT_FALSE(options.replay.header.empty());
       EXPECT_EQ(options.replay.header.front(), "kw58 " + std::string(kVersion) + " recording");
     }
   }
+}
+
+// The recording's head names the options, quoted: a name holding a newline or an escape cannot
+// add a line to the recording or a control byte to it.
+TEST(Options, TheRecordingsHeadHoldsNoRawControlByte) {
+  const Options options = parseOptions({"--record", "a\nkey 2\x1b.kw58"});
+  ASSERT_EQ(options.replay.header.size(), 2U);
+  EXPECT_EQ(options.replay.header[1], "options: --record a\\x0akey 2\\x1b.kw58");
 }
 
 TEST(Options, BadCommandLines) {
@@ -121,7 +139,7 @@ TEST(Options, BadCommandLines) {
   const std::string kScaleError = "--scale must be a whole number from 1 to 4, not '";
   const std::string kWindowOnly = "--square, --scale and --fullscreen need a window, not --script";
   const std::string kReplaysWindowOnly =
-      "--record, --replay and --continue need a window, not --script";
+      "--record, --replay, --continue and --new need a window, not --script";
   const std::vector<Case> cases = {
       {{"--bogus"}, "unknown option '--bogus'"},
       {{"--bogus=1"}, "unknown option '--bogus'"},
@@ -157,6 +175,14 @@ TEST(Options, BadCommandLines) {
       {{"--continue=yes"}, "--continue takes no value"},
       {{"--continue", "--record", "a"}, "--continue cannot be used with --record or --replay"},
       {{"--replay", "b", "--continue"}, "--continue cannot be used with --record or --replay"},
+      {{"--script", "a", "--new"}, kReplaysWindowOnly},
+      {{"--new", "--continue"}, "--continue and --new cannot be used together"},
+      {{"--new", "--replay", "b"}, "--new cannot be used with --replay"},
+      {{"--new=1"}, "--new takes no value"},
+      // Outside text in a message is quoted: no control byte reaches the terminal.
+      {{"--\x1b]0;X\x07"}, "unknown option '--\\x1b]0;X\\x07'"},
+      {{"--scale", "1\n2"}, kScaleError + "1\\x0a2'"},
+      {{"a\x1b[2J"}, "unexpected argument 'a\\x1b[2J'"},
       {{"--record", "a", "--out", "d"}, "--out and --stats belong to --script"},
       {{"--lang"}, "--lang needs a value"},
       {{"--lang", "fr"}, "--lang must be en or ja, not 'fr'"},
@@ -238,6 +264,24 @@ ProgramRun runWith(const Args& args, const WindowRunner& window = nullptr) {
   run.out = out.str();
   run.err = err.str();
   return run;
+}
+
+// kw58 --help >/dev/full: the program, with its standard output on a full disk.
+TEST(Program, HelpOrVersionThatCannotBeWrittenEndsWithStatusOne) {
+  for (const char* option : {"--help", "--version"}) {
+    SCOPED_TRACE(option);
+    const std::string full = "/dev/full";
+    const std::string command = std::string(KW58_BINARY) + " " + option + " >" + full +
+                                " 2>/tmp/kw58-full-" + std::to_string(::getpid());
+    const int result = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(result));
+    EXPECT_EQ(WEXITSTATUS(result), 1);
+    const std::string err = testing::readFile("/tmp/kw58-full-" + std::to_string(::getpid()));
+    std::remove(("/tmp/kw58-full-" + std::to_string(::getpid())).c_str());
+    EXPECT_EQ(err, "kw58: cannot write the " +
+                       std::string(option == std::string("--help") ? "help" : "version") +
+                       " to standard output: No space left on device\n");
+  }
 }
 
 TEST(Program, HelpGoesToStandardOutput) {

@@ -1,10 +1,12 @@
 // F12's folder as `xdg-user-dir PICTURES` finds it: the desktop's user-dirs.dirs, which that
 // script sources over the environment, then the environment, then the home folder.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -77,6 +79,37 @@ TEST_F(WindowPicturesFolder, ReadsUserDirsUnderTheConfigHome) {
 TEST_F(WindowPicturesFolder, TheEnvironmentsFolderWithoutUserDirs) {
   environment_.picturesDir = (root_ / "pictures").string();
   EXPECT_EQ(picturesFolder(environment_), root_ / "pictures");
+}
+
+// Read as window.conf is: what is not a small regular file is refused at once (a FIFO that
+// nobody writes would hold F12, and with it the window, for as long as nobody writes).
+TEST_F(WindowPicturesFolder, AUserDirsThatIsNoFileIsRefusedWithoutWaiting) {
+  struct Case {
+    const char* name;
+    std::function<void(const std::filesystem::path& file)> make;
+  };
+  const std::vector<Case> cases = {
+      {"a FIFO nobody writes",
+       [](const std::filesystem::path& file) { ::mkfifo(file.c_str(), 0600); }},
+      {"a device",
+       [](const std::filesystem::path& file) {
+         std::filesystem::create_symlink("/dev/zero", file);
+       }},
+      {"a folder",
+       [](const std::filesystem::path& file) { std::filesystem::create_directory(file); }},
+      {"far too long",
+       [](const std::filesystem::path& file) {
+         std::ofstream(file) << std::string(100000, '#') << "\nXDG_PICTURES_DIR=\"/elsewhere\"\n";
+       }},
+  };
+  std::filesystem::create_directories(root_ / "config");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::filesystem::path file = root_ / "config" / "user-dirs.dirs";
+    std::filesystem::remove_all(file);
+    c.make(file);
+    EXPECT_EQ(picturesFolder(environment_), root_ / "home");
+  }
 }
 
 TEST_F(WindowPicturesFolder, ARelativeConfigHomeIsIgnoredForTheHomeOne) {

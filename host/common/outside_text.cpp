@@ -26,11 +26,11 @@ void appendEscaped(std::string& out, std::string_view bytes) {
 
 }  // namespace
 
-std::string quoteOutside(std::string_view text) {
+std::string quoteOutside(std::string_view text, std::size_t shown) {
   std::string out;
-  std::size_t shown = 0;
+  std::size_t count = 0;
   while (!text.empty()) {
-    if (shown == kOutsideTextShown) return out + kEllipsis;
+    if (count == shown) return out + kEllipsis;
     const Utf8Step step = readUtf8(text);
     // A malformed start is shown byte by byte, so that each byte counts as one character.
     const std::size_t length = step.code ? step.length : 1;
@@ -43,7 +43,7 @@ std::string quoteOutside(std::string_view text) {
       out += character;
     }
     text.remove_prefix(length);
-    ++shown;
+    ++count;
   }
   return out;
 }

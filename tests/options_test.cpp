@@ -1,11 +1,6 @@
 // The command line: which mode each set of arguments picks, the messages for bad ones, and the
 // exit statuses of the program as a whole.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdio>
-#include <cstdlib>
 
 #include <optional>
 #include <sstream>
@@ -17,7 +12,6 @@
 #include "app/version.h"
 #include "console/console.h"
 #include "host/common/exit_status.h"
-#include "tests/support/files.h"
 
 namespace kw58::app {
 namespace {
@@ -264,24 +258,6 @@ ProgramRun runWith(const Args& args, const WindowRunner& window = nullptr) {
   run.out = out.str();
   run.err = err.str();
   return run;
-}
-
-// kw58 --help >/dev/full: the program, with its standard output on a full disk.
-TEST(Program, HelpOrVersionThatCannotBeWrittenEndsWithStatusOne) {
-  for (const char* option : {"--help", "--version"}) {
-    SCOPED_TRACE(option);
-    const std::string full = "/dev/full";
-    const std::string command = std::string(KW58_BINARY) + " " + option + " >" + full +
-                                " 2>/tmp/kw58-full-" + std::to_string(::getpid());
-    const int result = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(result));
-    EXPECT_EQ(WEXITSTATUS(result), 1);
-    const std::string err = testing::readFile("/tmp/kw58-full-" + std::to_string(::getpid()));
-    std::remove(("/tmp/kw58-full-" + std::to_string(::getpid())).c_str());
-    EXPECT_EQ(err, "kw58: cannot write the " +
-                       std::string(option == std::string("--help") ? "help" : "version") +
-                       " to standard output: No space left on device\n");
-  }
 }
 
 TEST(Program, HelpGoesToStandardOutput) {

@@ -174,6 +174,24 @@ TEST(Program, RefusesWhatItMustNotReadOrReplaceWithAMessage) {
 // quit) must not kill the program: SIGPIPE is ignored and the failed write is let go, so the run
 // ends with its own status. The pipe's read end is closed before the program is even forked, so its
 // one message meets no reader whatever the timing.
+// kw58 --help >/dev/full: the program, with its standard output on a full disk.
+TEST(Program, HelpOrVersionThatCannotBeWrittenEndsWithStatusOne) {
+  for (const char* option : {"--help", "--version"}) {
+    SCOPED_TRACE(option);
+    const std::string full = "/dev/full";
+    const std::string command = std::string(KW58_BINARY) + " " + option + " >" + full +
+                                " 2>/tmp/kw58-full-" + std::to_string(::getpid());
+    const int result = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(result));
+    EXPECT_EQ(WEXITSTATUS(result), 1);
+    const std::string err = testing::readFile("/tmp/kw58-full-" + std::to_string(::getpid()));
+    std::remove(("/tmp/kw58-full-" + std::to_string(::getpid())).c_str());
+    EXPECT_EQ(err, "kw58: cannot write the " +
+                       std::string(option == std::string("--help") ? "help" : "version") +
+                       " to standard output: No space left on device\n");
+  }
+}
+
 TEST(Program, AMessageIntoAClosedPipeDoesNotKillIt) {
   int ends[2];
   ASSERT_EQ(::pipe(ends), 0);

@@ -1,7 +1,6 @@
 // F12's folder as `xdg-user-dir PICTURES` finds it: the desktop's user-dirs.dirs, which that
 // script sources over the environment, then the environment, then the home folder.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -82,19 +81,14 @@ TEST_F(WindowPicturesFolder, TheEnvironmentsFolderWithoutUserDirs) {
 }
 
 // Read as window.conf is: what is not a small regular file is refused at once (a FIFO that
-// nobody writes would hold F12, and with it the window, for as long as nobody writes).
-TEST_F(WindowPicturesFolder, AUserDirsThatIsNoFileIsRefusedWithoutWaiting) {
+// nobody writes would hold F12, and with it the window, for as long as nobody writes: those
+// cases, which Windows has no files for, are in window_user_dirs_special_test.cpp).
+TEST_F(WindowPicturesFolder, AUserDirsThatIsNoSmallFileIsRefused) {
   struct Case {
     const char* name;
     std::function<void(const std::filesystem::path& file)> make;
   };
   const std::vector<Case> cases = {
-      {"a FIFO nobody writes",
-       [](const std::filesystem::path& file) { ::mkfifo(file.c_str(), 0600); }},
-      {"a device",
-       [](const std::filesystem::path& file) {
-         std::filesystem::create_symlink("/dev/zero", file);
-       }},
       {"a folder",
        [](const std::filesystem::path& file) { std::filesystem::create_directory(file); }},
       {"far too long",

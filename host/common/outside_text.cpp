@@ -26,7 +26,7 @@ void appendEscaped(std::string& out, std::string_view bytes) {
 
 }  // namespace
 
-std::string quoteOutside(std::string_view text, std::size_t shown) {
+std::string quoteOutside(std::string_view text, std::size_t shown, bool backslashAsIs) {
   std::string out;
   std::size_t count = 0;
   while (!text.empty()) {
@@ -37,7 +37,7 @@ std::string quoteOutside(std::string_view text, std::size_t shown) {
     const std::string_view character = text.substr(0, length);
     if (!step.code || isControl(*step.code)) {
       appendEscaped(out, character);
-    } else if (character == "\\") {
+    } else if (character == "\\" && !backslashAsIs) {
       out += "\\\\";
     } else {
       out += character;

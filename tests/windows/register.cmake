@@ -74,7 +74,9 @@ set_tests_properties(windows.unit PROPERTIES LABELS windows TIMEOUT 120
 # The window host's own tests in SDL's offscreen driver, less those of the settings file and the
 # kept game's folder, which make FIFOs, symlinks and folders of another owner (the window test
 # below keeps and continues a game, and refuses a second copy, on Windows itself).
-set(KW58_POSIX_WINDOW_TEST_SOURCES window_window_memory_test.cpp window_kept_game_file_test.cpp)
+set(KW58_POSIX_WINDOW_TEST_SOURCES window_window_memory_test.cpp window_kept_game_file_test.cpp
+  # user-dirs.dirs as a FIFO or a device
+  window_user_dirs_special_test.cpp)
 list(TRANSFORM KW58_POSIX_WINDOW_TEST_SOURCES PREPEND "${CMAKE_SOURCE_DIR}/tests/")
 list(REMOVE_ITEM KW58_WINDOW_TEST_SOURCES ${KW58_POSIX_WINDOW_TEST_SOURCES})
 add_executable(kw58_window_tests ${KW58_WINDOW_TEST_SOURCES})

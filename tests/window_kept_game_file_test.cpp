@@ -3,55 +3,27 @@
 // symlinks refused, and GameKeeping's end of a run (a game left unfinished stays, one that ended
 // leaves nothing). The live host is a headless one: no window is needed for any of it.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include <algorithm>
-#include <csignal>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <optional>
-#include <sstream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "console/console.h"
-#include "host/script/headless_host.h"
-#include "host/script/recorder.h"
-#include "host/window/game_keeping.h"
 #include "host/window/kept_game_file.h"
 #include "tests/support/files.h"
+#include "tests/support/kept_game_run.h"
 
 namespace kw58::host {
 namespace {
 
 namespace fs = std::filesystem;
 
+using kw58::testing::GameKeepingRun;
+using kw58::testing::KeptGameFolder;
+using kw58::testing::KeptRun;
 using kw58::testing::readFile;
-
-class KeptGameFolder : public ::testing::Test {
- protected:
-  void SetUp() override {
-    // Short enough for messages to show whole (outside text shows 80 characters).
-    static int run = 0;
-    root_ = fs::temp_directory_path() /
-            ("kw58k" + std::to_string(::getpid()) + "_" + std::to_string(++run));
-    fs::remove_all(root_);
-    fs::create_directories(root_);
-    folder_ = (root_ / "state" / "kw58").string();
-  }
-  void TearDown() override { fs::remove_all(root_); }
-
-  fs::path kept() const { return fs::path(folder_) / "last.kw58"; }
-
-  fs::path root_;
-  std::string folder_;
-  std::ostringstream warnings_;
-};
+using kw58::testing::Start;
 
 TEST(KeptGameFolderRule, FollowsXdgStateHome) {
   struct Case {
@@ -71,7 +43,8 @@ TEST(KeptGameFolderRule, FollowsXdgStateHome) {
     XdgEnvironment environment;
     environment.stateHome = c.state;
     environment.home = c.home;
-    EXPECT_EQ(keptGameFolder(environment), c.folder);
+    // As paths: Windows joins the parts with its own separator.
+    EXPECT_EQ(fs::path(keptGameFolder(environment)), fs::path(c.folder));
   }
 }
 
@@ -171,74 +144,6 @@ TEST_F(KeptGameFolder, RefusesWhatIsNotThePlayersOwn) {
   // A symlink's target is never written through.
   EXPECT_FALSE(fs::exists(elsewhere / "last.kw58.new"));
 }
-
-// A game that waits for a key at once, takes "e" to end by itself and "x" to fail.
-int tinyGame(console::Console& console) {
-  console.initScreen();
-  for (;;) {
-    const console::KeyText key = console.pollKey();
-    if (key == "e") break;
-    if (key == "x") throw std::logic_error("a fault");
-  }
-  console.closeConsole();
-  return 0;
-}
-
-// GameKeeping over a headless host that gives `keys` and then ends the run as the window's
-// close does: the kept game left behind, or nothing, and what the player was told.
-struct KeptRun {
-  std::optional<std::string> kept;
-  std::string told;
-};
-
-enum class Start { Plain, Continue, New };
-
-class GameKeepingRun : public KeptGameFolder {
- protected:
-  KeptRun play(const std::vector<console::KeyText>& keys, Start start = Start::Plain,
-               KeptGameAnswer answer = KeptGameAnswer::Continue) {
-    ReplayOptions options;
-    options.keep = true;
-    options.continueGame = start == Start::Continue;
-    options.newGame = start == Start::New;
-    options.header = {recordingHead("9")};
-    std::ostringstream told;
-    HeadlessHost live;
-    live.typeKeys(keys);
-    live.setEndWhenIdle(true);
-    ReplaySession session(ReplayOptions{}, told);
-    {
-      GameKeeping keeping(options, folder_, told);
-      const bool goesOn = keeping.decide(tinyGame,
-                                         [&](const std::string& question) {
-                                           asked_ = question;
-                                           return answer;
-                                         },
-                                         {});
-      try {
-        if (goesOn) keeping.play(tinyGame, live, session, [] {}, {});
-      } catch (const console::ProgramExit&) {
-      } catch (const std::logic_error&) {
-      }
-    }
-    KeptRun run;
-    if (fs::exists(kept())) run.kept = readFile(kept());
-    run.told = told.str();
-    return run;
-  }
-
-  // The set-aside games in the folder, oldest first.
-  std::vector<fs::path> setAside() const {
-    std::vector<fs::path> found;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder_)) {
-      if (isSetAsideName(entry.path().filename().string())) found.push_back(entry.path());
-    }
-    std::sort(found.begin(), found.end());
-    return found;
-  }
-
-  std::string asked_;
-};
 
 TEST_F(GameKeepingRun, AGameLeftUnfinishedStaysAndOneThatEndedLeavesNothing) {
   struct Case {
@@ -380,32 +285,6 @@ TEST_F(GameKeepingRun, OnlyTheTenNewestSetAsideGamesStay) {
   EXPECT_EQ(aside.front().filename(), "unfinished-20000116-120000.kw58");
   EXPECT_NE(readFile(aside.back()).find("\nkey a\n"), std::string::npos);
   EXPECT_TRUE(fs::exists(fs::path(folder_) / "unfinished-notes.kw58"));
-}
-
-// A re-record that cannot be written whole (a full disk, here a file-size limit) never takes
-// the kept game's place, and the warning names the file that failed.
-TEST_F(GameKeepingRun, AFullDiskDuringContinueKeepsTheKeptGame) {
-  play({"a", "b", "c"});
-  const std::string before = readFile(kept());
-  const auto previous = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit saved{};
-  ::getrlimit(RLIMIT_FSIZE, &saved);
-  rlimit small = saved;
-  small.rlim_cur = before.size() / 2;
-  ::setrlimit(RLIMIT_FSIZE, &small);
-  const KeptRun run = play({"d"}, Start::Continue);
-  ::setrlimit(RLIMIT_FSIZE, &saved);
-  std::signal(SIGXFSZ, previous);
-  EXPECT_EQ(run.kept, before);
-  EXPECT_NE(run.told.find("cannot write the recording " + kept().string() + ".new: "),
-            std::string::npos)
-      << run.told;
-  EXPECT_NE(
-      run.told.find("the game is not kept, as its record " + kept().string() +
-                    ".new could not be written whole; " + kept().string() + " stays as it was"),
-      std::string::npos)
-      << run.told;
-  EXPECT_FALSE(fs::exists(kept().string() + ".new"));
 }
 
 }  // namespace

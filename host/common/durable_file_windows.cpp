@@ -16,9 +16,9 @@ namespace {
 // The volume and the file index of what `path` names (a folder too), which together tell one
 // file from another as a device and an inode do.
 bool fileIdentity(const std::filesystem::path& path, BY_HANDLE_FILE_INFORMATION& information) {
-  HANDLE handle = CreateFileW(path.c_str(), 0,
-                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                              OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  HANDLE handle =
+      CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                  OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
   if (handle == INVALID_HANDLE_VALUE) return false;
   const bool known = GetFileInformationByHandle(handle, &information) != 0;
   CloseHandle(handle);
@@ -33,7 +33,8 @@ bool flushFileToDisk(int fd) {
     errno = EBADF;
     return false;
   }
-  if (FlushFileBuffers(reinterpret_cast<HANDLE>(handle)) != 0) {  // NOLINT(performance-no-int-to-ptr)
+  if (FlushFileBuffers(reinterpret_cast<HANDLE>(handle)) !=
+      0) {  // NOLINT(performance-no-int-to-ptr)
     return true;
   }
   errno = errnoFromWindows(GetLastError());
@@ -46,8 +47,8 @@ bool isInFolder(const std::string& file, const std::string& folder) {
   BY_HANDLE_FILE_INFORMATION a{};
   BY_HANDLE_FILE_INFORMATION b{};
   if (!fileIdentity(parent, a) || !fileIdentity(pathFromUtf8(folder), b)) return false;
-  return a.dwVolumeSerialNumber == b.dwVolumeSerialNumber &&
-         a.nFileIndexHigh == b.nFileIndexHigh && a.nFileIndexLow == b.nFileIndexLow;
+  return a.dwVolumeSerialNumber == b.dwVolumeSerialNumber && a.nFileIndexHigh == b.nFileIndexHigh &&
+         a.nFileIndexLow == b.nFileIndexLow;
 }
 
 }  // namespace kw58::host

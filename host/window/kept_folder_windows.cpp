@@ -29,7 +29,8 @@ void createFolders(const std::string& folder) {
     prefix /= part;
     if (!prefix.has_relative_path()) continue;  // "C:\" is there
     if (CreateDirectoryW(prefix.c_str(), nullptr) == 0 && GetLastError() != ERROR_ALREADY_EXISTS) {
-      throw KeptGameUnavailable(reason("cannot create " + quoteOutsidePath(shownPath(prefix)), GetLastError()));
+      throw KeptGameUnavailable(
+          reason("cannot create " + quoteOutsidePath(shownPath(prefix)), GetLastError()));
     }
   }
 }

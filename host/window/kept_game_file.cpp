@@ -152,7 +152,8 @@ std::string KeptGameFile::setAside() {
     if (folder_->moveWithoutReplacing(kFileName, name)) {
       folder_->flush();
       pruneSetAside(*folder_);
-      return quoteOutsidePath(host::shownPath(pathFromUtf8(path_).parent_path() / pathFromUtf8(name)));
+      return quoteOutsidePath(
+          host::shownPath(pathFromUtf8(path_).parent_path() / pathFromUtf8(name)));
     }
     if (errno != EEXIST) throw KeptGameUnavailable(reason("cannot move " + shown_ + " aside"));
   }
@@ -185,7 +186,8 @@ void KeptGameFile::writeLine(std::string_view line) {
 bool KeptGameFile::takeOver() {
   if (writer_ == nullptr || taken_) return taken_;
   if (writer_->failed()) {
-    warnings_ << "kw58: the game is not kept, as its record " << quoteOutsidePath(host::shownPath(pathFromUtf8(writer_->path())))
+    warnings_ << "kw58: the game is not kept, as its record "
+              << quoteOutsidePath(host::shownPath(pathFromUtf8(writer_->path())))
               << " could not be written whole; " << shown_ << " stays as it was\n";
     closeWriter();
     folder_->remove(kNewFileName);
@@ -194,8 +196,10 @@ bool KeptGameFile::takeOver() {
   // The new record is on the disk before its name takes the old one's place, and the rename is
   // on the disk before the game goes on: a power cut leaves one whole record or the other.
   if (!flushFileToDisk(writer_->fd())) {
-    warnings_ << "kw58: " << reason("cannot flush " + quoteOutsidePath(host::shownPath(pathFromUtf8(writer_->path())))) << "; "
-              << shown_ << " stays as it was and this game is not kept\n";
+    warnings_ << "kw58: "
+              << reason("cannot flush " +
+                        quoteOutsidePath(host::shownPath(pathFromUtf8(writer_->path()))))
+              << "; " << shown_ << " stays as it was and this game is not kept\n";
     closeWriter();
     folder_->remove(kNewFileName);
     return false;

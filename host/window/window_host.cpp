@@ -147,7 +147,8 @@ int runInWindow(const WindowOptions& options, const ReplayOptions& replay,
       isInFolder(replay.recordPath, keptFolder)) {
     std::cerr << "kw58: " << quoteOutsidePath(shownPath(pathFromUtf8(replay.recordPath)))
               << " is in the folder where the window keeps its game ("
-              << quoteOutsidePath(shownPath(pathFromUtf8(keptFolder))) << "); give a name elsewhere\n";
+              << quoteOutsidePath(shownPath(pathFromUtf8(keptFolder)))
+              << "); give a name elsewhere\n";
     return exitStatus(ExitStatus::UsageError);
   }
   const std::string memoryPath = windowMemoryPath(folders);

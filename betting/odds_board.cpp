@@ -6,8 +6,8 @@
 #include "betting/betting_texts.h"
 #include "betting/board_layout.h"
 #include "console/colours.h"
-#include "record/combo_table.h"
 #include "frame/screen_frame.h"
+#include "record/combo_table.h"
 
 namespace kw58::betting {
 namespace {

@@ -1,10 +1,10 @@
 // The race screen: lanes, labels, the runners at the start, the money line and the summary of
 // the stakes on all fifteen pairs.
+#include "frame/screen_frame.h"
 #include "race/race.h"
 #include "race/race_layout.h"
 #include "race/race_texts.h"
 #include "record/bet_combo.h"
-#include "frame/screen_frame.h"
 
 namespace kw58::race {
 namespace {

@@ -1,8 +1,8 @@
 // The roster screen: the first drawing at a new game, plotted from the artwork and captured, and
 // the redraw before every further race, blitted from those captures.
 #include "console/colours.h"
-#include "record/combo_table.h"
 #include "frame/screen_frame.h"
+#include "record/combo_table.h"
 #include "roster/roster.h"
 #include "roster/roster_layout.h"
 #include "roster/roster_texts.h"

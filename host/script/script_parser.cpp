@@ -5,9 +5,9 @@
 #include <charconv>
 #include <cstdio>
 
+#include "console/key_tokens.h"
 #include "host/common/input_file.h"
 #include "host/common/outside_text.h"
-#include "console/key_tokens.h"
 #include "host/common/sjis.h"
 #include "host/common/utf8.h"
 #include "host/script/picture_hash.h"

@@ -120,7 +120,9 @@ function play() {
   process.on('uncaughtException', finish);
   process.on('unhandledRejection', finish);
   const module = {
-    kw58Page: page,
+    // A call the stand-in does not know (one the page has and these games need not answer)
+    // does nothing.
+    kw58Page: new Proxy(page, {get: (target, name) => target[name] ?? (() => undefined)}),
     wasmBinary: readFileSync(checkedJs.replace(/\.js$/, '.wasm')),
     print: (line) => result.errors.push(line),
     printErr: (line) => result.errors.push(line),

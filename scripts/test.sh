@@ -8,8 +8,10 @@
 # Static analysis needs only the release build's compile database and generated headers, and
 # takes nothing but CPU, while most of the tests wait on real time (a race's delays, a window
 # under Xvfb, the browser): it starts once the release build is done and runs beside everything
-# after it at the lowest priority (SCHED_IDLE), so it takes only CPU time the rest leaves
-# unused. Its report comes at the end, and its verdict counts as any other step's.
+# after it at the lowest priority (nice 19), so it takes hardly more than the CPU time the rest
+# leaves unused. (Not SCHED_IDLE: the scheduler counts a CPU that runs only such tasks as idle
+# and moves other programs' tasks onto it, which on a shared machine slows the tests instead.)
+# Its report comes at the end, and its verdict counts as any other step's.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh --test
@@ -22,7 +24,7 @@ cmake --build --preset release
 
 analysis_log=$(mktemp)
 # Its own process group (setsid), so that a step failing below ends the whole analysis with it.
-setsid --wait chrt --idle 0 nice -n 19 scripts/static-analysis.sh build/release >"$analysis_log" 2>&1 &
+setsid --wait nice -n 19 scripts/static-analysis.sh build/release >"$analysis_log" 2>&1 &
 analysis_pid=$!
 trap 'kill -- "-$analysis_pid" 2>/dev/null || true; rm -f "$analysis_log"' EXIT
 echo "== static analysis: started beside the steps below (its report comes last)"

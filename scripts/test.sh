@@ -8,10 +8,9 @@
 # Static analysis needs only the release build's compile database and generated headers, and
 # takes nothing but CPU, while most of the tests wait on real time (a race's delays, a window
 # under Xvfb, the browser): it starts once the release build is done and runs beside everything
-# after it at the lowest priority (nice 19), so it takes hardly more than the CPU time the rest
-# leaves unused. (Not SCHED_IDLE: the scheduler counts a CPU that runs only such tasks as idle
-# and moves other programs' tasks onto it, which on a shared machine slows the tests instead.)
-# Its report comes at the end, and its verdict counts as any other step's.
+# after it at the lowest priority (nice 19, its scheduling group too), so it takes hardly more
+# than the CPU time the rest leaves unused. Its report comes at the end, and its verdict counts
+# as any other step's.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh --test
@@ -24,7 +23,11 @@ cmake --build --preset release
 
 analysis_log=$(mktemp)
 # Its own process group (setsid), so that a step failing below ends the whole analysis with it.
-setsid --wait nice -n 19 scripts/static-analysis.sh build/release >"$analysis_log" 2>&1 &
+# A new session is also a new scheduling group (autogroup), which the kernel would weigh as much
+# as the whole test run whatever its nice value: the group is given nice 19 too.
+# shellcheck disable=SC2016  # expanded by the inner shell
+setsid --wait sh -c '{ echo 19 >/proc/self/autogroup; } 2>/dev/null; exec nice -n 19 "$@"' sh \
+  scripts/static-analysis.sh build/release >"$analysis_log" 2>&1 &
 analysis_pid=$!
 trap 'kill -- "-$analysis_pid" 2>/dev/null || true; rm -f "$analysis_log"' EXIT
 echo "== static analysis: started beside the steps below (its report comes last)"

@@ -37,7 +37,7 @@ Options failure(std::string message) {
 
 bool takesValue(const std::string& name) {
   return name == "--scale" || name == "--script" || name == "--out" || name == "--record" ||
-         name == "--replay";
+         name == "--replay" || name == "--lang";
 }
 
 bool isFlag(const std::string& name) {
@@ -85,6 +85,11 @@ Options parseOptions(const std::vector<std::string>& arguments) {
       if (!scale) return failure("--scale must be a whole number from 1 to 4, not '" + value + "'");
       options.window.scale = *scale;
       windowOption = true;
+    } else if (name == "--lang") {
+      const std::optional<console::Language> language = console::languageNamed(value);
+      if (!language) return failure("--lang must be en or ja, not '" + value + "'");
+      options.window.language = language;
+      options.script.language = language;
     } else if (name == "--continue") {
       options.replay.continueGame = true;
     } else if (name == "--script") {
@@ -137,17 +142,19 @@ Options parseOptions(const std::vector<std::string>& arguments) {
 }
 
 std::string usageText() {
-  return "usage: kw58 [--continue] [--square] [--scale N] [--fullscreen]\n"
-         "       kw58 --record FILE | --replay FILE [--square] [--scale N] [--fullscreen]\n"
-         "       kw58 --script FILE [--out DIR] [--stats]\n"
+  return "usage: kw58 [--continue] [--lang en|ja] [--square] [--scale N] [--fullscreen]\n"
+         "       kw58 --record FILE | --replay FILE [--lang en|ja] [window options]\n"
+         "       kw58 --script FILE [--lang en|ja] [--out DIR] [--stats]\n"
          "       kw58 -h | --help | --version\n"
          "\n"
          "Plays the slime race in a window, at 4:3 as the original monitor showed its\n"
-         "640 x 400 picture (1280 x 960 unless --scale says otherwise).\n"
+         "640 x 400 picture (1280 x 960 unless --scale says otherwise). The window options\n"
+         "are --square, --scale N and --fullscreen.\n"
          "\n"
          "  --square        square pixels: 640 x 400 scaled by whole numbers\n"
          "  --scale N       N = 1..4: a window of 640N x 480N (640N x 400N with --square)\n"
          "  --fullscreen    start in full screen\n"
+         "  --lang L        L = en or ja: the game's screens in English or in Japanese (ja)\n"
          "  --continue      continue the game the window last left unfinished\n"
          "  --record FILE   write this game to FILE as a script that replays it\n"
          "  --replay FILE   watch a recorded game in the window (Escape ends it)\n"
@@ -162,11 +169,15 @@ std::string usageText() {
          "  F12             save the picture as kw58-YYYYMMDD-HHMMSS.png in the pictures folder\n"
          "  Pause, Alt+P    pause the game, and go on again\n"
          "\n"
-         "The window keeps its size, 4:3 or square and full screen for the next start, in\n"
-         "$XDG_CONFIG_HOME/kw58/window.conf; --square, --scale and --fullscreen override it\n"
-         "(--scale N without --square means 4:3). A size too big for the desktop is reduced\n"
-         "to the largest that fits, with one line on standard error. F12's pictures go to\n"
-         "XDG_PICTURES_DIR of $XDG_CONFIG_HOME/user-dirs.dirs, else to the home folder.\n"
+         "The window keeps its size, 4:3 or square, full screen and the screens' language\n"
+         "for the next start, in $XDG_CONFIG_HOME/kw58/window.conf; --square, --scale,\n"
+         "--fullscreen and --lang override it (--scale N without --square means 4:3). A\n"
+         "size too big for the desktop is reduced to the largest that fits, with one line\n"
+         "on standard error. F12's pictures go to XDG_PICTURES_DIR of\n"
+         "$XDG_CONFIG_HOME/user-dirs.dirs, else to the home folder.\n"
+         "\n"
+         "A recording replays and continues with the screens in the language it was made\n"
+         "in, whatever --lang says.\n"
          "\n"
          "The game in progress is kept in $XDG_STATE_HOME/kw58/last.kw58 (~/.local/state\n"
          "without it) as --record writes it; closing the window leaves it there for\n"

@@ -17,7 +17,7 @@ inline constexpr int kBelowEntryRow = 24;
 
 // clang-format off
 constexpr console::KeyRow kBoardRows[] = {
-    {"up", ""}, {"down", ""}, {"p", "購入"}, {"g", "Start"}, {"q", "Quit"}};
+    {"up", ""}, {"down", ""}, {"p", "購入", "Buy"}, {"g", "Start", "Start"}, {"q", "Quit", "Quit"}};
 // clang-format on
 constexpr console::KeyTable kBoardKeys{"board", "", "", false, false, kBoardRows, {}};
 
@@ -28,11 +28,6 @@ char cursorCode(std::string_view token) {
 
 void drawCursorBox(Console& console, int top, int colour) {
   console.drawBox(kCursorLeft, top, kCursorRight, top + kCursorBoxHeight - 1, colour);
-}
-
-void showMoney(float money, Console& console) {
-  console.locate(kMoneyRow, kMoneyColumn);
-  console.printUsing(texts::kMoneyBox, money, LineEnd::Yes);
 }
 
 BetCombo& comboUnderCursor(game::Betting& betting) {
@@ -47,21 +42,23 @@ void purchaseStake(game::GameState& game, Console& console) {
     // included, blanks the row, so a refused amount leaves nothing behind.
     console.setScrollWindow(kEntryRow, kEntryRow);
     console.locate(kEntryRow, kEntryColumn);
-    console.printText(texts::kEntryRowClear, LineEnd::Yes);
-    amount = console.inputNumber(texts::kStakePrompt);
+    console.printText(texts::kEntryRowClear.in(console.language()), LineEnd::Yes);
+    amount = console.inputNumber(texts::kStakePrompt.in(console.language()));
     // Refused without a word: below 0, or more than the money held. Written so that a value
     // that compares false both ways could never be booked either.
     const bool acceptable = amount >= 0 && game.money - amount >= 0;
     if (acceptable) break;
+    console.tellRefusal(amount < 0 ? console::EntryRefusal::BelowZero
+                                   : console::EntryRefusal::MoreThanMoney);
   }
   comboUnderCursor(game.betting).stake = amount;
   game.money = game.money - amount;
   console.tellMoney(game.money);
   console.setScrollWindow();
   console.locate(pair + kPairRowOffset, kStakeColumn);
-  console.printUsing(texts::kStakeField, amount, LineEnd::Yes);
+  console.printUsing(texts::kStakeField.in(console.language()), amount, LineEnd::Yes);
   console.locate(kBelowEntryRow, kEntryColumn);
-  console.printText(texts::kRow24Clear, LineEnd::Yes);
+  console.printText(texts::kRow24Clear.in(console.language()), LineEnd::Yes);
 }
 
 }  // namespace
@@ -104,7 +101,7 @@ game::FlowState runBetting(game::GameState& game, Console& console) {
       if (comboUnderCursor(game.betting).stake != 0) continue;
       purchaseStake(game, console);
     }
-    showMoney(game.money, console);
+    showMoneyBox(console, game.money);
   }
 }
 

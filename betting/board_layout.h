@@ -3,6 +3,7 @@
 #pragma once
 
 #include "console/colours.h"
+#include "console/console.h"
 
 namespace kw58::betting {
 
@@ -27,6 +28,10 @@ inline constexpr int kEraseColour = console::kBlack;  // the pair panel's
 // The money box line, written by the board and again on every pass of the betting loop.
 inline constexpr int kMoneyRow = 3;
 inline constexpr int kMoneyColumn = 55;
+
+// Writes the money box line; a purchase makes the figure narrower, and none of the wider one
+// before it stays (odds_board.cpp).
+void showMoneyBox(console::Console& console, float money);
 
 inline constexpr int kTextWhite = console::kWhite;
 

@@ -64,7 +64,7 @@ void drawPairs(game::GameState& game, Console& console) {
   console.fillBox(220, 10, 600, 310, kPanelColour);
   console.drawBox(219, 9, 601, 311, kFrameColour);
   console.locate(kHeadingRow, kHelpColumn);
-  console.printText(texts::kOddsHeading, LineEnd::Yes);
+  console.printText(texts::kOddsHeading.in(console.language()), LineEnd::Yes);
   for (int c = 1; c <= kComboCount; ++c) {
     const float odds = console::floor(console.randomUnit() * kOddsSpan + kOddsBase);
     BetCombo& combo = game.betting.combos[c];
@@ -78,18 +78,24 @@ void drawPairs(game::GameState& game, Console& console) {
 
 void drawHelpAndBoxes(const game::GameState& game, Console& console) {
   console.locate(kCursorHelpRow, kHelpColumn);
-  console.printText(texts::kCursorHelp, LineEnd::Yes);
+  console.printText(texts::kCursorHelp.in(console.language()), LineEnd::Yes);
   // The frame around text row 23, where stakes are typed.
   console.fillBox(251, 352, 559, 369, kPanelColour);
   console.drawBox(250, 351, 560, 370, kEntryFrameColour);
   console.locate(kKeyHelpRow, kHelpColumn);
-  console.printText(texts::kKeyHelp, LineEnd::Yes);
+  console.printText(texts::kKeyHelp.in(console.language()), LineEnd::Yes);
   console.drawBox(420, 30, 587, 50, kMoneyBoxColour);
-  console.locate(kMoneyRow, kMoneyColumn);
-  console.printUsing(texts::kMoneyBox, game.money, LineEnd::Yes);
+  showMoneyBox(console, game.money);
 }
 
 }  // namespace
+
+void showMoneyBox(Console& console, float money) {
+  console.locate(kMoneyRow, kMoneyColumn);
+  // A figure wider than its field runs on past it ("%" and the digits, or a power of ten);
+  // written plainly, the 0 left after staking a balance of %25768159232 would read 09232.
+  console.printUsingInPlace(texts::kMoneyBox.in(console.language()), money, LineEnd::Yes);
+}
 
 game::FlowState showOddsBoard(game::GameState& game, Console& console) {
   console.setTextColor(kTextWhite);

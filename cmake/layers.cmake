@@ -14,7 +14,7 @@ set(KW58_LAYER_console_FILES
   console/entry_line.cpp console/entry_line.h console/entry_parser.cpp console/entry_parser.h
   console/font.cpp console/font.h console/font_data.h console/full_width_forms.h console/host.h
   console/key_queue.h console/key_table.cpp console/key_table.h console/key_tokens.cpp
-  console/key_tokens.h console/keyboard.cpp console/limits.cpp console/limits.h
+  console/key_tokens.h console/keyboard.cpp console/language.h console/limits.cpp console/limits.h
   console/line_entry.cpp console/line_entry_texts.txt console/number_format.cpp console/random.cpp
   console/screen_model.h console/shift_jis.h console/text_writer.cpp)
 
@@ -52,8 +52,9 @@ set(KW58_LAYER_host_common_FILES
   host/common/page_json.h host/common/picture_layout.cpp host/common/picture_layout.h
   host/common/screenshot_name.cpp host/common/screenshot_name.h host/common/sjis.cpp
   host/common/sjis.h host/common/sjis_code.h host/common/sjis_pair_inverse.cpp
-  host/common/sjis_table.cpp host/common/sjis_table.h host/common/typed_text.cpp
-  host/common/typed_text.h host/common/utf8.cpp host/common/utf8.h)
+  host/common/sjis_table.cpp host/common/sjis_table.h host/common/text_layer.cpp
+  host/common/text_layer.h host/common/typed_text.cpp host/common/typed_text.h
+  host/common/utf8.cpp host/common/utf8.h)
 
 # What only the native hosts share (iconv, files, libpng snapshots).
 set(KW58_HOST_COMMON_NATIVE_FILES
@@ -69,6 +70,7 @@ set(KW58_LAYER_host_script_FILES
   host/script/headless_host.cpp host/script/headless_host.h host/script/kept_game.cpp
   host/script/kept_game.h host/script/picture_hash.cpp host/script/picture_hash.h
   host/script/recorder.cpp host/script/recorder.h host/script/recording_host.cpp
+  host/script/recording_language.cpp host/script/recording_language.h
   host/script/recording_host.h host/script/replay_host.cpp host/script/replay_host.h
   host/script/script_command.h host/script/script_parser.cpp host/script/script_runner.cpp
   host/script/script_runner.h host/script/script_source.cpp host/script/script_source.h)

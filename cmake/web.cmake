@@ -57,6 +57,7 @@ configure_file(app/version.h.in "${KW58_GENERATED_DIR}/include/app/version.h" @O
 kw58_layer_library(kw58_web host_web USES kw58_script)
 
 set(KW58_PAGE_DIR "${CMAKE_BINARY_DIR}/page")
+set(KW58_GAME_DIR "${CMAKE_BINARY_DIR}/game")
 add_executable(kw58_web_game app/web_main.cpp)
 target_include_directories(kw58_web_game PRIVATE "${KW58_GENERATED_DIR}/include")
 target_link_libraries(kw58_web_game PRIVATE kw58_web kw58_game kw58_warnings)
@@ -87,7 +88,7 @@ set(KW58_WEB_GAME_LINK_OPTIONS
   # web.asyncify_list plays games on the checked twin below, which traps when it does.
   "-sASYNCIFY_REMOVE=@${CMAKE_SOURCE_DIR}/cmake/web_asyncify_remove.txt")
 set_target_properties(kw58_web_game PROPERTIES
-  OUTPUT_NAME kw58-game SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY "${KW58_PAGE_DIR}")
+  OUTPUT_NAME kw58-game SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY "${KW58_GAME_DIR}")
 target_link_options(kw58_web_game PRIVATE ${KW58_WEB_GAME_LINK_OPTIONS} -sENVIRONMENT=web)
 set_property(TARGET kw58_web_game APPEND PROPERTY LINK_DEPENDS
              "${CMAKE_SOURCE_DIR}/cmake/web_asyncify_remove.txt")
@@ -107,30 +108,45 @@ target_link_options(kw58_web_game_checked PRIVATE ${KW58_WEB_GAME_LINK_OPTIONS}
 set_property(TARGET kw58_web_game_checked APPEND PROPERTY LINK_DEPENDS
              "${CMAKE_SOURCE_DIR}/cmake/web_asyncify_remove.txt")
 
-# The page's own files. Its scripts and style sheet go out minified (a third of their gzip size is
-# comments and spaces); the names they export and the properties they share with the game stay.
+# The page's own files. Its modules go out as one script (main.js and what it imports, bundled
+# and minified: each file on its own packed a quarter worse and cost a request), its style sheet
+# minified (a third of their gzip size is comments and spaces); the names the page shares with
+# the game stay. The game's script is minified once more inside a function of its own.
 find_program(KW58_ESBUILD esbuild REQUIRED)
-file(GLOB KW58_PAGE_FILES CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/host/web/page/*")
-set(KW58_PAGE_OUTPUTS "")
-foreach(page_file IN LISTS KW58_PAGE_FILES)
-  get_filename_component(page_name "${page_file}" NAME)
-  set(page_output "${KW58_PAGE_DIR}/${page_name}")
-  if(page_name MATCHES "\\.(js|css)$")
-    add_custom_command(
-      OUTPUT "${page_output}"
-      COMMAND "${KW58_ESBUILD}" --minify --log-level=warning "${page_file}" "--outfile=${page_output}"
-      DEPENDS "${page_file}"
-      COMMENT "Minifying ${page_name}"
-      VERBATIM)
-  else()
-    add_custom_command(
-      OUTPUT "${page_output}"
-      COMMAND ${CMAKE_COMMAND} -E copy "${page_file}" "${page_output}"
-      DEPENDS "${page_file}"
-      VERBATIM)
-  endif()
-  list(APPEND KW58_PAGE_OUTPUTS "${page_output}")
+set(page_source "${CMAKE_SOURCE_DIR}/host/web/page")
+file(GLOB KW58_PAGE_SCRIPTS CONFIGURE_DEPENDS "${page_source}/*.js")
+add_custom_command(
+  OUTPUT "${KW58_PAGE_DIR}/main.js"
+  COMMAND "${KW58_ESBUILD}" --bundle --format=iife --minify --log-level=warning
+          "${page_source}/main.js" "--outfile=${KW58_PAGE_DIR}/main.js"
+  DEPENDS ${KW58_PAGE_SCRIPTS}
+  COMMENT "Bundling the page's scripts into main.js"
+  VERBATIM)
+add_custom_command(
+  OUTPUT "${KW58_PAGE_DIR}/page.css"
+  COMMAND "${KW58_ESBUILD}" --minify --log-level=warning "${page_source}/page.css"
+          "--outfile=${KW58_PAGE_DIR}/page.css"
+  DEPENDS "${page_source}/page.css"
+  COMMENT "Minifying page.css"
+  VERBATIM)
+set(KW58_PAGE_OUTPUTS "${KW58_PAGE_DIR}/main.js" "${KW58_PAGE_DIR}/page.css")
+foreach(page_name index.html kw58.webmanifest)
+  add_custom_command(
+    OUTPUT "${KW58_PAGE_DIR}/${page_name}"
+    COMMAND ${CMAKE_COMMAND} -E copy "${page_source}/${page_name}" "${KW58_PAGE_DIR}/${page_name}"
+    DEPENDS "${page_source}/${page_name}"
+    VERBATIM)
+  list(APPEND KW58_PAGE_OUTPUTS "${KW58_PAGE_DIR}/${page_name}")
 endforeach()
+add_custom_command(
+  OUTPUT "${KW58_PAGE_DIR}/kw58-game.js" "${KW58_PAGE_DIR}/kw58-game.wasm"
+  COMMAND node "${CMAKE_SOURCE_DIR}/scripts/minify_game_script.mjs" "${KW58_ESBUILD}"
+          "${KW58_GAME_DIR}/kw58-game.js" "${KW58_PAGE_DIR}/kw58-game.js"
+  COMMAND ${CMAKE_COMMAND} -E copy "${KW58_GAME_DIR}/kw58-game.wasm" "${KW58_PAGE_DIR}/kw58-game.wasm"
+  DEPENDS kw58_web_game "${CMAKE_SOURCE_DIR}/scripts/minify_game_script.mjs"
+  COMMENT "Minifying the game's script"
+  VERBATIM)
+list(APPEND KW58_PAGE_OUTPUTS "${KW58_PAGE_DIR}/kw58-game.js" "${KW58_PAGE_DIR}/kw58-game.wasm")
 add_custom_target(kw58_page_files ALL DEPENDS ${KW58_PAGE_OUTPUTS})
 
 # The installed page's icons (its manifest names them): slime NO.8 as the desktop icons show it,
@@ -153,8 +169,8 @@ add_custom_target(kw58_page_icons ALL DEPENDS ${KW58_PAGE_ICONS})
 # version, fetched whole.
 add_custom_target(kw58_page_service_worker ALL
   COMMAND node "${CMAKE_SOURCE_DIR}/scripts/write_service_worker.mjs" "${KW58_PAGE_DIR}"
-          "${CMAKE_SOURCE_DIR}/host/web/page" "${CMAKE_SOURCE_DIR}/host/web/sw_template.js"
-  DEPENDS kw58_web_game kw58_page_icons kw58_page_files
+          "${CMAKE_SOURCE_DIR}/host/web/sw_template.js"
+  DEPENDS kw58_page_icons kw58_page_files
   COMMENT "Writing the page's service worker"
   VERBATIM)
 

@@ -18,7 +18,7 @@ constexpr std::uint8_t kBlankColour = 7;
 
 }  // namespace
 
-Console::Console(Host& host) : host_(host) {}
+Console::Console(Host& host, Language language) : host_(host), language_(language) {}
 
 void Console::initScreen() {
   screen_.pixels.fill(0);

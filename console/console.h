@@ -3,6 +3,8 @@
 // the model and feeds it keys and time.
 #pragma once
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -13,6 +15,7 @@
 #include "console/captured_block.h"
 #include "console/host.h"
 #include "console/key_queue.h"
+#include "console/language.h"
 #include "console/screen_model.h"
 
 namespace kw58::console {
@@ -70,13 +73,33 @@ inline constexpr std::size_t kEntryLineLimit = 255;
 // The two number forms (pure: they write nothing).
 std::string formatNumber(float value);
 std::string formatUsing(std::string_view format, float value);
+// A field of "#" marks ("########") holds a figure in as many cells. A figure too wide for it
+// takes the overflow mark "%" and up to kFieldSpill digits more; wider still, the mark, a sign
+// slot and the field's digits less one times a power of ten, whose exponent ("E+38": a float's
+// has two digits at most) takes kExponentCells.
+inline constexpr char kFieldMark = '#';
+inline constexpr std::size_t kFieldSpill = 4;
+inline constexpr std::size_t kExponentCells = 4;
+
+// The most cells formatUsing(format, v) takes for any v, for a format with one field: its
+// literal text (one cell a byte in Shift-JIS, which has no "#" for a second byte) and the
+// field's widest form. Folded to a constant where the format is one.
+constexpr std::size_t widestUsing(std::string_view format) {
+  const std::size_t first = format.find(kFieldMark);
+  const std::size_t end = std::min(format.find_first_not_of(kFieldMark, first), format.size());
+  const std::size_t width = end - first;
+  const std::size_t kept = width > 1 ? width - 1 : 1;
+  return format.size() - width + std::max(1 + width + kFieldSpill, 2 + kept + kExponentCells);
+}
 
 // The greatest whole number not above x.
 float floor(float x);
 
 class Console {
  public:
-  explicit Console(Host& host);
+  // `language` is the game's screens' for the whole run: every screen writes its texts in it,
+  // and so does line entry its messages.
+  explicit Console(Host& host, Language language = Language::Japanese);
 
   // Lifecycle and screen.
   void initScreen();
@@ -90,6 +113,10 @@ class Console {
   void printText(std::string_view text, LineEnd lineEnd);
   void printNumber(float value, LineEnd lineEnd);
   void printUsing(std::string_view format, float value, LineEnd lineEnd);
+  // printUsing over a figure of the same format written at the same place before: the cells
+  // up to the format's widest text are written blank after the figure, so no digit of a wider
+  // old figure stays. One write per cell, so writing the same figure again changes nothing.
+  void printUsingInPlace(std::string_view format, float value, LineEnd lineEnd);
   void printSpaces(int n);
   void setScrollWindow(int top, int bottom);
   void setScrollWindow();
@@ -112,8 +139,13 @@ class Console {
   float randomUnit();
   void reseedFromClock();
   void busyDelay(double n);
+  // Shows the picture as it stands for about `length` (Host::holdPicture): a stage of a drawing
+  // the player watches build up. Not a delay: it changes no count and nothing the game sees.
+  void holdPicture(HoldTime length) { host_.holdPicture(screen_, keys_, length); }
   // The game's money is `money` now; the host hears of it when it differs from the last told.
   void tellMoney(double money);
+  // The line just entered is refused for `why`; the entry asks again.
+  void tellRefusal(EntryRefusal why) { host_.entryRefused(why); }
 
   // For hosts and tests.
   const ScreenModel& screen() const { return screen_; }
@@ -121,6 +153,7 @@ class Console {
   std::uint32_t seed() const { return seed_; }
   void setSeed(std::uint32_t seed) { seed_ = seed & 0xFFFFFF; }
   bool isOpen() const { return open_; }
+  Language language() const { return language_; }
 
  private:
   // Text writing, shared by every print operation and by line entry.
@@ -144,6 +177,7 @@ class Console {
   std::string readEntryLine();
 
   Host& host_;
+  Language language_;
   ScreenModel screen_;
   KeyQueue keys_;
   ConsoleStats stats_;

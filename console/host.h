@@ -3,6 +3,7 @@
 // screen. The SDL window and the headless scripted host both implement it.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 
 #include "console/key_queue.h"
@@ -32,6 +33,10 @@ struct KeyRequest {
   const KeyTable* keys = nullptr;
 };
 
+// How long a host holds a picture (Host::holdPicture), in whole milliseconds. Its count is an
+// int: the browser build passes a 64-bit argument of a virtual call through a stub of its own.
+using HoldTime = std::chrono::duration<int, std::milli>;
+
 // How the game ended when it closes the console itself: after the game-over screen, or any
 // other way (Q on the title, a break during line entry).
 enum class GameEnd { Quit, GameOver };
@@ -43,6 +48,10 @@ enum class GameEnd { Quit, GameOver };
 struct ProgramExit {
   int status = 0;
 };
+
+// Why an entered line was not taken: no number at all, a number too large to hold, or a number
+// the screen refuses (below 0, more than the money held).
+enum class EntryRefusal { NotANumber, TooLarge, BelowZero, MoreThanMoney };
 
 class Host {
  public:
@@ -70,10 +79,25 @@ class Host {
   // on a change; a host that offers no keys of its own ignores it.
   virtual void keysChanged(const KeyTable* keys) { static_cast<void>(keys); }
 
+  // The picture is one stage of a drawing the player is meant to watch grow (a new game's
+  // roster, frame by frame): a host with a window shows it as it stands and holds it there for
+  // `length` of its clock (standing still while paused), keys typed meanwhile going into the
+  // queue as during a delay. It is no delay of the game's: the console counts none, and a host
+  // that shows nothing, or takes no time (headless, catching a kept game up), ignores it.
+  virtual void holdPicture(const ScreenModel& screen, KeyQueue& keys, HoldTime length) {
+    static_cast<void>(screen);
+    static_cast<void>(keys);
+    static_cast<void>(length);
+  }
+
   // The money the player holds is now `money` (told on a change only, the first time when a
   // game gives its starting money): the page offers to continue a kept game with it. A host
   // that has no use for it ignores it.
   virtual void moneyChanged(double money) { static_cast<void>(money); }
+
+  // Line entry refused what the player typed, for `why`: the screen itself says nothing of it,
+  // the page says why in its own words. A host without words of its own ignores it.
+  virtual void entryRefused(EntryRefusal why) { static_cast<void>(why); }
 };
 
 // The test of "waiting for a key": two requests in a row with the queue empty and no activity

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "console/key_queue.h"
+#include "console/language.h"
 
 namespace kw58::console {
 
@@ -15,6 +16,11 @@ namespace kw58::console {
 struct KeyRow {
   std::string_view token;
   std::string_view word;
+  std::string_view english = {};  // the word on the English screens
+
+  constexpr std::string_view wordIn(Language language) const {
+    return language == Language::English ? english : word;
+  }
 };
 
 struct KeyTable {

@@ -53,15 +53,17 @@ float Console::inputNumber(std::string_view prompt) {
     lineEnd();
     const ParsedEntry parsed = parseEntry(line);
     if (parsed.outcome == ParsedEntry::Outcome::Number) return parsed.value;
+    tellRefusal(parsed.outcome == ParsedEntry::Outcome::Overflow ? EntryRefusal::TooLarge
+                                                                 : EntryRefusal::NotANumber);
     // Kept: In a window taller than one row each entry message has a blank row above it
     // Each message has a line end of its own before it, after the entry's line end; the
     // purchase's one-row window blanks everything anyway.
     if (parsed.outcome == ParsedEntry::Outcome::Overflow) {
       lineEnd();
-      printText(kOverflowMessage, LineEnd::Yes);
+      printText(kOverflowMessage.in(language_), LineEnd::Yes);
     }
     lineEnd();
-    printText(kRetryMessage, LineEnd::Yes);
+    printText(kRetryMessage.in(language_), LineEnd::Yes);
   }
 }
 
@@ -125,7 +127,7 @@ std::string Console::readEntryLine() {
         // it is still there when the console closes, also in a one-row window.
         showCursor(false);
         lineEnd();
-        printText(kBreakMessage, LineEnd::No);
+        printText(kBreakMessage.in(language_), LineEnd::No);
         closeConsole();
         throw ProgramExit{0};
       case KeyKind::Ignored:

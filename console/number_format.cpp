@@ -21,8 +21,6 @@ constexpr int kExpansionDigits = 16;  // digits of the double taken before round
 constexpr int kStandardDigits = 7;    // significant digits of the standard form
 constexpr int kStandardMaxPoint = 7;  // largest decimal exponent shown without "E"
 constexpr int kStandardMinFraction = -7;
-constexpr int kFieldSpill = 4;  // digits a field may overflow by before "E" takes over
-constexpr char kFieldMark = '#';
 constexpr char kOverflowMark = '%';
 
 // |v| = 0.digits x 10^point; digits has no leading zero (zero is "0" with point 1).
@@ -116,7 +114,7 @@ std::string field(float value, int width) {
   if (needed <= width) {
     return std::string(static_cast<std::size_t>(width - needed), ' ') + sign + digits;
   }
-  if (needed <= width + kFieldSpill) return kOverflowMark + sign + digits;
+  if (needed <= width + static_cast<int>(kFieldSpill)) return kOverflowMark + sign + digits;
   // Too wide even for the spill: the field's worth of digits as a whole number times a power
   // of ten. A one-position field still shows one digit.
   const int keep = width > 1 ? width - 1 : 1;

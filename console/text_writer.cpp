@@ -29,6 +29,14 @@ void Console::printUsing(std::string_view format, float value, LineEnd end) {
   printText(formatUsing(format, value), end);
 }
 
+void Console::printUsingInPlace(std::string_view format, float value, LineEnd end) {
+  // A field is written on one row: the cursor stands after the figure.
+  const int start = screen_.cursorColumn;
+  printUsing(format, value, LineEnd::No);
+  printSpaces(start + static_cast<int>(widestUsing(format)) - screen_.cursorColumn);
+  if (end == LineEnd::Yes) lineEnd();
+}
+
 void Console::printSpaces(int n) {
   if (n < 0) return;
   printText(std::string(static_cast<std::size_t>(n % kSpacesModulus), ' '), LineEnd::No);

@@ -1,10 +1,11 @@
 #!/bin/sh
-# Plays docs/screenshots.script through the real program and checks that every screen of the
-# README was reached, by a text that only that screen shows.
-#   docs/screenshots.sh KW58 [DIR]       check, then copy the pictures into DIR
+# Plays docs/screenshots.script through the real program, with the screens in Japanese and in
+# English (--lang en), and checks that every screen of the README was reached, by a text that
+# only that screen shows. The English pictures go into DIR/en.
+#   docs/screenshots.sh KW58 [DIR]       check, then copy the pictures into DIR and DIR/en
 #   docs/screenshots.sh KW58 --compare DIR
-#                                        check, then fail unless DIR holds exactly these
-#                                        pictures, byte for byte
+#                                        check, then fail unless DIR and DIR/en hold exactly
+#                                        these pictures, byte for byte
 # Without DIR it only checks. To refresh the README's pictures after a change to the screens:
 #   docs/screenshots.sh build/release/kw58 docs/screenshots
 set -u
@@ -32,14 +33,20 @@ script="$here/screenshots.script"
 work=$(mktemp -d "${TMPDIR:-/tmp}/kw58-screenshots.XXXXXX") || exit 1
 trap 'rm -rf "$work"' EXIT
 
-"$kw58" --script "$script" --out "$work" 2>"$work/stderr.log"
-status=$?
+mkdir -p "$work/en"
 failed=0
-if [ "$status" -ne 0 ]; then
-  echo "kw58 ended with status $status, expected 0 (the game over and a key); standard error:" >&2
-  cat "$work/stderr.log" >&2
-  failed=1
-fi
+for lang in ja en; do
+  out=$work
+  [ "$lang" = en ] && out=$work/en
+  "$kw58" --script "$script" --lang "$lang" --out "$out" 2>"$out/stderr.log"
+  status=$?
+  if [ "$status" -ne 0 ]; then
+    echo "kw58 --lang $lang ended with status $status, expected 0 (the game over and a key);" \
+         "standard error:" >&2
+    cat "$out/stderr.log" >&2
+    failed=1
+  fi
+done
 
 # Each picture and a text on it that shows the screen was reached. "race" must be a race still
 # running: lanes drawn, no key prompt of the finish yet.
@@ -83,39 +90,67 @@ expect result "払戻金      2000"
 expect result "G:Start  R:Reset"
 expect game_over "Game  Over."
 
+expect en/title "《Settings》 1:Speed  2:Colour G:Start"
+expect en/speed "《Speed》    1:Faster 2:Slower 3:Colour   4:Back"
+expect en/colour "《Colour》Blue  1  ←    →  2     3:Back"
+expect en/roster " NO.0         Slime Shinbori"
+expect en/roster "1  Bk = NO."
+expect en/brackets "I'm Numoro."
+expect en/brackets "4  Bk = NO."
+expect en/buying "Stake    = 250"
+expect en/board "1 - 5         8           250"
+expect en/board "Money  =     4750"
+expect en/race "6 Bk"
+refuse en/race "Push Any Key"
+refuse en/race "1  pl"
+expect en/result "Pair   1 - 5     Dividend  800"
+expect en/result "Payout      2000"
+expect en/result "G:Start  R:Reset"
+expect en/game_over "No money, no game, you know."
+
 if [ "$failed" -ne 0 ]; then
   exit 1
 fi
 
+# write_pictures FROM TO, compare_pictures FROM TO: the pictures of one language.
+write_pictures() {
+  mkdir -p "$2" || exit 1
+  for name in $pictures; do
+    cp "$1/$name.png" "$2/$name.png" || exit 1
+  done
+  echo "wrote $(echo "$pictures" | wc -w) pictures to $2"
+}
+compare_pictures() {
+  for name in $pictures; do
+    if [ ! -f "$2/$name.png" ]; then
+      echo "$2/$name.png is missing; refresh with: $0 KW58 $target" >&2
+      failed=1
+    elif ! cmp -s "$1/$name.png" "$2/$name.png"; then
+      echo "$2/$name.png differs from the screen the game draws now;" \
+           "refresh with: $0 KW58 $target (and look at the pictures)" >&2
+      failed=1
+    fi
+  done
+  for committed in "$2"/*.png; do
+    [ -e "$committed" ] || continue
+    name=$(basename "$committed" .png)
+    case " $pictures " in
+      *" $name "*) ;;
+      *) echo "$committed is no longer made by $script; remove it" >&2
+         failed=1 ;;
+    esac
+  done
+  [ "$failed" -eq 0 ] && echo "all $(echo "$pictures" | wc -w) pictures match $2"
+}
+
 case $mode in
   write)
-    mkdir -p "$target" || exit 1
-    for name in $pictures; do
-      cp "$work/$name.png" "$target/$name.png" || exit 1
-    done
-    echo "wrote $(echo $pictures | wc -w) pictures to $target"
+    write_pictures "$work" "$target"
+    write_pictures "$work/en" "$target/en"
     ;;
   compare)
-    for name in $pictures; do
-      if [ ! -f "$target/$name.png" ]; then
-        echo "$target/$name.png is missing; refresh with: $0 KW58 $target" >&2
-        failed=1
-      elif ! cmp -s "$work/$name.png" "$target/$name.png"; then
-        echo "$target/$name.png differs from the screen the game draws now;" \
-             "refresh with: $0 KW58 $target (and look at the pictures)" >&2
-        failed=1
-      fi
-    done
-    for committed in "$target"/*.png; do
-      [ -e "$committed" ] || continue
-      name=$(basename "$committed" .png)
-      case " $pictures " in
-        *" $name "*) ;;
-        *) echo "$committed is no longer made by $script; remove it" >&2
-           failed=1 ;;
-      esac
-    done
-    [ "$failed" -eq 0 ] && echo "all $(echo $pictures | wc -w) pictures match $target"
+    compare_pictures "$work" "$target"
+    compare_pictures "$work/en" "$target/en"
     ;;
   *)
     echo "all screens reached"

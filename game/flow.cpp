@@ -119,11 +119,11 @@ FlowState showGameOver(GameState& game, console::Console& console) {
       rosterPicture.empty() ? game.demo.demoFrameB : rosterPicture;
   console.xorBlit(kGameOverPictureX, kGameOverPictureY, picture);
   console.locate(10, kGameOverColumn);
-  console.printText(kGameOverMessage, LineEnd::Yes);
+  console.printText(kGameOverMessage.in(console.language()), LineEnd::Yes);
   console.locate(12, kGameOverColumn);
-  console.printText(kGameOverLine, LineEnd::Yes);
+  console.printText(kGameOverLine.in(console.language()), LineEnd::Yes);
   console.locate(14, kGameOverColumn);
-  console.printText(kPushAnyKeyLine, LineEnd::Yes);
+  console.printText(kPushAnyKeyLine.in(console.language()), LineEnd::Yes);
   do {
     game.lastKey = console.pollKey(kGameOverKeys);
   } while (kGameOverKeys.rowOf(game.lastKey) == nullptr);

@@ -46,7 +46,7 @@ void stepRunner(game::GameState& game, Console& console, int bracket) {
     game.race.nextRank = game.race.nextRank + 1;
     console.locate(laneTextRow(bracket), kRankColumn);
     console.printNumber(runner.rank, LineEnd::No);
-    console.printText(texts::kRankSuffix, LineEnd::Yes);
+    console.printText(texts::kRankSuffix.in(console.language()), LineEnd::Yes);
   }
 }
 

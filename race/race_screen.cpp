@@ -64,7 +64,8 @@ void drawLanes(game::GameState& game, Console& console) {
   }
   for (int b = 1; b <= kRunnerCount; ++b) {
     console.locate(laneTextRow(b), kLabelColumn);
-    console.printText(texts::kLaneLabels[static_cast<std::size_t>(b - 1)], LineEnd::Yes);
+    console.printText(texts::kLaneLabels.in(console.language())[static_cast<std::size_t>(b - 1)],
+                      LineEnd::Yes);
   }
   for (int b = 1; b <= kRunnerCount; ++b) {
     Runner& runner = game.race.runners[b];
@@ -82,8 +83,11 @@ void drawBetSummary(const game::Betting& betting, Console& console) {
     for (int i = 0; i < kPairsPerColumn; ++i) {
       const betting::BetCombo& combo = betting.combos[column.firstPair + i];
       console.locate(kSummaryFirstRow + i, column.column);
+      // Kept: A stake too wide for its field runs into the next pair's label
+      // The field shows it with its overflow mark, "1 - 4%566899507202 - 5": the next column's
+      // label, written later, covers the end of it.
       console.printText(combo.label, LineEnd::No);
-      console.printUsing(texts::kStakeField, combo.stake, LineEnd::Yes);
+      console.printUsing(texts::kStakeField.in(console.language()), combo.stake, LineEnd::Yes);
     }
   }
   console.setTextColor(kTextWhite);
@@ -100,7 +104,7 @@ void drawRaceScreen(game::GameState& game, Console& console) {
   // The money line goes in before its box is filled; the text layer lies over the graphics, so
   // it stays visible.
   console.locate(kMoneyRow, kMoneyColumn);
-  console.printUsing(texts::kMoneyLine, game.money, LineEnd::Yes);
+  console.printUsing(texts::kMoneyLine.in(console.language()), game.money, LineEnd::Yes);
   drawFramedBox(console, kMenuBox);
   drawFramedBox(console, kPromptBox);
   drawFramedBox(console, kSummaryBox);

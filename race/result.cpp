@@ -17,11 +17,12 @@ inline constexpr int kPromptRow = 23;
 inline constexpr int kMenuRow = 21;
 inline constexpr int kMenuColumn = 5;
 
-// Rows 19..23 are blanked from column 1: the money line, the bet summary and the prompt go,
-// the boxes, lanes, runners and ranks stay.
+// Rows 19..23 are blanked from column 1 to the last: the money line, the bet summary and the
+// prompt go, the boxes, lanes, runners and ranks stay. The summary's last column reaches
+// column 79 with a stake as wide as % 1247179E+07, so a blank of 77 columns would leave its
+// last two digits beside the result.
 inline constexpr int kFirstBlankRow = 19;
 inline constexpr int kLastBlankRow = 23;
-inline constexpr int kBlankWidth = 77;
 
 inline constexpr int kResultColumn = 35;
 inline constexpr int kPairRow = 20;
@@ -31,7 +32,8 @@ inline constexpr float kDividendStake = 100;  // the dividend shows what 100 wou
 
 constexpr console::KeyRow kAnyKeyRows[] = {{"space", ""}};
 constexpr console::KeyTable kAnyKeys{"result", "any-key", "", true, false, kAnyKeyRows, {}};
-constexpr console::KeyRow kChoiceRows[] = {{"g", "Start"}, {"r", "Reset"}, {"q", "Quit"}};
+constexpr console::KeyRow kChoiceRows[] = {
+    {"g", "Start", "Start"}, {"r", "Reset", "Reset"}, {"q", "Quit", "Quit"}};
 constexpr console::KeyTable kChoiceKeys{"result", "choice", "", false, false, kChoiceRows, {}};
 
 // Kept: The key that ends "Push Any Key" is used up there
@@ -41,21 +43,22 @@ void waitForAnyKey(game::GameState& game, Console& console) {
     console.setTextColor(kPromptColour);
     game.lastKey = console.pollKey(kAnyKeys);
     console.locate(kPromptRow, kMenuColumn);
-    console.printText(texts::kPushAnyKey, LineEnd::Yes);
+    console.printText(texts::kPushAnyKey.in(console.language()), LineEnd::Yes);
   } while (kAnyKeys.rowOf(game.lastKey) == nullptr);
 }
 
 void showResultLines(const game::GameState& game, const betting::BetCombo& winner,
                      Console& console) {
   console.locate(kPairRow, kResultColumn);
-  console.printText(texts::kPairLead, LineEnd::No);
+  console.printText(texts::kPairLead.in(console.language()), LineEnd::No);
   console.printText(winner.label, LineEnd::No);
-  console.printText(texts::kDividend, LineEnd::No);
+  console.printText(texts::kDividend.in(console.language()), LineEnd::No);
   console.printNumber(winner.odds * kDividendStake, LineEnd::Yes);
   console.locate(kPayoutRow, kResultColumn);
-  console.printUsing(texts::kPayoutLine, winner.odds * winner.stake, LineEnd::Yes);
+  console.printUsing(texts::kPayoutLine.in(console.language()), winner.odds * winner.stake,
+                     LineEnd::Yes);
   console.locate(kMoneyRow, kResultColumn);
-  console.printUsing(texts::kResultMoney, game.money, LineEnd::Yes);
+  console.printUsing(texts::kResultMoney.in(console.language()), game.money, LineEnd::Yes);
 }
 
 }  // namespace
@@ -77,21 +80,26 @@ game::FlowState showResult(game::GameState& game, Console& console) {
   console.setTextColor(kTextWhite);
   for (int row = kFirstBlankRow; row <= kLastBlankRow; ++row) {
     console.locate(row, 1);
-    console.printSpaces(kBlankWidth);
+    // printSpaces takes at most 79: the last column is one more. No line end follows, so the
+    // cursor waits at the pending wrap until the next locate.
+    console.printSpaces(console::kTextColumns - 1);
+    console.printSpaces(1);
   }
   // The odds multiply the whole stake, and that sum is all that comes back; the stakes on the
   // other pairs were taken at purchase.
   const betting::BetCombo& combo = game.betting.combos[winner];
   const float payout = combo.odds * combo.stake;
   game.money = game.money + payout;
+  // Told at once: a game left on the result is kept with the money it shows.
+  console.tellMoney(game.money);
   showResultLines(game, combo, console);
   for (;;) {
     game.lastKey = console.pollKey(kChoiceKeys);
     console.setTextColor(kPromptColour);
     console.locate(kMenuRow, kMenuColumn);
-    console.printText(texts::kMenuStart, LineEnd::Yes);
+    console.printText(texts::kMenuStart.in(console.language()), LineEnd::Yes);
     console.locate(kPromptRow, kMenuColumn);
-    console.printText(texts::kMenuQuit, LineEnd::Yes);
+    console.printText(texts::kMenuQuit.in(console.language()), LineEnd::Yes);
     // Tested in this order: G, then Q, then R.
     if (kChoiceKeys.takes(game.lastKey, "g")) return game::FlowState::NextRace;
     if (kChoiceKeys.takes(game.lastKey, "q")) return game::FlowState::Quit;

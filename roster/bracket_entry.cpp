@@ -82,7 +82,7 @@ void captureBracket(game::GameState& game, console::Console& console, int bracke
 game::FlowState enterBrackets(game::GameState& game, console::Console& console) {
   drawPanel(console);
   console.locate(kPromptRow, kPromptColumn);
-  console.printText(kBracketPrompt, console::LineEnd::Yes);
+  console.printText(kBracketPrompt.in(console.language()), console::LineEnd::Yes);
   int bracket = 1;
   for (;;) {
     game.lastKey = console.pollKey(kBracketKeys);
@@ -96,7 +96,7 @@ game::FlowState enterBrackets(game::GameState& game, console::Console& console) 
     console.locate(kBracketLineRow, kBracketNumberColumn);
     console.printNumber(static_cast<float>(bracket), console::LineEnd::Yes);
     console.locate(kBracketLineRow, kBracketTextColumn);
-    console.printText(kBracketLine, console::LineEnd::Yes);
+    console.printText(kBracketLine.in(console.language()), console::LineEnd::Yes);
     const int slime = slimeOfKey(game.lastKey);
     if (slime == 0) continue;
     captureBracket(game, console, bracket, slime);
@@ -108,7 +108,7 @@ game::FlowState waitForStart(game::GameState& game, console::Console& console) {
   for (;;) {
     game.lastKey = console.pollKey(kStartKeys);
     console.locate(kStartPromptRow, kStartPromptColumn);
-    console.printText(kStartPrompt, console::LineEnd::Yes);
+    console.printText(kStartPrompt.in(console.language()), console::LineEnd::Yes);
     if (kStartKeys.takes(game.lastKey, "g")) return game::FlowState::OddsBoard;
   }
 }

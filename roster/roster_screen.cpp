@@ -1,5 +1,7 @@
 // The roster screen: the first drawing at a new game, plotted from the artwork and captured, and
 // the redraw before every further race, blitted from those captures.
+#include <chrono>
+
 #include "console/colours.h"
 #include "frame/screen_frame.h"
 #include "record/combo_table.h"
@@ -11,8 +13,9 @@
 namespace kw58::roster {
 namespace {
 
-static_assert(kLabels.size() == kSlimeCount && kFullNames.size() == kSlimeCount &&
-              kHalfNames.size() == kSlimeCount && kComments.size() == kSlimeCount);
+static_assert(kLabels.japanese.size() == kSlimeCount && kFullNames.japanese.size() == kSlimeCount &&
+              kHalfNames.japanese.size() == kSlimeCount &&
+              kComments.japanese.size() == kSlimeCount);
 
 constexpr int kBoxColour = console::kBlack;
 
@@ -24,12 +27,18 @@ constexpr int kBoxAWidth = 25;
 constexpr int kBoxBWidth = 24;
 constexpr int kBoxHeight = 25;
 
+// The first drawing plots its twenty frames one pixel at a time, and the player watches the
+// roster build up slime by slime: each frame, and frame B with the slime's line, stays up this
+// long before the next, the whole roster in about a second whatever the speed setting. A pause
+// of the host's, not of the game: no delay is counted.
+constexpr console::HoldTime kBuildUpStep{50};
+
 void writeSlimeLine(console::Console& console, int slime) {
   const auto at = static_cast<std::size_t>(slime - 1);
   console.locate(slimeTextRow(slime), kLabelColumn);
-  console.printText(kLabels[at], console::LineEnd::Yes);
+  console.printText(kLabels.in(console.language())[at], console::LineEnd::Yes);
   console.locate(slimeTextRow(slime), kNameColumn);
-  console.printText(kFullNames[at], console::LineEnd::Yes);
+  console.printText(kFullNames.in(console.language())[at], console::LineEnd::Yes);
 }
 
 console::CapturedBlock captureSquare(console::Console& console, int x, int y) {
@@ -45,7 +54,8 @@ void loadRoster(game::GameState& game, console::Console& console) {
   }
   frame::drawScreenFrame(console);
   for (int slime = 1; slime <= kSlimeCount; ++slime) {
-    game.roster[slime].comment = std::string(kComments[static_cast<std::size_t>(slime - 1)]);
+    game.roster[slime].comment =
+        std::string(kComments.in(console.language())[static_cast<std::size_t>(slime - 1)]);
   }
   for (int slime = 1; slime <= kSlimeCount; ++slime) {
     const auto at = static_cast<std::size_t>(slime - 1);
@@ -53,15 +63,17 @@ void loadRoster(game::GameState& game, console::Console& console) {
     const int y = slimeTop(slime);
     plotFrame(console, frameAOf(slime), kFrameAX, y);
     record.frameA = captureSquare(console, kFrameAX, y);
+    console.holdPicture(kBuildUpStep);
     // Frame B is captured only after the texts are written; the text layer lies over the
     // graphics, so the capture is the same either way.
     plotFrame(console, frameBOf(slime), kFrameBX, y);
     writeSlimeLine(console, slime);
     record.number = static_cast<float>(slime);
-    record.label = std::string(kLabels[at]);
-    record.fullName = std::string(kFullNames[at]);
-    record.halfName = std::string(kHalfNames[at]);
+    record.label = std::string(kLabels.in(console.language())[at]);
+    record.fullName = std::string(kFullNames.in(console.language())[at]);
+    record.halfName = std::string(kHalfNames.in(console.language())[at]);
     record.frameB = captureSquare(console, kFrameBX, y);
+    console.holdPicture(kBuildUpStep);
   }
 }
 

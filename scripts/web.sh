@@ -48,10 +48,8 @@ case "$mode" in
   build) ;;
   dist)
     mkdir -p "$dist"
-    # The page's own files as the source has them (the build folder may keep old ones) and the
-    # game.
-    for file in host/web/page/*; do cp "$page/$(basename "$file")" "$dist/"; done
-    cp "$page/kw58-game.js" "$page/kw58-game.wasm" "$page/sw.js" "$page/kw58-192.png" "$page/kw58-512.png" "$dist/"
+    # The files the service worker names (the build folder may keep old ones) and the worker.
+    while read -r file; do cp "$page/$file" "$dist/"; done < <(node scripts/write_service_worker.mjs --list)
     echo "kw58 page written to $dist (serve it with the .wasm type application/wasm)"
     ;;
   serve)

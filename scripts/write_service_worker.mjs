@@ -1,25 +1,22 @@
 // Writes the page's service worker: DIR/sw.js from the template, naming each file the page
 // consists of with its SHA-256 and the version as the hash of them all, so that any change of
 // any file makes a new version.
-//   node scripts/write_service_worker.mjs DIR PAGE_SOURCE_DIR TEMPLATE
-// The files: those of PAGE_SOURCE_DIR (the page's own, as the source has them: DIR may keep old
-// ones), the game's script and .wasm, and the icons.
+//   node scripts/write_service_worker.mjs DIR TEMPLATE
+//   node scripts/write_service_worker.mjs --list     the page's files, one a line (sw.js last)
+// The files are those the build writes into DIR (cmake/web.cmake): the page (its scripts bundled
+// into main.js), the game's script and .wasm, and the icons. DIR may keep files of older builds;
+// they are no part of the page.
 import crypto from 'node:crypto';
 import fs from 'node:fs';
 import path from 'node:path';
 
 export const kWorker = 'sw.js';
-// The game and the icons cmake/web.cmake draws for the manifest.
-const kBuiltFiles = ['kw58-game.js', 'kw58-game.wasm', 'kw58-192.png', 'kw58-512.png'];
+export const kPageFiles = ['index.html', 'kw58-192.png', 'kw58-512.png', 'kw58-game.js',
+                           'kw58-game.wasm', 'kw58.webmanifest', 'main.js', 'page.css'];
 
-export function pageFiles(dir, sourceDir) {
-  const own = fs.readdirSync(sourceDir).filter((name) => name !== kWorker);
-  return [...new Set([...own, ...kBuiltFiles])].sort();
-}
-
-export function writeServiceWorker(dir, sourceDir, template) {
+export function writeServiceWorker(dir, template) {
   const files = {};
-  for (const name of pageFiles(dir, sourceDir)) {
+  for (const name of kPageFiles) {
     files[name] = crypto.createHash('sha256').update(fs.readFileSync(path.join(dir, name))).digest('hex');
   }
   const version = crypto.createHash('sha256')
@@ -27,16 +24,19 @@ export function writeServiceWorker(dir, sourceDir, template) {
       .digest('hex').slice(0, 16);
   const text = fs.readFileSync(template, 'utf8')
       .replace('@VERSION@', version)
-      .replace('@FILES@', JSON.stringify(files, null, 2));
+      .replace('@FILES@', JSON.stringify(files));
   fs.writeFileSync(path.join(dir, kWorker), text);
   return version;
 }
 
 if (process.argv[1] && path.resolve(process.argv[1]) === new URL(import.meta.url).pathname) {
-  const [dir, sourceDir, template] = process.argv.slice(2);
-  if (!dir || !sourceDir || !template) {
-    console.error('usage: node scripts/write_service_worker.mjs DIR PAGE_SOURCE_DIR TEMPLATE');
+  const [dir, template] = process.argv.slice(2);
+  if (dir === '--list') {
+    console.log([...kPageFiles, kWorker].join('\n'));
+  } else if (!dir || !template) {
+    console.error('usage: node scripts/write_service_worker.mjs DIR TEMPLATE | --list');
     process.exit(2);
+  } else {
+    writeServiceWorker(dir, template);
   }
-  writeServiceWorker(dir, sourceDir, template);
 }

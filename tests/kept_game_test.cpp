@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -60,11 +61,14 @@ wait
 // closed), and the screens seen kept.
 class PlayerHost : public HeadlessHost {
  public:
-  // `cutInDelay`: end the run from inside that delay (1-based), as SIGTERM mid-race does.
-  explicit PlayerHost(std::string_view player, std::uint64_t cutInDelay = 0)
+  // `cutInDelay`: end the run from inside that delay (1-based), as SIGTERM mid-race does;
+  // `cutInHold` the same inside that held picture of a drawing building up.
+  explicit PlayerHost(std::string_view player, std::uint64_t cutInDelay = 0,
+                      std::uint64_t cutInHold = 0)
       : runner_(parseScript(player, "player.script"), clockSetter(*this),
                 [](const std::string&, const console::ScreenModel&) {}),
-        cutInDelay_(cutInDelay) {
+        cutInDelay_(cutInDelay),
+        cutInHold_(cutInHold) {
     feedFrom(*this, runner_);
   }
 
@@ -94,6 +98,14 @@ class PlayerHost : public HeadlessHost {
       throw console::ProgramExit{0};
     }
   }
+  void holdPicture(const console::ScreenModel& screen, console::KeyQueue& keys,
+                   console::HoldTime length) override {
+    HeadlessHost::holdPicture(screen, keys, length);
+    if (++holds_ == cutInHold_) {
+      final_ = std::make_unique<console::ScreenModel>(screen);
+      throw console::ProgramExit{0};
+    }
+  }
 
   void keysChanged(const console::KeyTable* keys) override {
     keys_ = keys != nullptr ? keys->screen : "none";
@@ -101,6 +113,7 @@ class PlayerHost : public HeadlessHost {
   void moneyChanged(double money) override { money_.push_back(money); }
 
   int opens() const { return opens_; }
+  std::uint64_t holds() const { return holds_; }
   // The money told, in turn, and the screen of the key table told last.
   const std::vector<double>& money() const { return money_; }
   const std::string& keys() const { return keys_; }
@@ -112,6 +125,8 @@ class PlayerHost : public HeadlessHost {
  private:
   ScriptRunner runner_;
   std::uint64_t cutInDelay_;
+  std::uint64_t cutInHold_;
+  std::uint64_t holds_ = 0;
   int opens_ = 0;
   std::optional<std::uint64_t> first_;
   std::unique_ptr<console::ScreenModel> final_;
@@ -124,11 +139,13 @@ struct Recorded {
   std::string text;
   std::uint64_t lastPicture = 0;
   std::uint64_t delays = 0;
+  std::uint64_t holds = 0;
   std::vector<double> money;
 };
 
-Recorded record(std::string_view player, std::uint64_t cutInDelay = 0) {
-  PlayerHost player_host(player, cutInDelay);
+Recorded record(std::string_view player, std::uint64_t cutInDelay = 0,
+                std::uint64_t cutInHold = 0) {
+  PlayerHost player_host(player, cutInDelay, cutInHold);
   Recorded recorded;
   Recorder recorder([&](std::string_view line) { recorded.text += std::string(line) + "\n"; });
   recorder.head({std::string(kHead)});
@@ -137,9 +154,12 @@ Recorded record(std::string_view player, std::uint64_t cutInDelay = 0) {
   try {
     testing::playRealGame(console);
   } catch (const console::ProgramExit&) {
+    // As the window has it when the game ends from inside a host call.
+    host.cutOff("the window was closed");
   }
   recorded.lastPicture = pictureHash(player_host.finalScreen());
   recorded.delays = player_host.delays();
+  recorded.holds = player_host.holds();
   recorded.money = player_host.money();
   return recorded;
 }
@@ -153,6 +173,7 @@ struct Continued {
   std::optional<std::uint64_t> firstLivePicture;
   std::uint64_t lastLivePicture = 0;
   std::uint64_t liveDelays = 0;
+  std::uint64_t liveHolds = 0;
   std::vector<double> liveMoney;
   std::string liveKeys;
   std::string newRecord;  // what the continued game recorded, as the window keeps it
@@ -163,7 +184,7 @@ Continued continueGame(std::optional<std::string_view> kept, std::string_view pl
   Continued result;
   GameRecording recording;
   const KeptGameHooks hooks{
-      [&](console::Host& inner, bool continuing) -> console::Host& {
+      [&](console::Host& inner, bool continuing, console::Language) -> console::Host& {
         result.begins.push_back(continuing);
         result.newRecord.clear();
         return recording.begin(
@@ -182,6 +203,7 @@ Continued continueGame(std::optional<std::string_view> kept, std::string_view pl
   result.firstLivePicture = live.firstPicture();
   result.lastLivePicture = pictureHash(live.finalScreen());
   result.liveDelays = live.delays();
+  result.liveHolds = live.holds();
   result.liveMoney = live.money();
   result.liveKeys = live.keys();
   return result;
@@ -234,6 +256,23 @@ TEST(KeptGame, CutMidRaceRunsThatRaceToTheOutcomeTheRecordLeadsTo) {
   EXPECT_EQ(continued.lastLivePicture, uncut.lastPicture);
   // The live host took the race over where it was cut: it paced only the delays after the cut.
   EXPECT_EQ(continued.liveDelays, uncut.delays - cut) << uncut.delays;
+}
+
+// The roster of a new game builds up stage by stage on the player's host, through the
+// recording; a game cut off there comes back with the roster finished, none of it held again.
+TEST(KeptGame, CutWhileTheRosterBuildsUpContinuesOnTheFinishedRoster) {
+  EXPECT_EQ(record(kToBoard).holds, 20u) << "the recording passed the held stages on";
+  const Recorded kept = record(kToBoard, 0, 5);
+  ASSERT_TRUE(kept.text.ends_with("\n# end: the window was closed\n")) << kept.text;
+  // Where the player would have gone on: the finished roster, asking for bracket 1.
+  const std::string_view toRoster = kToBoard.substr(0, kToBoard.find("key 1 2 3"));
+  const Recorded roster = record(toRoster);
+
+  const Continued continued = continueGame(kept.text, "wait\n");
+  EXPECT_EQ(continued.resumed, 1);
+  EXPECT_EQ(continued.refused, std::vector<std::string>{});
+  EXPECT_EQ(continued.lastLivePicture, roster.lastPicture);
+  EXPECT_EQ(continued.liveHolds, 0u) << "the record was brought back taking time";
 }
 
 TEST(KeptGame, ARecordThatCannotBeContinuedGivesOneReasonAndANewGame) {

@@ -55,10 +55,11 @@ int playRealGame(console::Console& console) {
   return game::runFlow(console);
 }
 
-GameRun play(const std::string& scriptText) {
+GameRun play(const std::string& scriptText,
+             console::Language language = console::Language::Japanese) {
   GameRun run;
   KeysHost headless;
-  console::Console console(headless);
+  console::Console console(headless, language);
   host::ScriptRunner runner(host::parseScript(scriptText, "keys.script"),
                             host::clockSetter(headless),
                             [&](const std::string& name, const ScreenModel& screen) {
@@ -185,16 +186,23 @@ TEST(KeyTablesScript, EveryWaitingScreenTakesExactlyTheKeysOfItsTable) {
   }
 }
 
-// The screen's own word for a key is what the screen shows beside it.
+// The screen's own word for a key is what the screen shows beside it, in either language; a
+// key with a word has it in both.
 TEST(KeyTablesScript, EveryWordIsOnTheScreenThatAsks) {
-  for (const Case& c : kCases) {
-    SCOPED_TRACE(c.name);
-    const GameRun run = play(reachScript(c));
-    ASSERT_NE(run.before.keys, nullptr);
-    const std::string text = host::textLayer(*run.before.screen);
-    for (const console::KeyRow& row : run.before.keys->keys) {
-      if (!row.word.empty()) {
-        EXPECT_NE(text.find(row.word), std::string::npos) << row.token;
+  for (const console::Language language :
+       {console::Language::Japanese, console::Language::English}) {
+    SCOPED_TRACE(console::languageName(language));
+    for (const Case& c : kCases) {
+      SCOPED_TRACE(c.name);
+      const GameRun run = play(reachScript(c), language);
+      ASSERT_NE(run.before.keys, nullptr);
+      const std::string text = host::textLayer(*run.before.screen);
+      for (const console::KeyRow& row : run.before.keys->keys) {
+        EXPECT_EQ(row.word.empty(), row.english.empty()) << row.token;
+        const std::string_view word = row.wordIn(language);
+        if (!word.empty()) {
+          EXPECT_NE(text.find(word), std::string::npos) << row.token;
+        }
       }
     }
   }

@@ -2,6 +2,7 @@
 // exit statuses of the program as a whole.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -157,6 +158,10 @@ TEST(Options, BadCommandLines) {
       {{"--continue", "--record", "a"}, "--continue cannot be used with --record or --replay"},
       {{"--replay", "b", "--continue"}, "--continue cannot be used with --record or --replay"},
       {{"--record", "a", "--out", "d"}, "--out and --stats belong to --script"},
+      {{"--lang"}, "--lang needs a value"},
+      {{"--lang", "fr"}, "--lang must be en or ja, not 'fr'"},
+      {{"--lang", "EN"}, "--lang must be en or ja, not 'EN'"},
+      {{"--lang="}, "--lang must be en or ja, not ''"},
       // A bad option is reported even next to --help.
       {{"--help", "--bogus"}, "unknown option '--bogus'"},
   };
@@ -170,12 +175,39 @@ TEST(Options, BadCommandLines) {
   }
 }
 
+// --lang reaches the window and the script alike; without it neither has a language, and the
+// window takes the one it remembers.
+TEST(Options, LangChoosesTheScreensLanguage) {
+  struct Case {
+    Args args;
+    std::optional<console::Language> language;
+  };
+  const std::vector<Case> cases = {
+      {{}, std::nullopt},
+      {{"--lang", "en"}, console::Language::English},
+      {{"--lang=ja"}, console::Language::Japanese},
+      {{"--lang", "en", "--lang", "ja"}, console::Language::Japanese},
+      {{"--continue", "--lang", "en"}, console::Language::English},
+      {{"--replay", "r.kw58", "--lang", "en"}, console::Language::English},
+      {{"--script", "a.script", "--lang", "en"}, console::Language::English},
+  };
+  for (const Case& c : cases) {
+    std::string joined;
+    for (const std::string& a : c.args) joined += a + " ";
+    SCOPED_TRACE(joined);
+    const Options options = parseOptions(c.args);
+    EXPECT_EQ(options.error, "");
+    EXPECT_EQ(options.window.language, c.language);
+    EXPECT_EQ(options.script.language, c.language);
+  }
+}
+
 TEST(Options, UsageNamesEveryOptionAndTheWindowKeys) {
   const std::string usage = usageText();
   for (const char* text :
        {"--square", "--scale N", "--fullscreen", "--continue", "--record FILE", "--replay FILE",
-        "--script FILE", "--out DIR", "--stats", "-h, --help", "--version", "Alt+Enter", "F11",
-        "F12", "Pause, Alt+P", " 4 a replay's"}) {
+        "--script FILE", "--out DIR", "--stats", "--lang L", "[--lang en|ja]", "-h, --help",
+        "--version", "Alt+Enter", "F11", "F12", "Pause, Alt+P", " 4 a replay's"}) {
     SCOPED_TRACE(text);
     EXPECT_NE(usage.find(text), std::string::npos);
   }

@@ -278,3 +278,49 @@ TEST(ReplayRecord, TheCheckAfterTheGamesEndIsVerified) {
 
 }  // namespace
 }  // namespace kw58::host
+
+namespace kw58::host {
+namespace {
+
+// At every key request it sees, the lines of every key the game has taken so far are written
+// already: the host may wait there (the page does, for the next key), and a page closed
+// meanwhile must keep the key that was just typed.
+class KeyLinesBeforeTheWait : public HeadlessHost {
+ public:
+  explicit KeyLinesBeforeTheWait(const std::vector<std::string>& lines) : lines_(lines) {}
+  void keyRequested(const console::KeyRequest& request, const console::ScreenModel& screen,
+                    console::KeyQueue& keys) override {
+    const auto written = std::count_if(lines_.begin(), lines_.end(), [](const std::string& line) {
+      return line.starts_with("key ");
+    });
+    EXPECT_EQ(written, taken_) << "at request " << requests_;
+    ++requests_;
+    HeadlessHost::keyRequested(request, screen, keys);
+    // The console takes the oldest key straight after this call.
+    if (!keys.empty()) ++taken_;
+  }
+
+ private:
+  const std::vector<std::string>& lines_;
+  std::ptrdiff_t taken_ = 0;
+  int requests_ = 0;
+};
+
+TEST(ReplayRecord, EveryKeyTakenIsWrittenBeforeTheNextRequestWaits) {
+  std::vector<std::string> lines;
+  KeyLinesBeforeTheWait inner(lines);
+  ScriptRunner runner(parseScript("wait\nkey g\nwait\nkey 1 2 3 4 5 6\nwait\nkey g\nwait\nkey p\n"
+                                  "wait\nkey 1\nwait\nkey 2\nwait\nkey enter\nwait\nkey q\n",
+                                  "player.script"),
+                      clockSetter(inner), [](const std::string&, const console::ScreenModel&) {});
+  feedFrom(inner, runner);
+  Recorder recorder([&lines](std::string_view line) { lines.emplace_back(line); });
+  RecordingHost host(inner, recorder);
+  console::Console console(host);
+  EXPECT_EQ(testing::playRealGame(console), 0);
+  // The bracket and the stake's last digit.
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "key 2"), 2);
+}
+
+}  // namespace
+}  // namespace kw58::host

@@ -2,7 +2,9 @@
 // labels) and the redraw from the captures before every further race.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <vector>
 
 #include "roster/roster.h"
 #include "tests/support/roster_bench.h"
@@ -13,6 +15,7 @@ namespace {
 using testing::blockOfFrame;
 using testing::expectTranscript;
 using testing::RosterBench;
+using testing::textRowOf;
 using testing::utf8;
 
 constexpr int kBackground = 15;
@@ -20,6 +23,16 @@ constexpr int kBorder = 6;
 
 int topOf(int slime) {
   return 32 * slime + 8;
+}
+
+bool showsBlockOn(const console::ScreenModel& screen, int x, int y,
+                  const console::CapturedBlock& block) {
+  for (int j = 0; j < block.height; ++j) {
+    for (int i = 0; i < block.width; ++i) {
+      if (screen.pixel(x + i, y + j) != block.at(i, j)) return false;
+    }
+  }
+  return true;
 }
 
 TEST(RosterTest, FirstDrawingMatchesTranscript) {
@@ -101,6 +114,45 @@ TEST(RosterTest, FramesArePlottedOnTheBackgroundAndCapturedFromTheirSquares) {
     EXPECT_EQ(bench.pixel(50, y + 24), kBackground);
     EXPECT_EQ(bench.pixel(105, y + 24), kBackground);
   }
+}
+
+// The player watches the first drawing build up: the host is asked to hold the picture after
+// each frame (frame B with the slime's line), twenty stages of one more frame each, about a
+// second in all, the last of them the finished roster. None of it is a delay of the game.
+TEST(RosterTest, FirstDrawingIsHeldFrameByFrame) {
+  RosterBench bench;
+  std::vector<console::ScreenModel> stages;
+  console::HoldTime held{0};
+  bench.host.onHold = [&](const console::ScreenModel& screen, console::HoldTime length) {
+    stages.push_back(screen);
+    held += length;
+    EXPECT_EQ(length, console::HoldTime{50});
+  };
+  bench.newGame();
+  ASSERT_EQ(stages.size(), 20u);
+  EXPECT_EQ(held, std::chrono::seconds{1});
+  for (std::size_t stage = 0; stage < stages.size(); ++stage) {
+    SCOPED_TRACE("stage " + std::to_string(stage + 1));
+    const console::ScreenModel& screen = stages[stage];
+    for (int frame = 0; frame < 20; ++frame) {
+      const int slime = frame / 2 + 1;
+      const int x = frame % 2 == 0 ? 50 : 82;
+      const bool plotted = frame <= static_cast<int>(stage);
+      // A frame not yet plotted leaves its square in the background colour.
+      EXPECT_EQ(showsBlockOn(screen, x, topOf(slime), blockOfFrame(frame)), plotted)
+          << "frame " << frame;
+      if (!plotted) {
+        EXPECT_EQ(screen.pixel(x + 11, topOf(slime) + 11), kBackground) << "frame " << frame;
+      }
+      // A slime's line comes with its frame B.
+      const bool lineShown = textRowOf(screen, 2 * slime + 2).find("NO") != std::string::npos;
+      EXPECT_EQ(lineShown, 2 * slime - 1 <= static_cast<int>(stage)) << "slime " << slime;
+    }
+  }
+  EXPECT_EQ(stages.back().pixels, bench.screen().pixels) << "the last stage is the roster";
+  EXPECT_EQ(stages.back().cells, bench.screen().cells);
+  EXPECT_EQ(bench.console.stats().delays, 0u);
+  EXPECT_EQ(bench.host.delays(), 0u);
 }
 
 TEST(RosterTest, NewGameSetsTheFifteenPairLabelsInOrder) {

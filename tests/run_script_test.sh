@@ -1,7 +1,8 @@
 #!/bin/sh
 # Plays one script through the real program and compares its text layers with the transcripts.
 #   run_script_test.sh KW58 SCRIPT EXPECTED_DIR OUT_DIR
-# The exit status must match the script's "# expect-status N" line (0 without one); every
+# The program is given the script's "# arguments: ..." line too (none without one), such as
+# --lang en. The exit status must match the script's "# expect-status N" line (0 without one); every
 # EXPECTED_DIR/NAME.txt must equal the OUT_DIR/NAME.txt the run wrote. With
 # KW58_UPDATE_EXPECTED=1 the transcripts are written from this run instead (check them by eye).
 set -u
@@ -17,10 +18,12 @@ out=$4
 
 want=$(sed -n 's/^# *expect-status *\([0-9][0-9]*\) *$/\1/p' "$script" | head -n 1)
 [ -n "$want" ] || want=0
+arguments=$(sed -n 's/^# *arguments: *//p' "$script" | head -n 1)
 
 rm -rf "$out"
 mkdir -p "$out"
-"$kw58" --script "$script" --out "$out" 2>"$out/stderr.log"
+# shellcheck disable=SC2086 # the arguments are words, split as the line has them
+"$kw58" --script "$script" $arguments --out "$out" 2>"$out/stderr.log"
 status=$?
 
 failed=0

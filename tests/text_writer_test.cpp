@@ -331,6 +331,30 @@ TEST_F(ConsoleText, PrintUsingWritesTheFieldForm) {
   EXPECT_EQ(screen().cell(3, 2).kind, CellKind::Trail);
 }
 
+// A figure rewritten in place: a narrower one leaves nothing of the wider one before it, text
+// beyond the widest form stays, and writing the same figure again is no change at all.
+TEST_F(ConsoleText, PrintUsingInPlaceLeavesNoOldDigits) {
+  constexpr char kField[] = "= ########";
+  const auto write = [&](float value) {
+    console.locate(3, 1);
+    console.printUsingInPlace(kField, value, LineEnd::Yes);
+  };
+  console.locate(3, 1);
+  console.printText(std::string(80, '*'), LineEnd::No);
+  write(25768159232.0f);
+  EXPECT_EQ(rowText(3), "= %25768159232" + std::string(1, ' ') + std::string(65, '*'));
+  write(0);
+  EXPECT_EQ(rowText(3), "=        0" + std::string(5, ' ') + std::string(65, '*'));
+  expectCursor(4, 1);
+  write(1.0e13f);
+  EXPECT_EQ(rowText(3), "= % 1000000E+07" + std::string(65, '*'));
+  write(5000);
+  const std::uint64_t settled = screen().revision;
+  write(5000);
+  EXPECT_EQ(screen().revision, settled) << "the same figure again changed the screen";
+  EXPECT_EQ(rowText(3), "=     5000" + std::string(5, ' ') + std::string(65, '*'));
+}
+
 TEST_F(ConsoleText, ClearScreenBlanksTheWindowAndRow25) {
   fillRows();
   console.plot(5, 5, 3);

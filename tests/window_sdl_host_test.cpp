@@ -7,6 +7,7 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -213,6 +214,27 @@ TEST_F(WindowHost, PresentsOnlyWhenThePictureChanged) {
   host->delay(1000, *screen, queue);
   host->delay(1000, *screen, queue);
   EXPECT_EQ(host->framesPresented(), settled + 1) << "an unchanged picture was presented again";
+}
+
+// A drawing that builds up (the roster of a new game) is held stage by stage: every stage is
+// presented, however quickly the next follows it, keys typed meanwhile are queued, and closing
+// the window ends the game there as in a delay.
+TEST_F(WindowHost, EveryHeldStageIsPresentedAndKeysQueue) {
+  constexpr console::HoldTime kStep{50};
+  host->delay(1000, *screen, queue);
+  const std::uint64_t before = host->framesPresented();
+  for (int stage = 1; stage <= 5; ++stage) {
+    screen->pixels[static_cast<std::size_t>(1000 * stage)] = 6;
+    ++screen->revision;
+    const auto start = std::chrono::steady_clock::now();
+    if (stage == 3) pushText("5");
+    host->holdPicture(*screen, queue, kStep);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, kStep) << "stage " << stage;
+    EXPECT_EQ(host->framesPresented(), before + static_cast<std::uint64_t>(stage));
+  }
+  EXPECT_EQ(drain(), std::vector<KeyText>{"5"});
+  pushQuit();
+  EXPECT_THROW(host->holdPicture(*screen, queue, kStep), console::ProgramExit);
 }
 
 TEST_F(WindowHost, ClockAndBeepWork) {

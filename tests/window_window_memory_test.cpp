@@ -17,13 +17,29 @@ namespace kw58::host {
 namespace {
 
 TEST(WindowMemory, WhatIsWrittenReadsBackTheSame) {
-  const RememberedWindow windows[] = {
-      {1280, 960, false, false}, {1917, 1131, true, true}, {640, 400, true, false}};
+  const RememberedWindow windows[] = {{1280, 960, false, false},
+                                      {1917, 1131, true, true},
+                                      {640, 400, true, false, console::Language::English}};
   for (const RememberedWindow& window : windows) {
     const ParsedWindowMemory parsed = parseRememberedWindow(formatRememberedWindow(window));
     ASSERT_TRUE(parsed.window) << parsed.problem;
     EXPECT_EQ(*parsed.window, window);
   }
+}
+
+// The screens' language: `lang en|ja`; a file written before it had one is Japanese.
+TEST(WindowMemory, TheLanguageIsRememberedAndOldFilesAreJapanese) {
+  const ParsedWindowMemory english =
+      parseRememberedWindow("width 1280\nheight 960\nsquare no\nfullscreen no\nlang en\n");
+  ASSERT_TRUE(english.window) << english.problem;
+  EXPECT_EQ(english.window->language, console::Language::English);
+  const ParsedWindowMemory old =
+      parseRememberedWindow("width 1280\nheight 960\nsquare no\nfullscreen no\n");
+  ASSERT_TRUE(old.window) << old.problem;
+  EXPECT_EQ(old.window->language, console::Language::Japanese);
+  EXPECT_NE(formatRememberedWindow({640, 400, true, false, console::Language::English})
+                .find("\nlang en\n"),
+            std::string::npos);
 }
 
 TEST(WindowMemory, GarbageIsRefusedWithAReason) {
@@ -42,6 +58,8 @@ TEST(WindowMemory, GarbageIsRefusedWithAReason) {
       {"absurdly large", "width 99999\nheight 960\nsquare no\nfullscreen no\n"},
       {"number with junk", "width 1280px\nheight 960\nsquare no\nfullscreen no\n"},
       {"flag not yes or no", "width 1280\nheight 960\nsquare 1\nfullscreen no\n"},
+      {"another language", "width 1280\nheight 960\nsquare no\nfullscreen no\nlang fr\n"},
+      {"a language twice", "width 1280\nheight 960\nsquare no\nfullscreen no\nlang en\nlang ja\n"},
       {"binary", "\x89PNG\r\n\x1a\n\0\0\0"},
       {"another program's file", "[window]\nwidth=1280\n"},
   };

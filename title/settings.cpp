@@ -35,21 +35,28 @@ using console::KeyRow;
 using console::KeyTable;
 
 // clang-format off
-constexpr KeyRow kSettingsRows[] = {{"1", "速度"}, {"2", "色調"}, {"g", "Start"}, {"q", ""}};
+constexpr KeyRow kSettingsRows[] = {
+    {"1", "速度", "Speed"}, {"2", "色調", "Colour"}, {"g", "Start", "Start"}, {"q", ""}};
 constexpr KeyTable kSettingsKeys{"title", "", "", false, false, kSettingsRows, {}};
-constexpr KeyRow kSpeedRows[] = {{"1", "高速"}, {"2", "低速"}, {"3", "色調整"}, {"4", "設定"}};
+constexpr KeyRow kSpeedRows[] = {
+    {"1", "高速", "Faster"}, {"2", "低速", "Slower"}, {"3", "色調整", "Colour"},
+    {"4", "設定", "Back"}};
 constexpr KeyTable kSpeedKeys{"speed", "", "", false, false, kSpeedRows, {}};
 // Either key of a channel opens it; the menu names only the first.
 constexpr KeyRow kColourRows[] = {
-    {"1", "青"}, {"2", ""}, {"4", "緑"}, {"5", ""}, {"7", "赤"}, {"8", ""}, {"3", "設定"}};
+    {"1", "青", "Blue"}, {"2", ""}, {"4", "緑", "Green"}, {"5", ""}, {"7", "赤", "Red"},
+    {"8", ""}, {"3", "設定", "Back"}};
 constexpr KeyTable kColourKeys{"colour", "", "", false, false, kColourRows, {}};
 // A channel's own keys lower and raise its level; the other channels' keys switch to them.
 constexpr KeyRow kRedRows[] = {
-    {"7", "←"}, {"8", "→"}, {"1", ""}, {"2", ""}, {"4", ""}, {"5", ""}, {"3", "設定"}};
+    {"7", "←", "←"}, {"8", "→", "→"}, {"1", ""}, {"2", ""}, {"4", ""}, {"5", ""},
+    {"3", "設定", "Back"}};
 constexpr KeyRow kGreenRows[] = {
-    {"4", "←"}, {"5", "→"}, {"1", ""}, {"2", ""}, {"7", ""}, {"8", ""}, {"3", "設定"}};
+    {"4", "←", "←"}, {"5", "→", "→"}, {"1", ""}, {"2", ""}, {"7", ""}, {"8", ""},
+    {"3", "設定", "Back"}};
 constexpr KeyRow kBlueRows[] = {
-    {"1", "←"}, {"2", "→"}, {"4", ""}, {"5", ""}, {"7", ""}, {"8", ""}, {"3", "設定"}};
+    {"1", "←", "←"}, {"2", "→", "→"}, {"4", ""}, {"5", ""}, {"7", ""}, {"8", ""},
+    {"3", "設定", "Back"}};
 constexpr KeyTable kRedKeys{"colour", "", "red", false, false, kRedRows, {}};
 constexpr KeyTable kGreenKeys{"colour", "", "green", false, false, kGreenRows, {}};
 constexpr KeyTable kBlueKeys{"colour", "", "blue", false, false, kBlueRows, {}};
@@ -57,7 +64,7 @@ constexpr KeyTable kBlueKeys{"colour", "", "blue", false, false, kBlueRows, {}};
 
 struct ChannelMenu {
   FlowState state;
-  std::string_view menuLine;
+  const console::Translated<std::string_view>* menuLine;
   const KeyTable* keys;
   float Settings::*level;
   std::string_view lowerKey;
@@ -75,9 +82,9 @@ constexpr int kSwatchRight = 390;
 
 // clang-format off
 constexpr ChannelMenu kChannelMenus[] = {
-    {FlowState::RedAdjust,   kRedAdjustLine,   &kRedKeys,   &Settings::red,   "7", "8", &kRedBar,   console::kRed,   12, 256, 212, 222},
-    {FlowState::GreenAdjust, kGreenAdjustLine, &kGreenKeys, &Settings::green, "4", "5", &kGreenBar, console::kGreen, 13, 16,  242, 252},
-    {FlowState::BlueAdjust,  kBlueAdjustLine,  &kBlueKeys,  &Settings::blue,  "1", "2", &kBlueBar,  console::kBlue,  14, 1,   273, 283},
+    {FlowState::RedAdjust,   &kRedAdjustLine,   &kRedKeys,   &Settings::red,   "7", "8", &kRedBar,   console::kRed,   12, 256, 212, 222},
+    {FlowState::GreenAdjust, &kGreenAdjustLine, &kGreenKeys, &Settings::green, "4", "5", &kGreenBar, console::kGreen, 13, 16,  242, 252},
+    {FlowState::BlueAdjust,  &kBlueAdjustLine,  &kBlueKeys,  &Settings::blue,  "1", "2", &kBlueBar,  console::kBlue,  14, 1,   273, 283},
 };
 // clang-format on
 
@@ -101,7 +108,7 @@ int colourMix(const Settings& settings) {
 
 FlowState runSettings(GameState& game, console::Console& console) {
   for (;;) {
-    writeMenuLine(console, kSettingsLine);
+    writeMenuLine(console, kSettingsLine.in(console.language()));
     game.lastKey = console.pollKey(kSettingsKeys);
     // Kept: "q" on the settings menu leads to the game-over screen
     if (kSettingsKeys.takes(game.lastKey, "q")) return FlowState::GameOver;
@@ -113,7 +120,7 @@ FlowState runSettings(GameState& game, console::Console& console) {
 
 FlowState runSpeedAdjust(GameState& game, console::Console& console) {
   for (;;) {
-    writeMenuLine(console, kSpeedAdjustLine);
+    writeMenuLine(console, kSpeedAdjustLine.in(console.language()));
     // Kept: The speed adjuster reads one key per pass
     // A pass ends with the demo slime's step and its two delays, so at speed 10 a key waits.
     game.lastKey = console.pollKey(kSpeedKeys);
@@ -131,7 +138,7 @@ FlowState runSpeedAdjust(GameState& game, console::Console& console) {
 
 FlowState runColourMenu(GameState& game, console::Console& console) {
   for (;;) {
-    writeMenuLine(console, kColourMenuLine);
+    writeMenuLine(console, kColourMenuLine.in(console.language()));
     game.lastKey = console.pollKey(kColourKeys);
     if (kColourKeys.takes(game.lastKey, "3")) return FlowState::Settings;
     // The key that opens a channel does not change its level; the sub-menu reads a new key.
@@ -149,7 +156,7 @@ FlowState runColourChannel(GameState& game, console::Console& console, Channel c
   const int top = menu.bar->top + 1;
   const int bottom = menu.bar->bottom - 1;
   for (;;) {
-    writeMenuLine(console, menu.menuLine);
+    writeMenuLine(console, menu.menuLine->in(console.language()));
     game.lastKey = console.pollKey(keys);
     // Kept: A channel sub-menu left on its first key sets no bar, swatch or palette entry
     // The drawing below runs only on the passes that stay in the sub-menu.

@@ -51,7 +51,7 @@ FlowState showTitle(GameState& game, console::Console& console) {
   frame::drawScreenFrame(console);
   console.fillBox(100, 100, 540, 300, kPanelColour);
   console.locate(23, 65);
-  console.printText(kNameLine, LineEnd::Yes);
+  console.printText(kNameLine.in(console.language()), LineEnd::Yes);
 
   // Frame 15 is plotted over frame 14, so the two captures must be taken in this order.
   game.demo.demoFrameA = plotAndCapture(console, kDemoStandingFrame);
@@ -69,11 +69,11 @@ FlowState showTitle(GameState& game, console::Console& console) {
   game.settings.blue = kDefaultLevel;
 
   // The title shows the four bars empty: outlines around black panel.
-  printLabel(console, kSpeedBar, kSpeedLabel);
+  printLabel(console, kSpeedBar, kSpeedLabel.in(console.language()));
   drawBarOutline(console, kSpeedBar);
-  printLabel(console, kRedBar, kRedLabel);
-  printLabel(console, kGreenBar, kGreenLabel);
-  printLabel(console, kBlueBar, kBlueLabel);
+  printLabel(console, kRedBar, kRedLabel.in(console.language()));
+  printLabel(console, kGreenBar, kGreenLabel.in(console.language()));
+  printLabel(console, kBlueBar, kBlueLabel.in(console.language()));
   drawBarOutline(console, kRedBar);
   drawBarOutline(console, kGreenBar);
   drawBarOutline(console, kBlueBar);

@@ -9,6 +9,11 @@
 // lines. A text is the bytes between its two quotes, spaces included; a quote, a backslash or a
 // control character inside it is refused, and so is a character that has no Shift-JIS code or
 // does not come back unchanged from its bytes, so each text stands for exactly one byte string.
+//
+// Every text is Japanese, and the line after it, `en "text"`, gives its English. The English
+// stands in the Japanese text's cells (a double-width character takes two), so a screen keeps
+// every position in both languages: a text without its English, an English without a text
+// before it, and an English wider than its Japanese are refused, naming the text.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -19,6 +24,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/common/iconv_converter.h"
@@ -30,13 +36,19 @@ struct Text {
   std::string utf8;
   std::string bytes;
   std::string remark;  // a `//` comment after the text, if any
+  int line = 0;
+};
+
+struct TranslatedText {
+  Text japanese;
+  std::optional<Text> english;
 };
 
 struct Entry {
   std::string comments;  // the `//` lines and blank lines before it, as they stand
   std::string name;
   bool list = false;
-  std::vector<Text> texts;
+  std::vector<TranslatedText> texts;
 };
 
 struct Table {
@@ -45,6 +57,10 @@ struct Table {
   std::vector<Entry> entries;
   std::string trailing;  // comments after the last entry
 };
+
+bool isLeadByte(std::uint8_t byte) {
+  return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+}
 
 class Baker {
  public:
@@ -56,15 +72,26 @@ class Baker {
     std::string line;
     Entry* open = nullptr;
     std::set<std::string> names;
+    // The text an `en` line may translate: the one on the line just before it.
+    TranslatedText* last = nullptr;
     while (std::getline(in, line)) {
       ++lineNumber_;
       const std::string body = trim(line);
+      if (body.rfind(kEnglishLead, 0) == 0) {
+        if (last == nullptr || last->english)
+          fail("an English text with no Japanese text before it");
+        last->english = readText(body.substr(kEnglishLead.size() - 1));
+        last = nullptr;
+        continue;
+      }
+      last = nullptr;
       if (open != nullptr) {
         if (body == "]") {
           if (open->texts.empty()) fail("an empty list");
           open = nullptr;
         } else {
-          open->texts.push_back(readText(body));
+          open->texts.push_back({readText(body), std::nullopt});
+          last = &open->texts.back();
         }
         continue;
       }
@@ -94,18 +121,66 @@ class Baker {
         table.entries.back().list = true;
         open = &table.entries.back();
       } else {
-        table.entries.back().texts.push_back(readText(value));
+        table.entries.back().texts.push_back({readText(value), std::nullopt});
+        last = &table.entries.back().texts.back();
       }
     }
     if (open != nullptr) fail("a list without its closing ]");
     if (table.ns.empty()) fail("no namespace line");
     table.trailing = pending;
+    for (const Entry& entry : table.entries) checkEnglish(entry);
     return table;
   }
 
  private:
-  [[noreturn]] void fail(const std::string& message) const {
-    throw std::runtime_error(source_ + ":" + std::to_string(lineNumber_) + ": " + message);
+  static constexpr std::string_view kEnglishLead = "en \"";
+  static constexpr char kWideBlank[] = "\x81\x40";  // U+3000 in Shift-JIS
+
+  [[noreturn]] void fail(const std::string& message) const { failAt(lineNumber_, message); }
+
+  [[noreturn]] void failAt(int line, const std::string& message) const {
+    throw std::runtime_error(source_ + ":" + std::to_string(line) + ": " + message);
+  }
+
+  // The cells up to the last that is not blank (an ideographic space is a blank too).
+  static std::size_t writtenCells(const std::string& bytes) {
+    std::size_t written = 0;
+    for (std::size_t i = 0; i < bytes.size();) {
+      const bool wide = isLeadByte(static_cast<std::uint8_t>(bytes[i])) && i + 1 < bytes.size();
+      const std::size_t size = wide ? 2 : 1;
+      const bool blank = wide ? bytes.compare(i, 2, kWideBlank) == 0 : bytes[i] == ' ';
+      i += size;
+      if (!blank) written = i;
+    }
+    return written;
+  }
+
+  // Each text has its English, no wider than itself: in Shift-JIS a character's bytes are its
+  // cells, so the widths are byte counts.
+  void checkEnglish(const Entry& entry) const {
+    for (std::size_t i = 0; i < entry.texts.size(); ++i) {
+      const TranslatedText& text = entry.texts[i];
+      const std::string name =
+          entry.name + (entry.list ? "[" + std::to_string(i) + "]" : std::string());
+      if (!text.english) failAt(text.japanese.line, name + " has no English text (en \"...\")");
+      const std::size_t japanese = text.japanese.bytes.size();
+      const std::size_t english = text.english->bytes.size();
+      if (english > japanese) {
+        failAt(text.english->line, name + ": the English text is " + std::to_string(english) +
+                                       " cells wide, wider than its Japanese text's " +
+                                       std::to_string(japanese));
+      }
+      // A menu line's trailing blanks clear what a longer line written there before left: the
+      // English may not write where its Japanese text only clears.
+      const std::size_t japaneseWritten = writtenCells(text.japanese.bytes);
+      const std::size_t englishWritten = writtenCells(text.english->bytes);
+      if (englishWritten > japaneseWritten) {
+        failAt(text.english->line, name + ": the English text writes " +
+                                       std::to_string(englishWritten) +
+                                       " cells before its trailing blanks, its Japanese text " +
+                                       std::to_string(japaneseWritten));
+      }
+    }
   }
 
   static std::string trim(const std::string& s) {
@@ -120,6 +195,7 @@ class Baker {
     const auto close = body.find('"', 1);
     if (close == std::string::npos) fail("a text without its closing quote");
     Text text;
+    text.line = lineNumber_;
     text.utf8 = body.substr(1, close - 1);
     const std::string rest = trim(body.substr(close + 1));
     if (!rest.empty()) {
@@ -148,10 +224,6 @@ class Baker {
 
 bool isHexDigit(char c) {
   return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
-
-bool isLeadByte(std::uint8_t byte) {
-  return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
 }
 
 enum class Encoding { ShiftJis, Utf8 };
@@ -183,7 +255,7 @@ std::string literal(const std::string& bytes, Encoding encoding) {
 }
 
 std::string lineOf(const Text& text, const std::string& lead) {
-  std::string out = lead + literal(text.bytes, Encoding::ShiftJis) + (lead.empty() ? ";" : ",");
+  std::string out = lead + literal(text.bytes, Encoding::ShiftJis) + ",";
   out += "  // \"" + text.utf8 + "\"";
   if (!text.remark.empty()) out += " " + text.remark.substr(2);
   return out + "\n";
@@ -210,32 +282,40 @@ std::string header(const Table& table, const std::string& source) {
   std::ostringstream out;
   out << "// Generated by kw58_text_baker from " << source << ": edit that table, not this file.\n"
       << table.preamble << "#pragma once\n\n#include <array>\n#include <string_view>\n\n"
+      << "#include \"console/language.h\"\n\n"
       << "namespace " << table.ns << " {\n";
   std::size_t count = 0;
   std::string pairs;
+  const auto pair = [&pairs, &count](const Text& text, const std::string& constant) {
+    pairs += "    {" + literal(text.utf8, Encoding::Utf8) + ", " + constant + "},\n";
+    ++count;
+  };
   for (const Entry& entry : table.entries) {
     out << entry.comments;
     if (entry.list) {
-      out << "inline constexpr std::array<std::string_view, " << entry.texts.size() << "> "
-          << entry.name << " = {\n";
+      out << "inline constexpr console::Translated<std::array<std::string_view, "
+          << entry.texts.size() << ">> " << entry.name << " = {{{\n";
       for (std::size_t i = 0; i < entry.texts.size(); ++i) {
-        out << lineOf(entry.texts[i], "    ");
-        pairs += "    {" + literal(entry.texts[i].utf8, Encoding::Utf8) + ", " + entry.name + "[" +
-                 std::to_string(i) + "]},\n";
+        out << lineOf(entry.texts[i].japanese, "    ");
+        pair(entry.texts[i].japanese, entry.name + ".japanese[" + std::to_string(i) + "]");
       }
-      out << "};\n";
-      count += entry.texts.size();
+      out << "}}, {{\n";
+      for (std::size_t i = 0; i < entry.texts.size(); ++i) {
+        out << lineOf(*entry.texts[i].english, "    ");
+        pair(*entry.texts[i].english, entry.name + ".english[" + std::to_string(i) + "]");
+      }
+      out << "}}};\n";
     } else {
-      out << "inline constexpr std::string_view " << entry.name << " = ";
-      out << lineOf(entry.texts.front(), "");
-      pairs +=
-          "    {" + literal(entry.texts.front().utf8, Encoding::Utf8) + ", " + entry.name + "},\n";
-      ++count;
+      const TranslatedText& text = entry.texts.front();
+      out << "inline constexpr console::Translated<std::string_view> " << entry.name << " = {\n"
+          << lineOf(text.japanese, "    ") << lineOf(*text.english, "    ") << "};\n";
+      pair(text.japanese, entry.name + ".japanese");
+      pair(*text.english, entry.name + ".english");
     }
   }
   out << table.trailing << "\n"
-      << "// Every text above as the table writes it (UTF-8) beside its bytes, for the test that\n"
-      << "// converts each one again the way the hosts do.\n"
+      << "// Every text above, Japanese and English, as the table writes it (UTF-8) beside its\n"
+      << "// bytes, for the test that converts each one again the way the hosts do.\n"
       << "inline constexpr std::array<std::array<std::string_view, 2>, " << count << "> "
       << tableConstantOf(source) << " = {{\n"
       << pairs << "}};\n\n}  // namespace " << table.ns << "\n";

@@ -40,7 +40,8 @@ void appendFlag(std::string& out, std::string_view name, bool value) {
   out += value ? ":true," : ":false,";
 }
 
-void appendRows(std::string& out, std::string_view name, std::span<const console::KeyRow> rows) {
+void appendRows(std::string& out, std::string_view name, std::span<const console::KeyRow> rows,
+                console::Language language) {
   appendString(out, name);
   out += ":[";
   for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -48,7 +49,7 @@ void appendRows(std::string& out, std::string_view name, std::span<const console
     out += "{\"key\":";
     appendString(out, rows[i].token);
     out += ",\"word\":";
-    appendString(out, rows[i].word);
+    appendString(out, rows[i].wordIn(language));
     out += '}';
   }
   out += ']';
@@ -76,18 +77,19 @@ std::string closeObject(std::string out) {
 
 }  // namespace
 
-std::string keyTableJson(const console::KeyTable* keys) {
+std::string keyTableJson(const console::KeyTable* keys, console::Language language) {
   const console::KeyTable none{kNoScreen, "", "", false, false, {}, {}};
   const console::KeyTable& table = keys == nullptr ? none : *keys;
   std::string out = "{";
   appendField(out, "screen", table.screen);
   appendField(out, "phase", table.phase);
   appendField(out, "channel", table.channel);
+  appendField(out, "screens", console::languageName(language));
   appendFlag(out, "anyKey", table.anyKey);
   appendFlag(out, "text", table.text);
-  appendRows(out, "keys", table.keys);
+  appendRows(out, "keys", table.keys, language);
   out += ',';
-  appendRows(out, "moreKeys", table.moreKeys);
+  appendRows(out, "moreKeys", table.moreKeys, language);
   out += '}';
   return out;
 }

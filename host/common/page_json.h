@@ -10,10 +10,12 @@
 
 namespace kw58::host {
 
-// {"screen":"board","phase":"","channel":"","anyKey":false,"text":false,
+// {"screen":"board","phase":"","channel":"","screens":"ja","anyKey":false,"text":false,
 //  "keys":[{"key":"up","word":""},...],"moreKeys":[...]}; a null table is the screen "none"
-// with no keys.
-std::string keyTableJson(const console::KeyTable* keys);
+// with no keys. "screens" is `language`, the game's screens' ("ja" or "en"), and each key's word
+// is the one those screens show.
+std::string keyTableJson(const console::KeyTable* keys,
+                         console::Language language = console::Language::Japanese);
 
 // {"x":..,"y":..,"width":..,"height":..,"columnScale":..,"rowScale":..,"interpolated":..}: the
 // picture's place and the whole-number repeats of each pixel across (column) and down (row)

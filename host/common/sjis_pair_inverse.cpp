@@ -22,9 +22,12 @@ std::vector<Entry> firstPairOfEach(std::span<const std::uint16_t, kPairSlots> ch
     const int trail = kFirstTrail + static_cast<int>(slot % kTrailBytes);
     entries.push_back({characterOfPair[slot], static_cast<std::uint16_t>(lead * 256 + trail)});
   }
-  // Stable: of the pairs that give one character, the first in slot order stays first.
-  std::stable_sort(entries.begin(), entries.end(),
-                   [](const Entry& a, const Entry& b) { return a.character < b.character; });
+  // Of the pairs that give one character, the first in slot order stays first: slots run in the
+  // order of their pairs' codes, so sorting by the code too keeps it so, without the stable
+  // sort's merging code (3 KB of the page).
+  std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+    return a.character != b.character ? a.character < b.character : a.code < b.code;
+  });
   entries.erase(
       std::unique(entries.begin(), entries.end(),
                   [](const Entry& a, const Entry& b) { return a.character == b.character; }),

@@ -5,31 +5,13 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
 #include "console/compose.h"
-#include "host/common/sjis.h"
 
 namespace kw58::host {
 namespace {
-
-constexpr const char* kReplacementCharacter = "\xEF\xBF\xBD";  // U+FFFD
-constexpr std::uint8_t kFirstPrintable = 0x20;
-constexpr std::uint8_t kDelete = 0x7F;
-
-std::string singleCharacter(const console::TextCell& cell) {
-  // A control byte would break the line structure; the picture shows a box for it too.
-  if (cell.byte < kFirstPrintable || cell.byte == kDelete) return kReplacementCharacter;
-  const char byte = static_cast<char>(cell.byte);
-  return shiftJisToUtf8(std::string_view(&byte, 1)).value_or(kReplacementCharacter);
-}
-
-std::string pairCharacter(const console::TextCell& lead, const console::TextCell& trail) {
-  const char pair[2] = {static_cast<char>(lead.byte), static_cast<char>(trail.byte)};
-  return shiftJisToUtf8(std::string_view(pair, 2)).value_or(kReplacementCharacter);
-}
 
 // Creates or empties the file, but never writes through a symlink: a snapshot name that someone
 // made a link to their own file must not empty that file.
@@ -54,29 +36,6 @@ void closeOutput(std::FILE* file, const std::string& path, bool ok) {
 }
 
 }  // namespace
-
-std::string textLayer(const console::ScreenModel& screen) {
-  using console::CellKind;
-  std::string out;
-  out.reserve(console::kTextRows * (console::kTextColumns + 1));
-  for (int row = 1; row <= console::kTextRows; ++row) {
-    for (int column = 1; column <= console::kTextColumns; ++column) {
-      const console::TextCell& cell = screen.cell(row, column);
-      const console::TextCell* next =
-          column < console::kTextColumns ? &screen.cell(row, column + 1) : nullptr;
-      if (cell.kind == CellKind::Single) {
-        out += singleCharacter(cell);
-      } else if (cell.kind == CellKind::Lead && next != nullptr && next->kind == CellKind::Trail) {
-        out += pairCharacter(cell, *next);
-        ++column;
-      } else {
-        out += ' ';
-      }
-    }
-    out += '\n';
-  }
-  return out;
-}
 
 void writeSnapshotPng(const std::string& path, const console::ScreenModel& screen) {
   const console::RgbImage image = console::composeRgb(screen);

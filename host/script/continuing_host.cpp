@@ -59,6 +59,11 @@ void ContinuingHost::delay(std::int64_t iterations, const console::ScreenModel& 
   if (live_ != nullptr) live_->delay(iterations, screen, keys);
 }
 
+void ContinuingHost::holdPicture(const console::ScreenModel& screen, console::KeyQueue& keys,
+                                 console::HoldTime length) {
+  if (live_ != nullptr) live_->holdPicture(screen, keys, length);
+}
+
 void ContinuingHost::keysChanged(const console::KeyTable* keys) {
   keys_ = keys;
   if (live_ != nullptr) live_->keysChanged(keys);

@@ -26,12 +26,19 @@ class ContinuingHost : public console::Host {
                     console::KeyQueue& keys) override;
   void delay(std::int64_t iterations, const console::ScreenModel& screen,
              console::KeyQueue& keys) override;
+  // Only the live host's: the record is brought back without taking time.
+  void holdPicture(const console::ScreenModel& screen, console::KeyQueue& keys,
+                   console::HoldTime length) override;
   console::TimeOfDay timeOfDay() override { return live_ ? live_->timeOfDay() : time_; }
   void beep() override;
   // Held while the record lasts and told to the live host when it takes over, so that it
   // offers the keys and knows the money of the screen it is handed.
   void keysChanged(const console::KeyTable* keys) override;
   void moneyChanged(double money) override;
+  // Only the live game's refusals are told: the replayed ones were told when they happened.
+  void entryRefused(console::EntryRefusal why) override {
+    if (live_ != nullptr) live_->entryRefused(why);
+  }
 
   // True once the live host has the game.
   bool handedOver() const { return live_ != nullptr; }

@@ -16,9 +16,10 @@ KeptRecord refuse(const std::string& name, const std::string& problem) {
 std::optional<int> playContinued(const GameFunction& game, console::Host& live, Script record,
                                  const std::string& name, const KeptGameHooks& hooks,
                                  std::string& problem) {
+  const console::Language language = record.language.value_or(console::Language::Japanese);
   ContinuingHost continuing(live, std::move(record), hooks.resumed);
   try {
-    console::Console console(hooks.begin(continuing, true));
+    console::Console console(hooks.begin(continuing, true, language), language);
     const int status = game(console);
     if (continuing.handedOver()) return status;
   } catch (const ScriptError& error) {
@@ -60,7 +61,7 @@ KeptRecord readKeptRecord(std::string_view text, std::string_view head, const st
 
 int playKeptGame(const GameFunction& game, console::Host& live,
                  std::optional<std::string_view> kept, std::string_view head,
-                 const std::string& name, const KeptGameHooks& hooks) {
+                 const std::string& name, const KeptGameHooks& hooks, console::Language language) {
   if (kept) {
     KeptRecord record = readKeptRecord(*kept, head, name);
     std::string problem = record.problem;
@@ -71,7 +72,7 @@ int playKeptGame(const GameFunction& game, console::Host& live,
     }
     if (hooks.refused) hooks.refused(problem);
   }
-  console::Console console(hooks.begin(live, false));
+  console::Console console(hooks.begin(live, false, language), language);
   return game(console);
 }
 

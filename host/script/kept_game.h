@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "console/host.h"
+#include "console/language.h"
 #include "host/common/game_function.h"
 #include "host/script/script_command.h"
 
@@ -30,8 +31,11 @@ KeptRecord readKeptRecord(std::string_view text, std::string_view head, const st
 struct KeptGameHooks {
   // Starts the record of a game and returns the host the console should use: `inner` itself, or
   // a recorder around it. Called before the game starts, `continuing` when it is the kept game
-  // brought back, and again with the live host when that cannot be done and a new game starts.
-  std::function<console::Host&(console::Host& inner, bool continuing)> begin;
+  // brought back, and again with the live host when that cannot be done and a new game starts;
+  // `language` is the game's screens' (the kept record's, or the new game's), which its record
+  // must name.
+  std::function<console::Host&(console::Host& inner, bool continuing, console::Language language)>
+      begin;
   // The kept game was brought back: the live host has it from here.
   std::function<void()> resumed;
   // The kept game cannot be continued, for the reason given; a new game follows.
@@ -43,9 +47,11 @@ struct KeptGameHooks {
 // record that cannot be read, that holds the game's end, or that does not replay to its last
 // line (a check differs, a line cannot be carried out, the game fails inside it) is refused and
 // a new game is played instead, so that no screen of a record that went wrong is ever shown.
-// What the live host throws (the window closed) goes up.
+// The kept game is brought back in the language its record names (Japanese when it names none);
+// a new game is in `language`. What the live host throws (the window closed) goes up.
 int playKeptGame(const GameFunction& game, console::Host& live,
                  std::optional<std::string_view> kept, std::string_view head,
-                 const std::string& name, const KeptGameHooks& hooks);
+                 const std::string& name, const KeptGameHooks& hooks,
+                 console::Language language = console::Language::Japanese);
 
 }  // namespace kw58::host

@@ -36,6 +36,9 @@ class Recorder {
   // version, see recordingHead), then "# recorded DATE" with the local date and time.
   void head(const std::vector<std::string>& lines);
 
+  // The game asks for a key again: the lines of the previous request are written now, before
+  // the host waits (keyRequest would write them too, once the wait is over).
+  void requestStarts(const console::ScreenModel& screen) { settlePrevious(&screen); }
   // The game asked for a key and gets `taken` (the empty text: none).
   void keyRequest(const console::KeyRequest& request, const console::ScreenModel& screen,
                   const console::KeyText& taken);

@@ -17,6 +17,10 @@ void RecordingHost::close(console::GameEnd how) {
 void RecordingHost::keyRequested(const console::KeyRequest& request,
                                  const console::ScreenModel& screen, console::KeyQueue& keys) {
   requestScreen_ = &screen;
+  // What the previous request took is known now: written before the host may wait here, so
+  // that a key is kept before the game shows what it did (the page closed right after it
+  // loses nothing).
+  recorder_.requestStarts(screen);
   try {
     inner_.keyRequested(request, screen, keys);
   } catch (const console::ProgramExit&) {

@@ -19,10 +19,16 @@ class RecordingHost : public console::Host {
                     console::KeyQueue& keys) override;
   void delay(std::int64_t iterations, const console::ScreenModel& screen,
              console::KeyQueue& keys) override;
+  // A window closed here is the host's to tell (cutOff): the recording's end line says so.
+  void holdPicture(const console::ScreenModel& screen, console::KeyQueue& keys,
+                   console::HoldTime length) override {
+    inner_.holdPicture(screen, keys, length);
+  }
   console::TimeOfDay timeOfDay() override { return recorder_.clockRead(inner_.timeOfDay()); }
   void beep() override { inner_.beep(); }
   void keysChanged(const console::KeyTable* keys) override { inner_.keysChanged(keys); }
   void moneyChanged(double money) override { inner_.moneyChanged(money); }
+  void entryRefused(console::EntryRefusal why) override { inner_.entryRefused(why); }
 
   // True once the game closed its console: it ended by itself (game over, Q, a break).
   bool gameEnded() const { return gameEnded_; }

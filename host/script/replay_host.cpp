@@ -72,6 +72,12 @@ void ReplayHost::delay(std::int64_t iterations, const console::ScreenModel& scre
   dropPlayerKeys();
 }
 
+void ReplayHost::holdPicture(const console::ScreenModel& screen, console::KeyQueue&,
+                             console::HoldTime length) {
+  inner_.holdPicture(screen, playerKeys_, length);
+  dropPlayerKeys();
+}
+
 int ReplayHost::finish(const console::ScreenModel& screen) {
   try {
     runner_.finish(screen);

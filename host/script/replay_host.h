@@ -50,9 +50,12 @@ class ReplayHost : public console::Host {
                     console::KeyQueue& keys) override;
   void delay(std::int64_t iterations, const console::ScreenModel& screen,
              console::KeyQueue& keys) override;
+  void holdPicture(const console::ScreenModel& screen, console::KeyQueue& keys,
+                   console::HoldTime length) override;
   console::TimeOfDay timeOfDay() override { return time_; }
   void beep() override { inner_.beep(); }
   void keysChanged(const console::KeyTable* keys) override { inner_.keysChanged(keys); }
+  void entryRefused(console::EntryRefusal why) override { inner_.entryRefused(why); }
 
   // After the game ended by itself: verifies the checks recorded after its end. Returns the
   // exit status.

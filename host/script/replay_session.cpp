@@ -1,15 +1,19 @@
 #include "host/script/replay_session.h"
 
 #include "host/common/exit_status.h"
+#include "host/script/recording_language.h"
 #include "host/script/script_command.h"
 #include "host/script/script_source.h"
 
 namespace kw58::host {
 
-ReplaySession::ReplaySession(const ReplayOptions& options, std::ostream& err) : err_(err) {
+ReplaySession::ReplaySession(const ReplayOptions& options, std::ostream& err,
+                             console::Language language)
+    : err_(err) {
   if (!options.replayPath.empty()) {
     try {
       script_.emplace(readScriptFile(options.replayPath));
+      replayLanguage_ = script_->language();
     } catch (const ScriptError& error) {
       throw ReplayFileError(error.what());
     }
@@ -21,7 +25,7 @@ ReplaySession::ReplaySession(const ReplayOptions& options, std::ostream& err) : 
       throw ReplayFileError(std::string("kw58: ") + error.what());
     }
     recorder_ = std::make_unique<Recorder>(*writer_);
-    recorder_->head(options.header);
+    recorder_->head(headInLanguage(options.header, language));
   }
 }
 

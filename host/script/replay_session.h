@@ -39,10 +39,14 @@ class ReplayFileError : public std::runtime_error {
 
 class ReplaySession {
  public:
-  // Creates the recording (and writes its head) or reads the replay; throws ReplayFileError.
-  // Warnings and the messages of failed checks go to `err`; the pictures of failed checks to
-  // the current directory.
-  ReplaySession(const ReplayOptions& options, std::ostream& err);
+  // Creates the recording (and writes its head, naming `language`, the game's) or reads the
+  // replay; throws ReplayFileError. Warnings and the messages of failed checks go to `err`; the
+  // pictures of failed checks to the current directory.
+  ReplaySession(const ReplayOptions& options, std::ostream& err,
+                console::Language language = console::Language::Japanese);
+
+  // The language the replay's head names, if it is a replay that names one.
+  std::optional<console::Language> replayLanguage() const { return replayLanguage_; }
 
   // The host the console should use: `shown` itself when neither option is given.
   console::Host& around(console::Host& shown);
@@ -58,6 +62,7 @@ class ReplaySession {
  private:
   std::ostream& err_;
   std::optional<ScriptSource> script_;
+  std::optional<console::Language> replayLanguage_;
   std::unique_ptr<ScriptWriter> writer_;
   std::unique_ptr<Recorder> recorder_;
   std::unique_ptr<RecordingHost> recording_;

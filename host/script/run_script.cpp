@@ -26,6 +26,18 @@ void printStats(const console::ConsoleStats& stats, std::ostream& out) {
       << "random-draws " << stats.randomDraws << '\n';
 }
 
+console::Language languageOfReplay(std::optional<console::Language> recorded,
+                                   std::optional<console::Language> asked, const std::string& name,
+                                   std::ostream& err) {
+  if (!recorded) return asked.value_or(console::Language::Japanese);
+  if (asked && *asked != *recorded) {
+    err << "kw58: " << name << " was recorded with the screens in "
+        << (*recorded == console::Language::English ? "English" : "Japanese")
+        << "; it is played so, not as --lang asks\n";
+  }
+  return *recorded;
+}
+
 int runScript(const ScriptOptions& options, const GameFunction& game, std::ostream& err) {
   std::optional<ScriptSource> script;
   try {
@@ -44,7 +56,8 @@ int runScript(const ScriptOptions& options, const GameFunction& game, std::ostre
   }
 
   HeadlessHost host;
-  console::Console console(host);
+  console::Console console(
+      host, languageOfReplay(script->language(), options.language, options.scriptPath, err));
   ScriptRunner runner(std::move(*script), clockSetter(host), snapshotWriter(outDir));
   feedFrom(host, runner);
   const int status = playScripted(game, console, runner, host, err, outDir);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "console/host.h"
+#include "console/language.h"
 
 namespace kw58::host {
 
@@ -49,6 +50,8 @@ struct ScriptCommand {
 struct Script {
   std::string fileName;
   std::vector<ScriptCommand> commands;
+  // The screens' language its head's options line names (a recording's), if it has that line.
+  std::optional<console::Language> language;
 };
 
 // The script line that queues exactly `key` ("key g", "key enter", "type ｱ"), or nothing when

@@ -11,6 +11,7 @@
 #include "host/common/sjis.h"
 #include "host/common/utf8.h"
 #include "host/script/picture_hash.h"
+#include "host/script/recording_language.h"
 #include "host/script/script_command.h"
 
 namespace kw58::host {
@@ -224,6 +225,8 @@ Script parseScript(std::string_view text, const std::string& fileName) {
     text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
     if (std::optional<ScriptCommand> command = parseScriptLine(line, fileName, lineNumber)) {
       script.commands.push_back(std::move(*command));
+    } else if (script.commands.empty()) {
+      if (const auto named = languageOfHeadLine(line)) script.language = named;
     }
   }
   return script;

@@ -1,5 +1,7 @@
 #include "host/script/script_source.h"
 
+#include "host/script/recording_language.h"
+
 namespace kw58::host {
 
 struct ScriptSource::FileLines {
@@ -7,6 +9,11 @@ struct ScriptSource::FileLines {
 
   // The next line's command, or nothing at the end of the file.
   std::optional<ScriptCommand> next(const std::string& fileName) {
+    if (first) {
+      std::optional<ScriptCommand> command = std::move(first);
+      first.reset();
+      return command;
+    }
     for (;;) {
       std::optional<std::string_view> line;
       try {
@@ -17,15 +24,21 @@ struct ScriptSource::FileLines {
       if (!line) return std::nullopt;
       std::optional<ScriptCommand> command = parseScriptLine(*line, fileName, lines.lineNumber());
       if (command) return command;
+      if (const auto named = headOnly ? languageOfHeadLine(*line) : std::nullopt) language = named;
     }
   }
 
   InputFile file;
   LineReader lines;
+  // Set while the head, the comments before the first command, is read.
+  bool headOnly = true;
+  std::optional<console::Language> language;
+  // The first command, read with the head before the run starts.
+  std::optional<ScriptCommand> first;
 };
 
 ScriptSource::ScriptSource(Script script)
-    : fileName_(script.fileName), script_(std::move(script)) {}
+    : fileName_(script.fileName), script_(std::move(script)), language_(script_.language) {}
 ScriptSource::ScriptSource(ScriptSource&&) noexcept = default;
 ScriptSource& ScriptSource::operator=(ScriptSource&&) noexcept = default;
 ScriptSource::~ScriptSource() = default;
@@ -47,6 +60,12 @@ ScriptSource ScriptSource::open(const std::string& path) {
       throw ScriptError(error.what());
     }
   }
+  // The head tells the language the game starts in, so it is read before the game starts; a
+  // FIFO's too, up to its first command.
+  source.file_->language.reset();
+  source.file_->first = source.file_->next(path);
+  source.file_->headOnly = false;
+  source.language_ = source.file_->language;
   return source;
 }
 

@@ -28,6 +28,8 @@ class ScriptSource {
   static ScriptSource open(const std::string& path);
 
   const std::string& fileName() const { return fileName_; }
+  // The screens' language the head names (see host/script/recording_language.h), if it does.
+  std::optional<console::Language> language() const { return language_; }
 
   // The next command, or nothing at the end. Throws ScriptError for a line that is wrong.
   std::optional<ScriptCommand> next();
@@ -41,6 +43,7 @@ class ScriptSource {
   Script script_;
   std::size_t next_ = 0;
   std::unique_ptr<FileLines> file_;  // set when reading from a file
+  std::optional<console::Language> language_;
 };
 
 // The script file opened as a source (see ScriptSource::open).

@@ -4,7 +4,7 @@
 
 // Each call goes to the page's object Module.kw58Page (host/web/page/kw58.js).
 // clang-format off
-EM_JS(double, kw58_page_now, (), { return performance.now(); });
+EM_JS(double, kw58_page_now, (), { return Module.kw58Page.now(); });
 EM_JS(int, kw58_page_time_of_day, (), { return Module.kw58Page.timeOfDay(); });
 EM_JS(int, kw58_page_take_key, (char* buffer, int capacity), {
   const entry = Module.kw58Page.takeKey();
@@ -22,15 +22,22 @@ EM_JS(void, kw58_page_present, (const unsigned char* rgba, int top, int bottom, 
 EM_JS(void, kw58_page_line_entry, (int on, int row, int column), {
   Module.kw58Page.lineEntry(on !== 0, row, column);
 });
+EM_JS(void, kw58_page_screen_text, (const char* text), {
+  Module.kw58Page.screenText(UTF8ToString(text));
+});
 EM_JS(void, kw58_page_beep, (), { Module.kw58Page.beep(); });
 EM_JS(void, kw58_page_ended, (int status), { Module.kw58Page.ended(status); });
 EM_JS(void, kw58_page_record_line, (const char* line, int length), {
   Module.kw58Page.recordLine(UTF8ToString(line, length));
 });
 EM_JS(void, kw58_page_money, (double money), { Module.kw58Page.money(money); });
+EM_JS(void, kw58_page_entry_refused, (const char* why), {
+  Module.kw58Page.entryRefused(UTF8ToString(why));
+});
 EM_JS(void, kw58_page_continued, (int ok, const char* reason), {
   Module.kw58Page.continued(ok !== 0, UTF8ToString(reason));
 });
+EM_JS(int, kw58_page_english_screens, (), { return Module.kw58Page.screens() === 'en' ? 1 : 0; });
 // A text the page hands over: its length in UTF-8 (-1 for null), then its bytes.
 EM_JS(int, kw58_page_ask_text, (int watch), {
   const text = watch ? Module.kw58Page.watchRecord() : Module.kw58Page.keptRecord();
@@ -71,6 +78,9 @@ void present(const std::uint8_t* rgba, int top, int bottom, bool cursorOn, int r
 void lineEntry(bool on, int row, int column) {
   kw58_page_line_entry(on ? 1 : 0, row, column);
 }
+void screenText(const std::string& text) {
+  kw58_page_screen_text(text.c_str());
+}
 void beep() {
   kw58_page_beep();
 }
@@ -82,6 +92,9 @@ void recordLine(std::string_view line) {
 }
 void money(double money) {
   kw58_page_money(money);
+}
+void entryRefused(const char* why) {
+  kw58_page_entry_refused(why);
 }
 void continued(bool ok, const std::string& reason) {
   kw58_page_continued(ok ? 1 : 0, reason.c_str());
@@ -101,6 +114,10 @@ std::optional<std::string> askText(bool watch) {
 
 }  // namespace
 
+console::Language screensLanguage() {
+  return kw58_page_english_screens() != 0 ? console::Language::English
+                                          : console::Language::Japanese;
+}
 std::optional<std::string> keptRecord() {
   return askText(false);
 }

@@ -4,13 +4,13 @@
 // game (Asyncify) and let the browser run until they return.
 //
 // Module.kw58Page, the page's object the game calls (each call below says which member):
-//   timeOfDay() -> number          takeKey() -> {token} | {text} | null
+//   now() -> number                timeOfDay() -> number
+//   takeKey() -> {token} | {text} | null
 //   present(rgba, top, bottom, cursorOn, row, column, colour)   lineEntry(on, row, column)
-//   screen(info)                   beep()             ended(status)
-//   recordLine(line)   money(n)   keptRecord() -> string | null   watchRecord() -> string | null
-//   continued(ok, reason)
-//   waitForInput(ms), waitUntil(start, length, deadline, yieldFirst), yieldToBrowser(): promises
-//   (host/web/page/pacing.js has them)
+//   screen(info)   screenText(text)   beep()             ended(status)
+//   recordLine(line)   money(n)   entryRefused(why)   keptRecord() -> string | null   watchRecord()
+//   -> string | null continued(ok, reason) waitForInput(ms), waitUntil(start, length, deadline,
+//   yieldFirst), yieldToBrowser(): promises (host/web/page/pacing.js has them)
 //
 // The wasm's own exports, for the page once the module is ready (Module.onRuntimeInitialized,
 // or any time after the first present). Each returns a pointer to JSON or text, valid until the
@@ -59,9 +59,12 @@
 #include <string>
 #include <string_view>
 
+#include "console/language.h"
+
 namespace kw58::host::page {
 
-// performance.now(): milliseconds on the page's monotonic clock.
+// Milliseconds on the game's clock: the page's monotonic clock, standing still while the page
+// is hidden (the game is paused then).
 double now();
 
 // The time of day as hours * 1000000 + minutes * 10000 + seconds * 100 + hundredths: the
@@ -93,6 +96,10 @@ int takeKey(char* buffer, int capacity);
 // Sent only on a change, never per poll.
 void screen(const std::string& json);
 
+// The text layer of the screen the game waits on (host/common/text_layer.h), sent when the
+// game waits for a key and the screen changed since the last one sent.
+void screenText(const std::string& text);
+
 // A 640 x 400 RGBA picture for the canvas, of which only rows top..bottom - 1 changed since
 // the last present (none when top == bottom: only the cursor changed), and where the blinking
 // entry cursor is (row and column from 1, text colour 0..7), or cursorOn false for none.
@@ -116,6 +123,14 @@ void recordLine(std::string_view line);
 
 // The money the player holds changed: Module.kw58Page.money(n).
 void money(double money);
+
+// Module.kw58Page.screens(): the language a new game's screens are in, 'en' for English (anything
+// else is Japanese). A kept game and a recording keep the language they name.
+console::Language screensLanguage();
+
+// Line entry refused the player's line: Module.kw58Page.entryRefused(why), why being
+// "not-a-number", "too-large", "below-zero" or "more-than-money".
+void entryRefused(const char* why);
 
 // Module.kw58Page.keptRecord() and Module.kw58Page.watchRecord(): the record text the page
 // holds for this (a string), or nothing (null).

@@ -40,18 +40,30 @@ GameFunction showingTheEnd(const GameFunction& game, WebHost& host) {
   };
 }
 
+// The page's head names no options of a command line: only English screens need a line, which
+// is what headInLanguage (host/script/recording_language.h) writes for them.
+std::vector<std::string> pageHead(const std::vector<std::string>& head,
+                                  console::Language language) {
+  std::vector<std::string> named = head;
+  if (language == console::Language::English) named.emplace_back("options: --lang en");
+  return named;
+}
+
 // The player's game: the kept one first when the page holds one, recorded as it goes.
 int playOnPage(const GameFunction& game, WebHost& host, const std::vector<std::string>& head,
                std::optional<std::string> kept) {
   GameRecording recording;
-  const KeptGameHooks hooks{[&](console::Host& inner, bool) -> console::Host& {
-                              return recording.begin(inner, page::recordLine, head);
-                            },
-                            [] { page::continued(true, ""); },
-                            [](const std::string& problem) { page::continued(false, problem); }};
+  const KeptGameHooks hooks{
+      [&](console::Host& inner, bool, console::Language language) -> console::Host& {
+        host.setScreensLanguage(language);
+        return recording.begin(inner, page::recordLine, pageHead(head, language));
+      },
+      [] { page::continued(true, ""); },
+      [](const std::string& problem) { page::continued(false, problem); }};
   try {
+    // A new game is in the language the page asks for now; a kept one in its own.
     return playKeptGame(game, host, kept, head.empty() ? std::string() : head.front(), kKeptName,
-                        hooks);
+                        hooks, page::screensLanguage());
   } catch (const console::ProgramExit&) {
     throw;
   } catch (...) {
@@ -63,12 +75,16 @@ int playOnPage(const GameFunction& game, WebHost& host, const std::vector<std::s
 // A recording watched at the game's own pace, with no record kept; where it ends, or where a
 // check finds another screen, the game stands still until a key.
 int watchOnPage(const GameFunction& game, WebHost& host, const std::string& text) {
+  Script script = parseScript(text, kWatchedName);
+  // A recording shows the screens it was made with; a script that names none, the page's.
+  const console::Language language = script.language.value_or(page::screensLanguage());
+  host.setScreensLanguage(language);
   ReplayHost replay(
-      host, parseScript(text, kWatchedName),
+      host, std::move(script),
       // The page writes no files: a snapshot asked for is left out.
       [](const std::string&, const console::ScreenModel&) {},
       [](const CheckFailed& failed, const console::ScreenModel&) { printLine(failed.what()); });
-  console::Console console(replay);
+  console::Console console(replay, language);
   const int status = game(console);
   const int replayStatus = replay.finish(console.screen());
   return replayStatus != exitStatus(ExitStatus::Ok) ? replayStatus : status;

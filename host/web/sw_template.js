@@ -12,12 +12,21 @@ function hex(buffer) {
   return [...new Uint8Array(buffer)].map((b) => b.toString(16).padStart(2, '0')).join('');
 }
 
+// The browser's own cache first: on a first visit the page has just fetched these files, and
+// they need not come again. A copy there of another version is fetched anew from the server.
 async function fetchChecked(cache, name) {
-  const response = await fetch(name, {cache: 'reload'});
-  if (!response.ok) throw new Error(`${name}: ${response.status}`);
-  const digest = hex(await crypto.subtle.digest('SHA-256', await response.clone().arrayBuffer()));
-  if (digest !== kFiles[name]) throw new Error(`${name} on the server is not of version ${kVersion}`);
-  await cache.put(name, response);
+  // The page is opened as the folder, so that is the address its copy is cached under.
+  const url = name === 'index.html' ? './' : name;
+  for (const mode of ['force-cache', 'reload']) {
+    const response = await fetch(url, {cache: mode});
+    if (!response.ok) throw new Error(`${name}: ${response.status}`);
+    const digest = hex(await crypto.subtle.digest('SHA-256', await response.clone().arrayBuffer()));
+    if (digest === kFiles[name]) {
+      await cache.put(name, response);
+      return;
+    }
+  }
+  throw new Error(`${name} on the server is not of version ${kVersion}`);
 }
 
 async function fillCache() {

@@ -7,6 +7,7 @@
 #include "console/key_tokens.h"
 #include "host/common/changed_rows.h"
 #include "host/common/page_json.h"
+#include "host/common/text_layer.h"
 #include "host/common/typed_text.h"
 #include "host/web/page_bridge.h"
 
@@ -93,9 +94,14 @@ void WebHost::keyRequested(const console::KeyRequest& request, const console::Sc
     present(screen, now, false);
     page::yieldToBrowser();
   } else {
-    // The game sits waiting for a key: everything it drew goes up, then the page sleeps until
-    // a key comes (the cursor blinks on the page's own timer meanwhile).
+    // The game sits waiting for a key: everything it drew goes up with its text, then the page
+    // sleeps until a key comes (the cursor blinks on the page's own timer meanwhile).
     present(screen, now, true);
+    if (!textSent_ || screen.revision != textRevision_) {
+      page::screenText(textLayer(screen));
+      textSent_ = true;
+      textRevision_ = screen.revision;
+    }
     page::waitForInput(kIdleWaitMs);
   }
   lastYield_ = page::now();
@@ -125,12 +131,39 @@ void WebHost::delay(std::int64_t iterations, const console::ScreenModel& screen,
   takeKeys(keys);
 }
 
+// Like a delay of its own, apart from the race's pace: nothing made up, nothing owed. Keys
+// typed meanwhile wait in the page's queue for the game's next request.
+void WebHost::holdPicture(const console::ScreenModel& screen, console::KeyQueue&,
+                          console::HoldTime length) {
+  const double start = page::now();
+  const auto lengthMs = static_cast<double>(length.count());
+  present(screen, start, true);
+  page::waitUntil(start, lengthMs, start + lengthMs, false);
+}
+
 void WebHost::keysChanged(const console::KeyTable* keys) {
-  page::screen(keyTableJson(keys));
+  page::screen(keyTableJson(keys, language_));
 }
 
 void WebHost::moneyChanged(double money) {
   page::money(money);
+}
+
+void WebHost::entryRefused(console::EntryRefusal why) {
+  switch (why) {
+    case console::EntryRefusal::NotANumber:
+      page::entryRefused("not-a-number");
+      return;
+    case console::EntryRefusal::TooLarge:
+      page::entryRefused("too-large");
+      return;
+    case console::EntryRefusal::BelowZero:
+      page::entryRefused("below-zero");
+      return;
+    case console::EntryRefusal::MoreThanMoney:
+      page::entryRefused("more-than-money");
+      return;
+  }
 }
 
 void WebHost::showLast(const console::ScreenModel& screen) {

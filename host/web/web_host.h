@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "console/host.h"
+#include "console/language.h"
 #include "host/common/game_function.h"
 
 namespace kw58::host {
@@ -41,10 +42,16 @@ class WebHost : public console::Host {
                     console::KeyQueue& keys) override;
   void delay(std::int64_t iterations, const console::ScreenModel& screen,
              console::KeyQueue& keys) override;
+  void holdPicture(const console::ScreenModel& screen, console::KeyQueue& keys,
+                   console::HoldTime length) override;
   console::TimeOfDay timeOfDay() override;
   void beep() override;
   void keysChanged(const console::KeyTable* keys) override;
   void moneyChanged(double money) override;
+  void entryRefused(console::EntryRefusal why) override;
+
+  // The game's screens are in `language`: the keys' words the page gets are theirs.
+  void setScreensLanguage(console::Language language) { language_ = language; }
 
   // Presents `screen` whatever was shown before: the last picture once the game has ended.
   // Nothing when this host never had the game (a kept game refused inside its record).
@@ -62,6 +69,8 @@ class WebHost : public console::Host {
   std::vector<std::uint32_t> shown_;     // the last picture sent, 0xFFRRGGBB
   console::IdleTracker idle_;
   std::uint64_t shownRevision_ = 0;
+  std::uint64_t textRevision_ = 0;
+  bool textSent_ = false;
   bool shownOnce_ = false;
   bool opened_ = false;
   double lastPresent_ = 0.0;
@@ -69,6 +78,7 @@ class WebHost : public console::Host {
   bool lineEntry_ = false;
   double lastDelayEnd_ = -1e9;
   double lateBy_ = 0.0;  // how late earlier delays ended, not yet made up
+  console::Language language_ = console::Language::Japanese;
 };
 
 }  // namespace kw58::host

@@ -1,6 +1,7 @@
 #include "host/window/game_keeping.h"
 
 #include "host/script/kept_game.h"
+#include "host/script/recording_language.h"
 
 namespace kw58::host {
 
@@ -29,7 +30,8 @@ GameKeeping::GameKeeping(const ReplayOptions& replay, const std::string& folder,
   if (replay.continueGame) kept_ = std::move(reading.text);
 }
 
-console::Host& GameKeeping::begin(console::Host& inner, bool continuing, ReplaySession& session) {
+console::Host& GameKeeping::begin(console::Host& inner, bool continuing, console::Language language,
+                                  ReplaySession& session) {
   recording_.stop();
   if (file_ == nullptr) return session.around(inner);
   ScriptWriter* writer = nullptr;
@@ -40,8 +42,10 @@ console::Host& GameKeeping::begin(console::Host& inner, bool continuing, ReplayS
     file_.reset();
     return session.around(inner);
   }
+  // The kept record names the language of the game it holds, which a continued one keeps.
   console::Host& recorded = recording_.begin(
-      inner, [writer](std::string_view line) { writer->writeLine(line); }, replay_.header);
+      inner, [writer](std::string_view line) { writer->writeLine(line); },
+      headInLanguage(replay_.header, language));
   // A continued game becomes the kept one once it was brought back whole; a new one at once.
   if (!continuing) file_->takeOver();
   return session.around(recorded);
@@ -58,23 +62,23 @@ void GameKeeping::settle(bool ended) {
 }
 
 int GameKeeping::play(const GameFunction& game, console::Host& live, ReplaySession& session,
-                      const std::function<void()>& continued) {
+                      const std::function<void()>& continued, console::Language language) {
   const std::string name = file_ != nullptr ? file_->path() : std::string();
-  const KeptGameHooks hooks{[&](console::Host& inner, bool continuing) -> console::Host& {
-                              return begin(inner, continuing, session);
-                            },
-                            [&] {
-                              if (file_ != nullptr) file_->takeOver();
-                              err_ << "kw58: continued the game kept in " << name << "\n";
-                              if (continued) continued();
-                            },
-                            [&](const std::string& problem) {
-                              err_ << "kw58: the kept game cannot be continued (" << problem
-                                   << "); a new game starts\n";
-                            }};
+  const KeptGameHooks hooks{
+      [&](console::Host& inner, bool continuing, console::Language gameLanguage) -> console::Host& {
+        return begin(inner, continuing, gameLanguage, session);
+      },
+      [&] {
+        if (file_ != nullptr) file_->takeOver();
+        err_ << "kw58: continued the game kept in " << name << "\n";
+        if (continued) continued();
+      },
+      [&](const std::string& problem) {
+        err_ << "kw58: the kept game cannot be continued (" << problem << "); a new game starts\n";
+      }};
   try {
     const std::string head = replay_.header.empty() ? std::string() : replay_.header.front();
-    const int status = playKeptGame(game, live, kept_, head, name, hooks);
+    const int status = playKeptGame(game, live, kept_, head, name, hooks, language);
     settle(true);
     return status;
   } catch (const console::ProgramExit&) {

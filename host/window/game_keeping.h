@@ -25,11 +25,14 @@ class GameKeeping {
   // Plays `game` on `live` (inside `session`'s --record, when there is one) to its status: the
   // kept game first, when there is one to continue, `continued` called where it goes on live.
   // Leaves the kept game as the run ends, also when it ends by an exception, which goes on up.
+  // A new game is in `language`; a continued one in its record's.
   int play(const GameFunction& game, console::Host& live, ReplaySession& session,
-           const std::function<void()>& continued);
+           const std::function<void()>& continued,
+           console::Language language = console::Language::Japanese);
 
  private:
-  console::Host& begin(console::Host& inner, bool continuing, ReplaySession& session);
+  console::Host& begin(console::Host& inner, bool continuing, console::Language language,
+                       ReplaySession& session);
   // The run is over: `ended` when the game ended by itself or failed.
   void settle(bool ended);
 

@@ -297,12 +297,22 @@ void SdlHost::keyRequested(const console::KeyRequest& request, const console::Sc
   service(screen, keys);
 }
 
-void SdlHost::delay(std::int64_t iterations, const console::ScreenModel& screen,
-                    console::KeyQueue& keys) {
+void SdlHost::waitOut(std::chrono::nanoseconds length, const console::ScreenModel& screen,
+                      console::KeyQueue& keys) {
   if (quitRequested_) throw programExit(ExitStatus::Ok);
   lineEntry_ = false;
-  const PacingTime deadline = time_.now() + delayLength(iterations);
+  const PacingTime deadline = time_.now() + length;
   waitUntil(deadline, time_, [&] { return service(screen, keys); });
+}
+
+void SdlHost::delay(std::int64_t iterations, const console::ScreenModel& screen,
+                    console::KeyQueue& keys) {
+  waitOut(delayLength(iterations), screen, keys);
+}
+
+void SdlHost::holdPicture(const console::ScreenModel& screen, console::KeyQueue& keys,
+                          console::HoldTime length) {
+  waitOut(length, screen, keys);
 }
 
 console::TimeOfDay SdlHost::timeOfDay() {

@@ -62,6 +62,8 @@ class SdlHost : public console::Host {
                     console::KeyQueue& keys) override;
   void delay(std::int64_t iterations, const console::ScreenModel& screen,
              console::KeyQueue& keys) override;
+  void holdPicture(const console::ScreenModel& screen, console::KeyQueue& keys,
+                   console::HoldTime length) override;
   console::TimeOfDay timeOfDay() override;
   void beep() override { beeper_.beep(); }
 
@@ -88,6 +90,10 @@ class SdlHost : public console::Host {
   // Holds the game where it is until the pause key comes again or the window is closed: the
   // picture stays up, delays stand still and keys are dropped.
   void holdPaused(const console::ScreenModel& screen);
+  // A delay and a held picture alike: the picture up, the events served, until `length` of
+  // the game's clock has passed.
+  void waitOut(std::chrono::nanoseconds length, const console::ScreenModel& screen,
+               console::KeyQueue& keys);
 
   SDL_Window* window_ = nullptr;
   std::unique_ptr<Presenter> presenter_;

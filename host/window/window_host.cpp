@@ -13,6 +13,7 @@
 
 #include "console/console.h"
 #include "host/common/exit_status.h"
+#include "host/script/run_script.h"
 #include "host/window/desktop_id.h"
 #include "host/window/game_keeping.h"
 #include "host/window/kept_game_file.h"
@@ -48,9 +49,12 @@ int noWindow(const char* reason) {
   return exitStatus(ExitStatus::NoWindow);
 }
 
-// Watching a recorded game: its keys at the window's pace.
-int watchReplay(SdlHost& host, ReplaySession& session, const GameFunction& game) {
-  console::Console console(session.around(host));
+// Watching a recorded game: its keys at the window's pace, in the language it was made in.
+int watchReplay(SdlHost& host, ReplaySession& session, const GameFunction& game,
+                const WindowOptions& options, const std::string& name) {
+  const console::Language language =
+      languageOfReplay(session.replayLanguage(), options.language, name, std::cerr);
+  console::Console console(session.around(host), language);
   try {
     return session.gameReturned(game(console), console.screen());
   } catch (const ScriptError& error) {
@@ -101,16 +105,21 @@ void endOnHangUp() {
 
 int runInWindow(const WindowOptions& options, const ReplayOptions& replay,
                 const GameFunction& game) {
+  // Everything that is the process's rather than the window's is set up here, once: the
+  // environment read, signals, the timer slack, SDL's hints and Xlib's handlers.
+  const XdgEnvironment folders = readXdgEnvironment();
+  const std::string memoryPath = windowMemoryPath(folders);
+  const std::optional<RememberedWindow> remembered = loadRememberedWindow(memoryPath, std::cerr);
+  // The player's choice of language: given now, or the one remembered from the last run.
+  const console::Language language =
+      options.language.value_or(remembered ? remembered->language : console::Language::Japanese);
   std::optional<ReplaySession> session;
   try {
-    session.emplace(replay, std::cerr);
+    session.emplace(replay, std::cerr, language);
   } catch (const ReplayFileError& error) {
     std::cerr << error.what() << '\n';
     return exitStatus(ExitStatus::UsageError);
   }
-  // Everything that is the process's rather than the window's is set up here, once: the
-  // environment read, signals, the timer slack, SDL's hints and Xlib's handlers.
-  const XdgEnvironment folders = readXdgEnvironment();
   // SDL 2.26 takes the window's class and Wayland app ID from the environment only, when it
   // starts; a class the player set there still wins.
   setenv("SDL_VIDEO_X11_WMCLASS", kDesktopId, 0);
@@ -132,10 +141,8 @@ int runInWindow(const WindowOptions& options, const ReplayOptions& replay,
   if (!video.ok()) return noWindow(SDL_GetError());
   endOnHangUp();
   preferDirectSurface();
-  const std::string memoryPath = windowMemoryPath(folders);
   try {
-    SdlHost host(options, WindowSetUp{loadRememberedWindow(memoryPath, std::cerr), folders,
-                                      withStandardErrorQuiet});
+    SdlHost host(options, WindowSetUp{remembered, folders, withStandardErrorQuiet});
     // Only a game that gets a window is kept.
     GameKeeping keeping(replay, replay.keep ? keptGameFolder(folders) : std::string(), std::cerr);
     // The window's size and shape for the next start, written once however the run ends.
@@ -143,7 +150,9 @@ int runInWindow(const WindowOptions& options, const ReplayOptions& replay,
     const auto saveWindow = [&] {
       if (windowSaved) return;
       windowSaved = true;
-      saveRememberedWindow(memoryPath, host.windowToRemember(), std::cerr);
+      RememberedWindow window = host.windowToRemember();
+      window.language = language;
+      saveRememberedWindow(memoryPath, window, std::cerr);
     };
     // What a run leaves behind when it does not end by the game's own return: the window closed,
     // SIGTERM or SIGHUP (a quit event, which comes out of the game as ExitStatus::Ok), or the
@@ -161,8 +170,11 @@ int runInWindow(const WindowOptions& options, const ReplayOptions& replay,
     const int status = runToExitStatus(
         [&] {
           try {
-            if (!replay.replayPath.empty()) return watchReplay(host, *session, game);
-            return keeping.play(game, host, *session, [&] { host.notice(kContinuedNotice); });
+            if (!replay.replayPath.empty()) {
+              return watchReplay(host, *session, game, options, replay.replayPath);
+            }
+            return keeping.play(
+                game, host, *session, [&] { host.notice(kContinuedNotice); }, language);
           } catch (const console::ProgramExit&) {
             leaveBehind("the window was closed");
             throw;

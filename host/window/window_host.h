@@ -1,6 +1,9 @@
 // The game in a real window: SDL2 for the picture, the keyboard and the beep.
 #pragma once
 
+#include <optional>
+
+#include "console/language.h"
 #include "host/common/game_function.h"
 #include "host/script/replay_session.h"
 
@@ -10,6 +13,8 @@ struct WindowOptions {
   bool square = false;  // square pixels instead of 4:3
   int scale = 0;        // 1..4; 0 for the default size
   bool fullscreen = false;
+  // --lang: the screens' language; without it the one window.conf remembers, else Japanese.
+  std::optional<console::Language> language = std::nullopt;
 };
 
 // Opens the window, plays `game` in it and returns the exit status: 0 when the game ends or

@@ -50,7 +50,8 @@ ParsedWindowMemory refuse(std::string problem) {
 std::string formatRememberedWindow(const RememberedWindow& window) {
   return std::string(kHeader) + "width " + std::to_string(window.width) + "\nheight " +
          std::to_string(window.height) + "\nsquare " + (window.square ? "yes" : "no") +
-         "\nfullscreen " + (window.fullscreen ? "yes" : "no") + "\n";
+         "\nfullscreen " + (window.fullscreen ? "yes" : "no") + "\nlang " +
+         std::string(console::languageName(window.language)) + "\n";
 }
 
 ParsedWindowMemory parseRememberedWindow(std::string_view text) {
@@ -60,6 +61,7 @@ ParsedWindowMemory parseRememberedWindow(std::string_view text) {
   std::optional<int> height;
   std::optional<bool> square;
   std::optional<bool> fullscreen;
+  std::optional<console::Language> language;
   int lineNumber = 0;
   while (!text.empty()) {
     const std::size_t end = text.find('\n');
@@ -85,6 +87,9 @@ ParsedWindowMemory parseRememberedWindow(std::string_view text) {
     } else if (name == "fullscreen" && !fullscreen) {
       fullscreen = parseFlag(value);
       ok = fullscreen.has_value();
+    } else if (name == "lang" && !language) {
+      language = console::languageNamed(value);
+      ok = language.has_value();
     }
     if (!ok) return refuse(where + "'" + quoteOutside(line) + "' is not understood");
   }
@@ -95,6 +100,7 @@ ParsedWindowMemory parseRememberedWindow(std::string_view text) {
   window.height = *height;
   window.square = *square;
   window.fullscreen = *fullscreen;
+  window.language = language.value_or(console::Language::Japanese);
   return ParsedWindowMemory{window, {}};
 }
 

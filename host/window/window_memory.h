@@ -1,6 +1,7 @@
-// What the window keeps between runs: its size, 4:3 or square, and full screen, in a small
-// text file of the player's configuration directory. Only the window's own settings: the game
-// itself starts as it always did.
+// What the window keeps between runs: its size, 4:3 or square, full screen and the language of
+// the game's screens, in a small text file of the player's configuration directory. Only the
+// window's own settings and the player's choice of language: the game itself starts as it
+// always did.
 #pragma once
 
 #include <optional>
@@ -8,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "console/language.h"
 #include "host/window/xdg_folders.h"
 
 namespace kw58::host {
@@ -17,6 +19,8 @@ struct RememberedWindow {
   int height = 0;
   bool square = false;
   bool fullscreen = false;
+  // `lang en|ja`; a file written before the screens had a language has none: Japanese.
+  console::Language language = console::Language::Japanese;
 
   friend bool operator==(const RememberedWindow&, const RememberedWindow&) = default;
 };

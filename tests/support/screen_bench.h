@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
@@ -70,10 +71,17 @@ inline int runLength(const console::ScreenModel& screen, int first, int y, int c
   return x - first;
 }
 
-// The host, able to look at the screen at every busy delay.
+// The host, able to look at the screen at every busy delay and every held picture.
 class WatchingHost : public host::HeadlessHost {
  public:
   std::function<void(const console::ScreenModel&)> onDelay;
+  std::function<void(const console::ScreenModel&, console::HoldTime)> onHold;
+
+  void holdPicture(const console::ScreenModel& screen, console::KeyQueue& keys,
+                   console::HoldTime length) override {
+    if (onHold) onHold(screen, length);
+    HeadlessHost::holdPicture(screen, keys, length);
+  }
 
   void delay(std::int64_t iterations, const console::ScreenModel& screen,
              console::KeyQueue& keys) override {

@@ -163,3 +163,58 @@ for (const refusal of refusals) {
     }
   });
 }
+
+test('the tab closed 0 ms after the last digit of a stake: Continue gives that stake', async () => {
+  const native = h.nativeScript('continue-last-digit', [
+    `clock ${kClock}`, 'wait', 'key g', 'wait', 'key 1 2 3 4 5 6', 'wait', 'key g', 'wait', 'key p',
+    'wait', 'key 1 2 enter', 'wait', 'snap stake', ''].join('\n'));
+  const context = await browser.newContext({viewport: {width: 1280, height: 992}, deviceScaleFactor: 1});
+  try {
+    const first = await open(context);
+    await started(first.page);
+    await h.keys(first.page, 'g');
+    await h.keys(first.page, '1', '2', '3', '4', '5', '6');
+    await h.keys(first.page, 'g');
+    await h.keys(first.page, 'p');
+    await h.keys(first.page, '1');
+    // No wait for the game at all: the tab goes the moment the key has been pressed.
+    await first.page.keyboard.press('2');
+    await first.page.close();
+
+    const {page, errors} = await open(context);
+    await continueKept(page);
+    await h.keys(page, 'Enter');
+    assert.equal(h.firstDifference(await picture(page), h.nativeSnapshot(native.dir, 'stake')), null,
+                 'the stake is 12, as typed');
+    assert.deepEqual(errors, []);
+  } finally {
+    await context.close();
+  }
+});
+
+test('the tab closed on the result after a payout: the offer names the money the result shows', async () => {
+  const context = await browser.newContext({viewport: {width: 1280, height: 992}, deviceScaleFactor: 1});
+  try {
+    const first = await open(context);
+    await started(first.page);
+    // "1 - 5" wins at this clock at odds 8: 250 on it pays 2000.
+    await h.keys(first.page, 'g');
+    await h.keys(first.page, '1', '2', '3', '4', '5', '6');
+    await h.keys(first.page, 'g');
+    await h.keys(first.page, 'ArrowDown', 'ArrowDown', 'ArrowDown', 'p');
+    await h.keys(first.page, '2', '5', '0', 'Enter');
+    await race(first.page);
+    const shown = await first.page.evaluate(() => [...document.querySelectorAll('#screen-text > *')]
+        .map((row) => row.textContent).find((row) => row.includes('所持金')));
+    const money = /所持金\s+(\d+)/.exec(shown)[1];
+    assert.equal(money, '6750', 'the result after the payout');
+    await first.page.close();
+
+    const {page, errors} = await open(context);
+    const offer = await continueKept(page);
+    assert.equal(offer, `Continue (money ${money})`);
+    assert.deepEqual(errors, []);
+  } finally {
+    await context.close();
+  }
+});

@@ -208,13 +208,15 @@ export function repeatPicture(picture, factor) {
 // ---- The native program ----
 
 // Plays `script` (text) with the native kw58 and returns {status, dir} with its snapshots.
-export function nativeScript(name, script) {
+// `args`: more of the program's options, such as ['--lang', 'en'].
+export function nativeScript(name, script, args = []) {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), `kw58-web-${name}-`));
   const file = path.join(dir, `${name}.script`);
   fs.writeFileSync(file, script);
   let status = 0;
   try {
-    execFileSync(nativeKw58, ['--script', file, '--out', dir], {stdio: ['ignore', 'ignore', 'pipe']});
+    execFileSync(nativeKw58, ['--script', file, '--out', dir, ...args],
+                 {stdio: ['ignore', 'ignore', 'pipe']});
   } catch (error) {
     status = error.status;
   }
@@ -232,10 +234,11 @@ export function nativeText(dir, name) {
 // What each browser test file shares: before its tests, the native program plays `scriptLines`
 // (and must end with `nativeStatus`, when given), the page is served and Chromium started; after
 // them both are stopped. The returned object holds {native, server, browser} once they run.
-export function browserSuite(name, scriptLines, nativeStatus) {
+// `nativeArgs` go to the native program too.
+export function browserSuite(name, scriptLines, nativeStatus, nativeArgs = []) {
   const suite = {};
   before(async () => {
-    suite.native = nativeScript(name, [...scriptLines, ''].join('\n'));
+    suite.native = nativeScript(name, [...scriptLines, ''].join('\n'), nativeArgs);
     if (nativeStatus !== undefined) {
       assert.equal(suite.native.status, nativeStatus, `the native script "${name}" ends as expected`);
     }
@@ -254,4 +257,36 @@ export async function assertPicture(suite, page, name) {
   const picture = decodePng(pngOfDataUrl(await page.evaluate(() => window.kw58.picture())));
   assert.equal(picture.channels, 3, 'picture() is an RGB PNG, as a snapshot');
   assert.equal(firstDifference(picture, nativeSnapshot(suite.native.dir, name)), null, name);
+}
+
+// ---- The pictures as the game hands them over ----
+
+// From now on every picture the game presents is noted as it comes, as {hash, at}: an FNV-1a
+// hash of its columns 0..width - 1 and performance.now() of the call; `pictures(page)` gives
+// them, `pressedAt` the time of the last keydown the page saw. Through the page's side of the
+// bridge (Module.kw58Page.present), so no timing decides which pictures are seen.
+export async function notePictures(page, width = 640) {
+  await page.evaluate((columns) => {
+    const kWidth = 640;
+    const kHeight = 400;
+    const bridge = window.Module.kw58Page;
+    const present = bridge.present;
+    window.notedPictures = [];
+    window.notedKeyAt = -1;
+    window.addEventListener('keydown', () => { window.notedKeyAt = performance.now(); }, true);
+    bridge.present = function(rgba, ...rest) {
+      const bytes = window.Module.HEAPU8;
+      let hash = 0x811c9dc5;
+      for (let y = 0; y < kHeight; ++y) {
+        const row = rgba + y * kWidth * 4;
+        for (let i = row; i < row + columns * 4; ++i) hash = Math.imul(hash ^ bytes[i], 0x01000193);
+      }
+      window.notedPictures.push({hash: hash >>> 0, at: performance.now()});
+      return present.call(this, rgba, ...rest);
+    };
+  }, width);
+}
+
+export async function notedPictures(page) {
+  return page.evaluate(() => ({pictures: window.notedPictures, pressedAt: window.notedKeyAt}));
 }

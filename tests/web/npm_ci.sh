@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs playwright-core as package-lock.json pins it, once for all the browser tests (the
+# Installs playwright-core and axe-core as package-lock.json pins them, once for all the browser tests (the
 # CTest fixture web.npm_ci): no browser download, the tests drive Debian's Chromium.
 set -euo pipefail
 cd "$(dirname "$0")"

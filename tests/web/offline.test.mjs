@@ -7,7 +7,7 @@ import os from 'node:os';
 import path from 'node:path';
 import {after, before, test} from 'node:test';
 import * as h from './harness.mjs';
-import {writeServiceWorker} from '../../scripts/write_service_worker.mjs';
+import {kPageFiles, kWorker, writeServiceWorker} from '../../scripts/write_service_worker.mjs';
 
 let browser;
 before(async () => {
@@ -64,6 +64,24 @@ test('with the server stopped a reload plays the title screen; the page is insta
   }
 });
 
+test('a first visit fetches each file of the page once, the service worker\'s included', async () => {
+  const server = await h.serve();
+  const counts = new Map();
+  server.server.prependListener('request', (request) => {
+    const name = new URL(request.url, server.url).pathname.slice(1) || 'index.html';
+    counts.set(name, (counts.get(name) || 0) + 1);
+  });
+  const {page, context} = await h.openGame(browser, server.url);
+  try {
+    await kept(page);
+    const expected = new Map([...kPageFiles, kWorker].map((name) => [name, 1]));
+    assert.deepEqual(Object.fromEntries([...counts].sort()), Object.fromEntries([...expected].sort()));
+  } finally {
+    await context.close();
+    await stop(server);
+  }
+});
+
 test('a new build takes over at the next visit, every file of it', async () => {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'kw58-page-version-'));
   for (const name of fs.readdirSync(h.pageDir)) fs.copyFileSync(path.join(h.pageDir, name), path.join(dir, name));
@@ -73,25 +91,26 @@ test('a new build takes over at the next visit, every file of it', async () => {
   try {
     await kept(page);
     const oldTitle = await page.title();
-    // The new build: other words in texts.js (a classic script) and in keeping_texts.js (a
-    // module), each with its new service worker. The built files are minified, so only the
-    // words themselves are looked for.
+    // The new build: other words in the page's script and another colour in its style sheet,
+    // with its new service worker. The built files are minified, so only the words themselves
+    // are looked for.
     const marked = (name, from, to) => {
       const file = path.join(dir, name);
       const text = fs.readFileSync(file, 'utf8');
       assert.ok(text.includes(from), `${name} holds ${from}`);
       fs.writeFileSync(file, text.replace(from, to));
     };
-    marked('texts.js', 'kw58: slime racing', 'kw58: slime racing, new');
-    marked('keeping_texts.js', 'New game', 'New game, new');
-    writeServiceWorker(dir, dir, template);
+    marked('main.js', 'kw58: slime racing', 'kw58: slime racing, new');
+    marked('page.css', '#1c1c24', '#1c1c25');
+    writeServiceWorker(dir, template);
 
     // This visit still runs the old files, fetches the new ones and, the game untouched, starts
     // again with them.
     await page.reload();
     await page.waitForFunction(() => document.title === 'kw58: slime racing, new', null, {timeout: 20000});
     await page.waitForFunction(() => window.kw58 && window.kw58.debug().frames > 0);
-    assert.equal(await page.locator('#new-game').textContent(), 'New game, new');
+    assert.equal(await page.evaluate(() => getComputedStyle(document.querySelector('.key')).backgroundColor),
+                 'rgb(28, 28, 37)', 'the new style sheet');
     const caches = await page.evaluate(() => caches.keys());
     assert.equal(caches.length, 1, `one version kept: ${caches}`);
     assert.notEqual(oldTitle, await page.title());

@@ -1,5 +1,6 @@
 // A whole game on an emulated phone, 390 x 844, by touch alone (no key event at all): settings,
-// brackets, a stake typed on the number pad, the race, the result, the next race and Q. At every
+// brackets, a stake typed on the number pad, the race, the result, the next race and Q (asked
+// first, answered Yes). At every
 // waiting screen the keys on screen are exactly the keys that screen's table accepts, each at
 // least 44 x 44 CSS pixels, and the picture equals the native program's snapshot after the
 // same keys.
@@ -56,7 +57,10 @@ test('a whole game by touch on a phone equals the native game, screen by screen'
     }
     if (step.snap) await h.assertPicture(suite, page, step.snap);
   }
+  // Q asks first, over the picture; Yes ends the game.
   await page.locator('#keys button[data-key="q"]').tap();
+  await page.locator('#confirm-end').waitFor({state: 'visible'});
+  await page.locator('#confirm-end-yes').tap();
   await page.waitForFunction(() => !window.kw58.status().running);
   assert.deepEqual(await page.evaluate(() => window.kw58.status()), {running: false, status: 0, screen: 'none'});
   assert.equal(await page.evaluate(() => window.keyEvents), 0, 'not one key event');

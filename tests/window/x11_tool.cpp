@@ -21,6 +21,13 @@
 //       COUNT presses, KEY1 and KEY2 in turn (X keysym names), each sent as xdotool sends a
 //       key to a window and followed by the wait for its colour at (X, Y); prints the
 //       milliseconds from the key to the changed pixel, one "latency-ms N" line a press.
+//   kw58_x11_tool build-up WINDOW X Y W H KEY FINAL [DIR]
+//       takes the picture of the rectangle (X, Y, W, H), sends KEY as key-latency does, then
+//       takes it again and again until it shows the RGB bytes of the file FINAL (a crop of a
+//       snapshot); prints "pictures N", how many distinct pictures came between the first and
+//       the final one, and "build-up-ms T", the milliseconds from the key to the final one.
+//       With DIR each of those pictures goes there as N.ppm. Ends with 1 when FINAL did not
+//       come within 20 s.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -32,8 +39,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
+#include <unordered_set>
 
 namespace {
 
@@ -52,7 +62,8 @@ int usage() {
 
                "       kw58_x11_tool wait-pixel WINDOW X Y RRGGBB SECONDS\n"
                "       kw58_x11_tool wait-not-pixel WINDOW X Y RRGGBB SECONDS\n"
-               "       kw58_x11_tool key-latency WINDOW X Y KEY1 RRGGBB1 KEY2 RRGGBB2 COUNT\n");
+               "       kw58_x11_tool key-latency WINDOW X Y KEY1 RRGGBB1 KEY2 RRGGBB2 COUNT\n"
+               "       kw58_x11_tool build-up WINDOW X Y W H KEY FINAL [DIR]\n");
   return kUsageStatus;
 }
 
@@ -255,6 +266,68 @@ int keyLatency(Display* display, Window window, int x, int y, char** keys, int c
   return 0;
 }
 
+struct Rectangle {
+  int x, y, width, height;
+};
+
+// The rectangle of `window` as RGB bytes, row after row; empty when it cannot be read.
+std::string pictureOf(Display* display, Window window, const Rectangle& r) {
+  XImage* image = XGetImage(display, window, r.x, r.y, static_cast<unsigned>(r.width),
+                            static_cast<unsigned>(r.height), AllPlanes, ZPixmap);
+  if (image == nullptr) return {};
+  std::string rgb;
+  rgb.reserve(static_cast<std::size_t>(r.width) * static_cast<std::size_t>(r.height) * 3);
+  for (int row = 0; row < r.height; ++row) {
+    for (int column = 0; column < r.width; ++column) {
+      const unsigned long pixel = XGetPixel(image, column, row);
+      rgb += static_cast<char>((pixel >> 16) & 0xFF);
+      rgb += static_cast<char>((pixel >> 8) & 0xFF);
+      rgb += static_cast<char>(pixel & 0xFF);
+    }
+  }
+  XDestroyImage(image);
+  return rgb;
+}
+
+int buildUp(Display* display, Window window, const Rectangle& r, const char* key,
+            const char* finalFile, const char* dir) {
+  XSetErrorHandler(ignoreErrors);
+  std::ifstream in(finalFile, std::ios::binary);
+  const std::string final{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const KeyCode code = XKeysymToKeycode(display, XStringToKeysym(key));
+  if (code == 0 || final.size() != static_cast<std::size_t>(r.width) * r.height * 3) {
+    std::fprintf(stderr, "kw58_x11_tool: unknown key or a FINAL of another size\n");
+    return kUsageStatus;
+  }
+  const std::string first = pictureOf(display, window, r);
+  std::unordered_set<std::string> seen{first, final};
+  int pictures = 0;
+  const auto sent = std::chrono::steady_clock::now();
+  sendKey(display, window, code, KeyPress);
+  sendKey(display, window, code, KeyRelease);
+  XFlush(display);
+  while (std::chrono::steady_clock::now() - sent < kGiveUpAfter) {
+    const std::string picture = pictureOf(display, window, r);
+    if (picture == final) {
+      const auto elapsed = std::chrono::steady_clock::now() - sent;
+      std::printf("pictures %d\nbuild-up-ms %.1f\n", pictures,
+                  std::chrono::duration<double, std::milli>(elapsed).count());
+      return 0;
+    }
+    if (!picture.empty() && seen.insert(picture).second) {
+      ++pictures;
+      if (dir != nullptr) {
+        std::ofstream out(std::string(dir) + "/" + std::to_string(pictures) + ".ppm",
+                          std::ios::binary);
+        out << "P6\n" << r.width << ' ' << r.height << "\n255\n" << picture;
+      }
+    }
+    std::this_thread::sleep_for(kPollInterval);
+  }
+  std::fprintf(stderr, "kw58_x11_tool: the final picture did not come\n");
+  return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -283,6 +356,11 @@ int main(int argc, char** argv) {
   } else if (command == "key-latency" && argc == 10) {
     status = keyLatency(display, static_cast<Window>(std::strtoul(argv[2], nullptr, 0)),
                         std::atoi(argv[3]), std::atoi(argv[4]), argv + 5, std::atoi(argv[9]));
+  } else if (command == "build-up" && (argc == 9 || argc == 10)) {
+    status = buildUp(
+        display, static_cast<Window>(std::strtoul(argv[2], nullptr, 0)),
+        Rectangle{std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]), std::atoi(argv[6])},
+        argv[7], argv[8], argc == 10 ? argv[9] : nullptr);
   } else {
     usage();
   }

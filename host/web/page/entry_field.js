@@ -26,6 +26,8 @@ export class EntryField {
 
   follow(on, row, column) {
     this.on = on;
+    // Present only during entry: elsewhere there is no field to type into.
+    this.field.hidden = !on;
     this.row = row;
     this.column = column;
     if (!on) this.field.value = '';

@@ -2,7 +2,7 @@
 // page's language and the screen's own word for it; a tap is a press of that key. During line
 // entry the same buttons make a number pad.
 import {textKey} from './current_screen.js';
-import {language, texts} from './language.js';
+import {language, onScreens, texts} from './language.js';
 
 // The longest key name written at the full size.
 const kShortCap = 5;
@@ -40,7 +40,7 @@ export class KeyStrip {
       this.shown = '';
       return;
     }
-    const shape = JSON.stringify([info.screen, info.channel, info.anyKey, info.keys]);
+    const shape = JSON.stringify([info.screen, info.channel, info.anyKey, info.keys, info.screens]);
     if (shape === this.shown) return;
     this.shown = shape;
     const meanings = texts.meaning[textKey(info)] || texts.meaning[info.screen] || {};
@@ -56,15 +56,18 @@ export class KeyStrip {
       if (capOf(key).length > kShortCap) cap.classList.add('long');
       if (word) {
         const own = span('word', word);
-        own.lang = 'ja';
-        cap.append(own);
+        own.lang = info.screens === 'en' ? 'en' : 'ja';
+        cap.append(' ', own);
       }
       button.append(cap);
-      // Where the screen's own word says it already ("Start"), the meaning is not repeated.
-      const told = meanings[key] || '';
-      const meaning = told.toLowerCase() === word.toLowerCase() ? '' : told;
-      if (meaning) button.append(span('meaning', meaning));
-      button.setAttribute('aria-label', [capOf(key), meaning, word].filter(Boolean).join(' '));
+      // Where the screen's own word or the key's name says it already ("Start", "Enter"), the
+      // meaning is not repeated.
+      const told = onScreens(meanings[key] || '', info.screens);
+      const said = [word, capOf(key)].some((shown) => shown.toLowerCase() === told.toLowerCase());
+      const meaning = said ? '' : told;
+      // The button is named by what it shows, in the order it shows it ("1 速度 Speed"); the
+      // space between the parts is only for that name.
+      if (meaning) button.append(' ', span('meaning', meaning));
       button.lang = language;
       return button;
     });

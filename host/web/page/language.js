@@ -1,9 +1,17 @@
-// The page's language and its words (texts.js, loaded before the modules as a classic
-// script), filled into the elements that name them: data-text (the content), data-tip (the
-// title), data-label (aria-label).
+// The page's language and its words (texts.js), filled into the elements that name them:
+// data-text (the content), data-tip (the title), data-label (aria-label).
+import './texts.js';
 
 export const language = globalThis.kw58ChooseLanguage(location.search, navigator.languages);
 export const texts = globalThis.kw58Texts[language];
+
+// `text` with the Japanese screens' words it names made the English screens' ones, when the
+// game's screens are English (`screens` 'en').
+export function onScreens(text, screens) {
+  if (screens !== 'en' || !text) return text;
+  for (const [ja, en] of globalThis.kw58ScreenWords) text = text.split(ja).join(en);
+  return text;
+}
 
 // texts[name] with {0}, {1}, ... filled in.
 export function say(name, ...values) {

@@ -74,14 +74,27 @@ export async function loadGameFiles(loadingElement) {
   return {script, wasm};
 }
 
-// Runs the game's script (already loaded) as a classic script.
+// Runs the game's script (already loaded) as a classic script. One that does not run (cut
+// short on the way) says the game's file is damaged, not what the parser found.
 export function runGameScript(text) {
   return new Promise((resolve, reject) => {
     const url = URL.createObjectURL(new Blob([text], {type: 'text/javascript'}));
     const element = document.createElement('script');
+    let broken = false;
+    const onError = (e) => {
+      if (e.filename !== url) return;
+      broken = true;
+      e.preventDefault();
+    };
+    window.addEventListener('error', onError);
     element.src = url;
     element.onload = () => {
+      window.removeEventListener('error', onError);
       URL.revokeObjectURL(url);
+      if (broken) {
+        reject(new LoadFailure(say('wasmDamaged', kGameScript)));
+        return;
+      }
       resolve();
     };
     element.onerror = () => reject(new LoadFailure(say('fileFailed', kGameScript, 'script error')));

@@ -3,24 +3,27 @@
 // and leaves every other key to the browser. The game (kw58-game.js and its .wasm) calls in
 // through Module.kw58Page (host/web/page_bridge.cpp); window.kw58 is the small API for tests
 // and bug reports.
-import {setUpBar, toggleFullscreen, touchOnly} from './bar.js';
+import {screensChoice, setUpBar, toggleFullscreen, touchOnly} from './bar.js';
 import {showCaption} from './caption.js';
+import {ConfirmEnd} from './confirm_end.js';
 import {timeOfDay} from './clock.js';
 import {CurrentScreen} from './current_screen.js';
 import {EntryField} from './entry_field.js';
 import {showFailure} from './failure.js';
 import {useGame} from './game_rules.js';
-import {setUpHelp} from './help_panel.js';
+import {fillHelp, setUpHelp} from './help_panel.js';
 import {KeyQueue} from './key_queue.js';
 import {screenTakes} from './key_policy.js';
 import {KeyStrip} from './key_strip.js';
 import {setUpKeeping} from './keeping.js';
 import {gameKeyOf} from './keyboard.js';
-import {applyTexts, say} from './language.js';
-import {loadGameFiles, runGameScript} from './loader.js';
+import {applyTexts, say, texts} from './language.js';
+import {kGameWasm, loadGameFiles, runGameScript} from './loader.js';
 import {keepOffline} from './offline.js';
+import {openedFromDisk} from './opened_from_disk.js';
 import {createPacing} from './pacing.js';
 import {Picture, kHeight, kWidth} from './picture.js';
+import {ScreenText} from './screen_text.js';
 import {pictureDataUrl, savePicture} from './picture_file.js';
 import {beep, wakeSound} from './sound.js';
 
@@ -39,16 +42,22 @@ applyTexts();
 
 const params = new URLSearchParams(location.search);
 // A wait for a key ends when one comes, or when the game has ended.
-const pacing = createPacing(() => keys.length > 0 || keys.closed);
+const pacing = createPacing(() => keys.length > 0 || keys.closed, () => {
+  if (state.running && firstFrameMs >= 0) byId('caption').textContent = say('paused');
+});
 const keys = new KeyQueue(() => pacing.wake());
 const current = new CurrentScreen();
 const picture = new Picture(stage, canvas);
 picture.square = params.get('square') === '1';
 const entry = new EntryField(byId('entry'), picture, (text) => keys.pushText(text));
+const confirmEnd = new ConfirmEnd(byId('confirm-end'), byId('confirm-end-yes'),
+                                  byId('confirm-end-no'), (token) => keys.pushToken(token),
+                                  () => focusGame());
 const strip = new KeyStrip(byId('keys'), (token) => {
   wakeSound();
-  keys.pushToken(token);
+  if (!confirmEnd.asks(token)) keys.pushToken(token);
 });
+const screenText = new ScreenText(byId('screen-text'));
 let state = {running: true};
 // The game's own screen name (status().screen), also while a recording is watched.
 let screenName = 'none';
@@ -58,9 +67,24 @@ const keeping = setUpKeeping(params, {focusGame: () => focusGame(),
                                       module: () => (gameReady ? window.Module : null)});
 
 picture.onLayout = () => entry.place();
+// Why the last stake was refused, shown until the entry is left.
+let refusal = '';
+// The screens' language the page's words name: the game's own once it says.
+let helpScreens = screensChoice();
 current.onChange((info) => {
   strip.show(info);
+  if (info.screens && info.screens !== helpScreens) {
+    helpScreens = info.screens;
+    fillHelp(byId('help-body'), helpScreens);
+  }
+  if (info.screen !== 'entry' && info.screen !== 'none') refusal = '';
   showCaption(byId('caption'), info);
+  if (refusal && info.screen === 'entry') byId('caption').textContent = refusal;
+  if (info.screen !== 'none') {
+    confirmEnd.screenChanged(info);
+    // The picture is named by the screen it shows.
+    canvas.setAttribute('aria-label', `${say('screenLabel')}: ${byId('caption').textContent}`);
+  }
 });
 
 // ---- Focus: the picture (or the entry field) has the game's keys; the bar has its own. ----
@@ -80,7 +104,7 @@ function atTheGame(target) {
 }
 
 function onKeyDown(e) {
-  if (help.open) return;  // the panel's own keys; Escape closes it
+  if (help.open || confirmEnd.open) return;  // their own keys; Escape closes them
   if (e.altKey && !e.ctrlKey && !e.metaKey && e.key === 'Enter') {
     e.preventDefault();
     if (!e.repeat) toggleFullscreen();
@@ -118,6 +142,7 @@ function ended(status) {
   state = {running: false, status};
   keeping.ended();
   keys.close();
+  confirmEnd.hide();
   picture.hideCursor();
   entry.follow(false, 1, 1);
   entry.blur();
@@ -137,7 +162,9 @@ function ended(status) {
 
 const page = {
   timeOfDay,
-  takeKey: () => keys.take(),
+  now: pacing.now,
+  // While the page is hidden the game takes no key: it stands still as paused.
+  takeKey: () => (pacing.paused() ? null : keys.take()),
   present(rgba, top, bottom, cursorOn, row, column, colour) {
     if (!picture.layout) picture.relayout();
     picture.present(Module.HEAPU8.subarray(rgba, rgba + kWidth * kHeight * 4), top, bottom,
@@ -155,11 +182,18 @@ const page = {
   },
   screen(info) {
     screenName = info.screen;
-    current.set(keeping.watching && info.screen !== 'none' ? kWatchingKeys : info);
+    const watching = keeping.watching && info.screen !== 'none';
+    current.set(watching ? {...kWatchingKeys, screens: info.screens} : info);
     if (atTheGame(document.activeElement)) focusGame();
+  },
+  screenText: (text) => screenText.show(text),
+  entryRefused(why) {
+    refusal = texts.refused[why] ?? '';
+    byId('caption').textContent = refusal;
   },
   beep,
   ended,
+  screens: screensChoice,
   waitForInput: pacing.waitForInput,
   waitUntil: pacing.waitUntil,
   yieldToBrowser: pacing.yieldToBrowser,
@@ -175,6 +209,7 @@ window.kw58 = {
     return {frames: picture.frames, firstFrameMs, keysDropped: keys.dropped,
             waiting: pacing.waiting(), typed: keys.length, lineEntry: entry.on,
             screen: current.info, layout: picture.layout, pacing: pacing.figures(resetPacing),
+            pauses: pacing.pauses(), held: pacing.held(),
             keeping: keeping.figures()};
   },
 };
@@ -190,7 +225,7 @@ setUpBar(picture.square, {
   },
   afterControl: focusGame,
 });
-setUpHelp(help, byId('help-body'), byId('help-open'), focusGame);
+setUpHelp(help, byId('help-body'), byId('help-open'), focusGame, helpScreens);
 // Play again: a new game in the same module, nothing loaded again (a watched recording goes
 // back to the page's own game).
 byId('restart').addEventListener('click', () => {
@@ -223,6 +258,7 @@ focusGame();
 // ---- Loading the game. ----
 
 async function start() {
+  if (openedFromDisk()) return;
   if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
     showFailure(say('noWasm'));
     return;
@@ -234,6 +270,11 @@ async function start() {
     files = await loadedFiles;
   } catch (error) {
     showFailure(error.message);
+    return;
+  }
+  // A file cut short or damaged on the way says so, not what the compiler found.
+  if (!WebAssembly.validate(files.wasm)) {
+    showFailure(say('wasmDamaged', kGameWasm));
     return;
   }
   window.Module = {

@@ -1,8 +1,6 @@
 // The page's own words, one table per language: the bar, the notices, the captions under the
 // picture, what each on-screen key means and the How-to-play panel. The game's own words (the
-// Japanese on its screens and on its keys) come from the game, never from here.
-// A classic script as well as a module: opened from disk, where modules cannot load, the page
-// still says in its own language why it cannot run.
+// Japanese or English on its screens and on its keys) come from the game, never from here.
 
 // The page's language: ?lang=en|ja, else Japanese when the browser's first language is
 // Japanese, else English.
@@ -12,6 +10,16 @@ globalThis.kw58ChooseLanguage = function (search, preferred) {
   const first = (preferred && preferred[0]) || '';
   return /^ja\b/i.test(first) ? 'ja' : 'en';
 };
+
+// The Japanese screens' words the page's words name, and the English screens' word for each, for
+// when the screens are English: the longer first, where one holds another.
+globalThis.kw58ScreenWords = [
+  ['《速度調整》', '《Speed》'], ['《設定》', '《Settings》'], ['《色調》', '《Colour》'],
+  ['色調整', 'Colour'], ['高速', 'Faster'], ['低速', 'Slower'], ['速度', 'Speed'],
+  ['色調', 'Colour'], ['設定', 'Back'], ['赤', 'Red'], ['緑', 'Green'], ['青', 'Blue'],
+  ['枠番', 'Pair'], ['枠', 'Bk'], ['所持金', 'Money'], ['購入金額', 'Stake'], ['購入', 'Buy'],
+  ['着', 'pl'], ['配当', 'Dividend'], ['払戻金', 'Payout'],
+];
 
 globalThis.kw58Texts = Object.freeze({
   en: {
@@ -24,6 +32,8 @@ globalThis.kw58Texts = Object.freeze({
     save: 'Save picture',
     saveTip: 'Save picture (Alt+S)',
     square: 'Square pixels',
+    screens: 'Screens',
+    screensTip: 'The language of the game\'s screens, from the next game',
     keysToggle: 'Keys',
     keysToggleTip: 'Show the keys of the current screen under the picture',
     helpOpen: 'How to play',
@@ -31,6 +41,22 @@ globalThis.kw58Texts = Object.freeze({
     screenLabel: 'kw58 game screen',
     entryLabel: 'stake entry',
     keysLabel: 'keys of the current screen',
+    screenTextLabel: 'the text on the game screen',
+    barLabel: 'page controls',
+    menu: 'More',
+    confirmEnd: 'End the game?',
+    yes: 'Yes',
+    no: 'No',
+    paused: 'The game was paused while the page was hidden; it goes on from where it was.',
+    // Why a stake was refused (the screen only asks again).
+    refused: {
+      'not-a-number': 'Refused: that is not a number. Type digits, with at most one point.',
+      'too-large': 'Refused: that number is far more than your money.',
+      'below-zero': 'Refused: a stake cannot be below 0.',
+      'more-than-money': 'Refused: that is more than your money.',
+    },
+    wasmDamaged: 'The game\'s file {0} is damaged or incomplete. Reload the page; if it stays ' +
+        'so, the server holds a broken copy.',
     // Notices.
     clickToPlay: 'Click to play',
     ended: 'The game has ended.',
@@ -87,7 +113,7 @@ globalThis.kw58Texts = Object.freeze({
       'watching': {'esc': 'Stop'},
     },
     // How a key token is written on its button.
-    keyName: {'up': '↑', 'down': '↓', 'left': '←', 'right': '→', 'bs': 'Backspace',
+    keyName: {'up': '↑', 'down': '↓', 'left': '←', 'right': '→', 'bs': 'BS',
               'enter': 'Enter', 'space': 'Space', 'esc': 'Esc', 'tab': 'Tab'},
     help: {
       heading: 'How to play',
@@ -110,28 +136,29 @@ globalThis.kw58Texts = Object.freeze({
             'from the picture to the buttons of the bar; the browser keeps its own keys.'],
       ],
       glossaryHeading: 'Glossary',
+      // A row's fourth word is the English screens' (help_panel.js).
       glossaryColumns: ['on screen', 'reading', 'meaning'],
       glossary: [
-        ['設定', 'settei', 'settings'],
+        ['設定', 'settei', 'settings', '《Settings》'],
         ['速度', 'sokudo', 'speed'],
-        ['高 / 低', 'kō / tei', 'high / low (speed)'],
+        ['高 / 低', 'kō / tei', 'high / low (speed)', 'Hi / Lo'],
         ['高速 / 低速', 'kōsoku / teisoku', 'faster / slower'],
         ['速度調整', 'sokudo chōsei', 'speed adjustment'],
         ['色調', 'shikichō', 'colour (tone)'],
         ['色調整', 'iro chōsei', 'colour adjustment'],
         ['赤 / 緑 / 青', 'aka / midori / ao', 'red / green / blue'],
-        ['Ｌ / Ｈ', '', 'low / high (level)'],
+        ['Ｌ / Ｈ', '', 'low / high (level)', 'L / H'],
         ['スライム', 'suraimu', 'slime'],
-        ['枠', 'waku', 'bracket: one of the six lanes a slime is entered in'],
-        ['枠番', 'wakuban', 'bracket numbers, the pair a bet is on'],
-        ['ODDS', '', 'what a pair pays per 1 staked'],
+        ['枠', 'waku', 'bracket: one of the six lanes a slime is entered in', 'Bk'],
+        ['枠番', 'wakuban', 'bracket numbers, the pair a bet is on', 'Pair'],
+        ['ODDS', '', 'what a pair pays per 1 staked', 'ODDS'],
         ['所持金', 'shojikin', 'money held'],
         ['購入', 'kōnyū', 'buy'],
-        ['購入金額', 'kōnyū kingaku', 'amount to buy'],
+        ['購入金額', 'kōnyū kingaku', 'amount to buy', 'Stake'],
         ['カーソルの移動', 'kāsoru no idō', 'moving the cursor'],
-        ['着', 'chaku', 'place at the finish: 1 着 first, 2 着 second'],
-        ['配当', 'haitō', 'payout per 100 staked (odds × 100)'],
-        ['払戻金', 'haraimodoshikin', 'paid out'],
+        ['着', 'chaku', 'place at the finish: 1 着 first, 2 着 second', 'pl'],
+        ['配当', 'haitō', 'payout per 100 staked (odds × 100)', 'Dividend'],
+        ['払戻金', 'haraimodoshikin', 'paid out', 'Payout'],
         ['スライムの NO を入力して下さい。', '', 'enter the slime\'s number'],
       ],
     },
@@ -145,6 +172,8 @@ globalThis.kw58Texts = Object.freeze({
     save: '画像を保存',
     saveTip: '画像を保存 (Alt+S)',
     square: '正方形の画素',
+    screens: '画面',
+    screensTip: 'ゲーム画面の言語 (次のゲームから)',
     keysToggle: 'キー',
     keysToggleTip: 'いまの画面のキーを画面の下に出す',
     helpOpen: '遊び方',
@@ -152,6 +181,21 @@ globalThis.kw58Texts = Object.freeze({
     screenLabel: 'kw58 のゲーム画面',
     entryLabel: '金額の入力',
     keysLabel: 'いまの画面のキー',
+    screenTextLabel: 'ゲーム画面の文字',
+    barLabel: 'ページの操作',
+    menu: 'その他',
+    confirmEnd: 'ゲームを終わりますか?',
+    yes: 'はい',
+    no: 'いいえ',
+    paused: 'ページが隠れている間ゲームは止まっていました。続きから進みます。',
+    refused: {
+      'not-a-number': '入りません: 数ではありません。数字 (小数点は 1 つまで) を入れてください。',
+      'too-large': '入りません: 所持金よりはるかに大きな数です。',
+      'below-zero': '入りません: 0 より小さい金額は買えません。',
+      'more-than-money': '入りません: 所持金より多い金額です。',
+    },
+    wasmDamaged: 'ゲームのファイル {0} が壊れているか、途中までしかありません。ページを読み込み直して' +
+        'ください。直らなければサーバーのファイルが壊れています。',
     clickToPlay: 'クリックして開始',
     ended: 'ゲームは終わりました。',
     endedStatus: 'ゲームは終わりました (終了コード {0})。',
@@ -224,14 +268,14 @@ globalThis.kw58Texts = Object.freeze({
       glossaryHeading: '用語',
       glossaryColumns: ['画面', '読み', '意味'],
       glossary: [
-        ['枠', 'わく', 'スライムを入れる 6 つのレーン'],
-        ['枠番', 'わくばん', '賭ける組 (2 つの枠の番号)'],
-        ['ODDS', 'オッズ', '1 あたりの払戻金'],
-        ['所持金', 'しょじきん', 'いまのお金'],
-        ['着', 'ちゃく', 'ゴールの順位: 1 着、2 着'],
-        ['配当', 'はいとう', '100 あたりの払戻金 (ODDS × 100)'],
-        ['払戻金', 'はらいもどしきん', '払い戻された金額'],
-        ['Ｌ / Ｈ', '', '色の強さ: 低い / 高い'],
+        ['枠', 'わく', 'スライムを入れる 6 つのレーン', 'Bk'],
+        ['枠番', 'わくばん', '賭ける組 (2 つの枠の番号)', 'Pair'],
+        ['ODDS', 'オッズ', '1 あたりの払戻金', 'ODDS'],
+        ['所持金', 'しょじきん', 'いまのお金', 'Money'],
+        ['着', 'ちゃく', 'ゴールの順位: 1 着、2 着', 'pl'],
+        ['配当', 'はいとう', '100 あたりの払戻金 (ODDS × 100)', 'Dividend'],
+        ['払戻金', 'はらいもどしきん', '払い戻された金額', 'Payout'],
+        ['Ｌ / Ｈ', '', '色の強さ: 低い / 高い', 'L / H'],
       ],
     },
   },

@@ -1,0 +1,117 @@
+#!/usr/bin/env bash
+# The screens in English in the real window under Xvfb: `kw58 --lang en --record FILE` plays a
+# game to the odds board with a stake bought and is ended by SIGTERM. The window remembers the
+# choice (window.conf: lang en), the recording names it in its options line, and `kw58 --script`
+# replays it with every check (a snapshot added at its end shows the English board); with the
+# window then set back to Japanese, `kw58 --continue` brings the kept game back in English, the
+# board as it was left (F12's pictures compared pixel for pixel).
+#
+#   tests/window_english_e2e.sh KW58 OUT_DIR
+#
+# Exits 77 (skipped) when Xvfb, xdotool, xwd or ImageMagick is missing.
+set -u
+# shellcheck source=window/launch.sh
+source "$(dirname "${BASH_SOURCE[0]}")/window/launch.sh"
+# shellcheck source=window/play.sh
+source "$(dirname "${BASH_SOURCE[0]}")/window/play.sh"
+
+if [ $# -ne 2 ]; then
+  echo "usage: $0 KW58 OUT_DIR" >&2
+  exit 2
+fi
+kw58=$(realpath "$1")
+out=$2
+need_tools Xvfb xdotool xwd convert compare
+out=$(fresh_dir "$out")
+mkdir -p "$out/home"
+
+trap stop_window_test EXIT
+start_xvfb "$out" 800x600x24 || exit 1
+export SDL_AUDIODRIVER=dummy
+export HOME="$out/home"
+# Every start below shares the window's settings and the kept game.
+keep_window_settings=1
+export XDG_CONFIG_HOME="$out/config"
+state_home="$out/state"
+config="$XDG_CONFIG_HOME/kw58/window.conf"
+kept="$state_home/kw58/last.kw58"
+recording="$HOME/english.kw58"
+
+die() {
+  echo "FAIL: $*"
+  [ -n "$window" ] && xwd -id "$window" -silent | convert xwd:- "$out/failed.png" 2>/dev/null
+  exit 1
+}
+
+start() {
+  local name=$1
+  shift
+  launch_kw58 "$HOME" "$out/$name.out" "$out/$name.err" "$kw58" --square --scale 1 "$@" ||
+    die "no window for $name: $(cat "$out/$name.err")"
+}
+
+picture() {
+  local line name='kw58-[0-9]{8}-[0-9]{6}(-[0-9]+)?\.png$'
+  key F12
+  wait_line 200 "$out/$1.err" "$name" || die "F12 named no picture in $1.err"
+  line=$(grep -E "$name" "$out/$1.err" | tail -n 1)
+  case $line in
+    /*) echo "$line" ;;
+    *) echo "$HOME/$line" ;;
+  esac
+}
+
+board_with_stake() {
+  wait_colour 200 420 40 1 1 0 255 0 && wait_colour 200 432 64 64 16 255 255 255
+}
+
+# --- Recorded in English, left by SIGTERM on the odds board with a stake of 300. --------------
+start recorded --lang en --record "$recording"
+title
+key g
+brackets 1 2 3 4 5 6
+to_board || die "the odds board did not come"
+stake_entry
+typed 300
+key Return
+board_with_stake || die "the stake was not shown"
+before=$(picture recorded)
+kill -TERM "$game_pid"
+finish 20
+[ "$status" = 0 ] && pass "SIGTERM on the board: status 0" || fail "SIGTERM: status $status"
+grep -qx 'lang en' "$config" && pass "window.conf remembers lang en" ||
+  fail "window.conf: $(cat "$config")"
+for file in "$recording" "$kept"; do
+  [ "$(sed -n 2p "$file")" = "# options: --square --scale 1 --record $recording --lang en" ] ||
+    [ "$(sed -n 2p "$file")" = "# options: --square --scale 1 --lang en --record $recording" ]
+  # shellcheck disable=SC2181 # the two spellings of the one line
+  [ $? = 0 ] && pass "$(basename "$file") names --lang en" || fail "$file: $(sed -n 2p "$file")"
+done
+
+# --- Replayed headless, every check verified, the English board at its end. ------------------
+{ cat "$recording"; echo "snap end"; } >"$out/replayed.kw58"
+"$kw58" --script "$out/replayed.kw58" --out "$out/replayed" 2>"$out/replayed.err"
+replayed=$?
+# The recording ends on the board waiting for a key: the script is used up there.
+[ "$replayed" = 3 ] && pass "the replay passes every check (status 3 at its end)" ||
+  fail "replay: status $replayed, $(cat "$out/replayed.err")"
+grep -qF 'Money  =     4700' "$out/replayed/end.txt" && grep -qF 'Pair        ODDS' "$out/replayed/end.txt" &&
+  pass "the replayed board is in English" || fail "replayed board: $(cat "$out/replayed/end.txt")"
+
+# --- Continued with the window set back to Japanese: the kept game stays English. -------------
+sed -i 's/^lang en$/lang ja/' "$config"
+start continued --continue
+board_with_stake || die "the continued game did not show the board"
+after=$(picture continued)
+differ=$(compare -metric AE "$before" "$after" null: 2>&1)
+[ "$differ" = 0 ] && pass "the continued board is the English one left" ||
+  fail "the continued board differs in $differ pixels ($before, $after)"
+[ "$(sed -n 2p "$kept")" = "# options: --square --scale 1 --continue --lang en" ] &&
+  pass "the continued game's record still names --lang en" || fail "kept: $(sed -n 2p "$kept")"
+key Q 2>/dev/null
+finish 20
+[ "$status" = 0 ] && pass "Q: status 0" || fail "Q: status $status"
+grep -qx 'lang ja' "$config" && pass "window.conf keeps the player's lang ja" ||
+  fail "window.conf: $(cat "$config")"
+
+end_checks english

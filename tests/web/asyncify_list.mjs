@@ -15,7 +15,7 @@
 // recorder and the web host, as a player's game goes). A scenario prints one JSON line and exits 0, or
 // exits 1 with the trap or error.
 import assert from 'node:assert/strict';
-import {spawnSync} from 'node:child_process';
+import {execFile} from 'node:child_process';
 import {mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync} from 'node:fs';
 import os from 'node:os';
 import {createRequire} from 'node:module';
@@ -135,12 +135,19 @@ function play() {
   run(module, createRequire(file), file, path.dirname(file));
 }
 
-// Runs one scenario in a process of its own: a module runs one game.
+// Runs one scenario in a process of its own (a module runs one game); the scenarios of a test
+// run side by side.
 function scenario(...args) {
-  const run = spawnSync(process.execPath, [fileURLToPath(import.meta.url), checkedJs, ...args],
-                        {encoding: 'utf8', timeout: 120000});
-  assert.equal(run.status, 0, `${args.join(' ')}: ${run.stderr}${run.stdout}`);
-  return JSON.parse(run.stdout.trim().split('\n').pop());
+  return new Promise((resolve, reject) => {
+    execFile(process.execPath, [fileURLToPath(import.meta.url), checkedJs, ...args],
+             {encoding: 'utf8', timeout: 120000, maxBuffer: 1 << 24}, (error, stdout, stderr) => {
+               if (error) {
+                 reject(new Error(`${args.join(' ')}: ${stderr}${stdout}${error.message}`));
+               } else {
+                 resolve(JSON.parse(stdout.trim().split('\n').pop()));
+               }
+             });
+  });
 }
 
 if (mode) {
@@ -149,22 +156,21 @@ if (mode) {
   const scripts = path.join(sourceDir, 'tests/scripts');
   const sample = path.join(sourceDir, 'docs/replays/big-win.kw58');
 
-  test('every script and the sample replay watched on the web host, with no listed function suspended', () => {
+  test('every script and the sample replay watched on the web host, with no listed function suspended', async () => {
     const names = readdirSync(scripts).filter((name) => name.endsWith('.script')).sort();
     assert.ok(names.length >= 10, `only ${names.length} scripts`);
-    for (const name of names) {
-      const file = path.join(scripts, name);
-      const expected = readFileSync(file, 'utf8').match(/^# expect-status (\d+)$/m);
+    const [bigWin, ...watched] = await Promise.all(
+        [sample, ...names.map((name) => path.join(scripts, name))].map((file) => scenario('watch', file)));
+    names.forEach((name, i) => {
+      const expected = readFileSync(path.join(scripts, name), 'utf8').match(/^# expect-status (\d+)$/m);
       // Used up (3) on the command line is, watched, the screen standing still until a key.
       const status = expected && expected[1] !== '3' ? Number(expected[1]) : 0;
-      const watched = scenario('watch', file);
-      assert.equal(watched.status, status, `${name}: ${watched.errors.join('\n')}`);
-    }
-    const bigWin = scenario('watch', sample);
+      assert.equal(watched[i].status, status, `${name}: ${watched[i].errors.join('\n')}`);
+    });
     assert.deepEqual(bigWin, {status: 0, continued: null, recorded: 0, lastLine: '', errors: []});
   });
 
-  test('a kept game brought back and played on to its end, with no listed function suspended', () => {
+  test('a kept game brought back and played on to its end, with no listed function suspended', async () => {
     // Kept up to the third race's odds board; the rest of its keys come live.
     const lines = readFileSync(sample, 'utf8').split('\n');
     const boards = lines.map((line, i) => [line, i]).filter(([line]) => line === 'key g').map(([, i]) => i);
@@ -176,7 +182,7 @@ if (mode) {
     writeFileSync(rest, lines.slice(cut).join('\n'));
     let played;
     try {
-      played = scenario('continue', kept, rest);
+      played = await scenario('continue', kept, rest);
     } finally {
       rmSync(dir, {recursive: true, force: true});
     }

@@ -1,11 +1,11 @@
 // The one place that joins the game to its hosts.
-#include <csignal>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "app/program.h"
 #include "game/flow.h"
+#include "host/common/process_start.h"
 #include "host/window/window_host.h"
 
 namespace {
@@ -21,9 +21,6 @@ int runWindow(const kw58::app::Options& options, const kw58::host::GameFunction&
 }  // namespace
 
 int main(int argc, char** argv) {
-  // A reader that went away (a closed pipe on standard error) makes a write fail instead of
-  // killing the game: a message that cannot be written is lost, the game goes on.
-  std::signal(SIGPIPE, SIG_IGN);
-  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  const std::vector<std::string> arguments = kw58::host::startProcess(argc, argv);
   return kw58::app::runProgram(arguments, playGame, runWindow, std::cout, std::cerr);
 }

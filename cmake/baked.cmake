@@ -56,6 +56,10 @@ function(kw58_bake_texts baker)
   set(KW58_TEXT_HEADERS "${headers}" PARENT_SCOPE)
 endfunction()
 
+# The sizes the icon maker draws the program's icon in: the desktop's icons, and those of the
+# Windows program's icon.
+set(KW58_ICON_SIZES 16 22 24 32 48 64 128 256)
+
 # The tools a browser build imports from this native build (KW58_NATIVE_BUILD there).
 set(KW58_NATIVE_TOOLS kw58_font_baker kw58_text_baker kw58_sjis_table_maker kw58_icon_maker)
 set(KW58_NATIVE_TOOLS_FILE "kw58_native_tools.cmake")

@@ -8,47 +8,10 @@ include(GNUInstallDirs)
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
-# The release's version, date and maintainer come from the top entry of data/changelog, which
-# the package carries as it stands: one place to change for a release.
-file(STRINGS "${CMAKE_SOURCE_DIR}/data/changelog" KW58_CHANGELOG_TOP LIMIT_COUNT 1)
-if(NOT KW58_CHANGELOG_TOP MATCHES "^kw58 \\(${PROJECT_VERSION}\\) ")
-  message(FATAL_ERROR "data/changelog starts '${KW58_CHANGELOG_TOP}', not version ${PROJECT_VERSION}")
-endif()
-file(STRINGS "${CMAKE_SOURCE_DIR}/data/changelog" KW58_CHANGELOG_TRAILER REGEX "^ -- " LIMIT_COUNT 1)
-set(kw58_trailer_pattern
-    "^ -- ([^<]+) <([^>]+)>  [A-Z][a-z][a-z], ([0-9][0-9]?) ([A-Z][a-z][a-z]) ([0-9][0-9][0-9][0-9]) ")
-if(NOT KW58_CHANGELOG_TRAILER MATCHES "${kw58_trailer_pattern}")
-  message(FATAL_ERROR "data/changelog: no ' -- NAME <EMAIL>  DATE' line under its top entry")
-endif()
-set(KW58_MAINTAINER_NAME "${CMAKE_MATCH_1}")
-set(KW58_MAINTAINER "${CMAKE_MATCH_1} <${CMAKE_MATCH_2}>")
-set(kw58_day "${CMAKE_MATCH_3}")
-set(kw58_month_name "${CMAKE_MATCH_4}")
-set(KW58_RELEASE_YEAR "${CMAKE_MATCH_5}")
-set(kw58_months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
-list(FIND kw58_months "${kw58_month_name}" kw58_month)
-if(kw58_month LESS 0)
-  message(FATAL_ERROR "data/changelog: '${kw58_month_name}' is not a month")
-endif()
-math(EXPR kw58_month "${kw58_month} + 1")
-string(REGEX REPLACE "^([0-9])$" "0\\1" kw58_month "${kw58_month}")
-string(REGEX REPLACE "^([0-9])$" "0\\1" kw58_day "${kw58_day}")
-set(KW58_RELEASE_DATE "${KW58_RELEASE_YEAR}-${kw58_month}-${kw58_day}")
-# A build between releases is dated by its commit, as its version is (cmake/version.cmake).
-if(NOT KW58_VERSION STREQUAL PROJECT_VERSION AND KW58_COMMIT_DATE)
-  set(KW58_RELEASE_DATE "${KW58_COMMIT_DATE}")
-endif()
+include(cmake/release.cmake)
+
 # scripts/package.sh packs with the commit's time as SOURCE_DATE_EPOCH; empty outside git.
 file(CONFIGURE OUTPUT "${CMAKE_BINARY_DIR}/source_date_epoch" CONTENT "${KW58_SOURCE_DATE_EPOCH}\n")
-
-# The reverse-DNS name software centres know the game by; the desktop entry and the metadata are
-# installed under it, and it is the window's class (host/window/desktop_id.h.in). The project
-# has no web site of its own yet: the ID is of the maintainer's domain, and the metadata shows no
-# screenshot, since no address serves one.
-set(KW58_APP_ID "example.c_seed_995b6a31.kw58")
-configure_file("${CMAKE_SOURCE_DIR}/host/window/desktop_id.h.in"
-               "${KW58_GENERATED_DIR}/include/host/window/desktop_id.h" @ONLY)
-target_include_directories(kw58_window PRIVATE "${KW58_GENERATED_DIR}/include")
 
 set(KW58_DATA_OUT "${CMAKE_BINARY_DIR}/generated/data")
 configure_file("${CMAKE_SOURCE_DIR}/data/kw58.metainfo.xml.in"
@@ -66,7 +29,6 @@ foreach(name IN ITEMS kw58.6 changelog)
   endif()
 endforeach()
 
-set(KW58_ICON_SIZES 16 22 24 32 48 64 128 256)
 set(KW58_ICON_DIR "${CMAKE_BINARY_DIR}/generated/icons")
 
 # The icons are drawn from the slime artwork at build time, so they follow any change to it.

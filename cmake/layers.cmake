@@ -47,7 +47,9 @@ set(KW58_LAYER_host_common_USES console)
 set(KW58_LAYER_host_common_FILES
   host/common/changed_rows.cpp host/common/changed_rows.h host/common/exit_status.cpp
   host/common/exit_status.h host/common/game_function.h host/common/input_file.cpp
-  host/common/input_file.h host/common/outside_text.cpp host/common/outside_text.h
+  host/common/input_file.h host/common/local_time.cpp host/common/local_time.h
+  host/common/local_time_posix.cpp host/common/local_time_windows.cpp
+  host/common/outside_text.cpp host/common/outside_text.h
   host/common/page_json.cpp
   host/common/page_json.h host/common/picture_layout.cpp host/common/picture_layout.h
   host/common/screenshot_name.cpp host/common/screenshot_name.h host/common/sjis.cpp
@@ -59,7 +61,11 @@ set(KW58_LAYER_host_common_FILES
 # What only the native hosts share (iconv, files, libpng snapshots).
 set(KW58_HOST_COMMON_NATIVE_FILES
   host/common/free_name.cpp host/common/free_name.h host/common/iconv_converter.h
-  host/common/sjis_iconv.cpp host/common/snapshot.cpp host/common/snapshot.h)
+  host/common/process_start.h host/common/process_start_posix.cpp
+  host/common/process_start_windows.cpp host/common/sjis_iconv.cpp host/common/snapshot.cpp
+  host/common/snapshot.h host/common/system_file.h host/common/system_file_posix.cpp
+  host/common/system_file_windows.cpp host/common/utf8_path.h host/common/windows_files.h
+  host/common/windows_files_windows.cpp)
 list(APPEND KW58_LAYER_host_common_FILES ${KW58_HOST_COMMON_NATIVE_FILES})
 
 # The scripted player, the recorder and replays.
@@ -86,22 +92,29 @@ list(APPEND KW58_LAYER_host_script_FILES ${KW58_HOST_SCRIPT_NATIVE_FILES})
 
 # The window kept between runs and the freedesktop folders: no SDL (library kw58_window_memory).
 set(KW58_WINDOW_MEMORY_FILES
-  host/window/window_memory.cpp host/window/window_memory.h host/window/xdg_folders.cpp
-  host/window/xdg_folders.h)
+  host/window/system_folders.h host/window/system_folders_posix.cpp
+  host/window/system_folders_windows.cpp host/window/window_memory.cpp
+  host/window/window_memory.h host/window/xdg_folders.cpp host/window/xdg_folders.h)
 # The SDL window.
 set(KW58_LAYER_host_window_USES host_script)
 set(KW58_LAYER_host_window_FILES
   host/window/composition.cpp host/window/composition.h host/window/desktop_id.h.in
+  host/window/ending_signals.h host/window/ending_signals_posix.cpp
+  host/window/ending_signals_windows.cpp
   host/window/game_clock.cpp host/window/game_clock.h host/window/game_keeping.cpp
   host/window/game_keeping.h host/window/held_keys.cpp host/window/held_keys.h
+  host/window/kept_folder.h host/window/kept_folder_posix.cpp host/window/kept_folder_windows.cpp
   host/window/kept_game_file.cpp host/window/kept_game_file.h host/window/pacing.cpp
-  host/window/pacing.h host/window/presenter.cpp host/window/presenter.h host/window/screenshot.cpp
+  host/window/pacing.h host/window/precise_sleep.h host/window/precise_sleep_posix.cpp
+  host/window/precise_sleep_windows.cpp host/window/presenter.cpp host/window/presenter.h
+  host/window/screenshot.cpp
   host/window/screenshot.h host/window/sdl_audio.cpp host/window/sdl_audio.h
   host/window/sdl_host.cpp host/window/sdl_host.h host/window/sdl_keys.cpp host/window/sdl_keys.h
   host/window/sharp_scaler.cpp host/window/sharp_scaler.h host/window/text_input.cpp
   host/window/text_input.h host/window/window_fit.cpp host/window/window_fit.h
   host/window/window_frame.cpp host/window/window_frame.h host/window/window_host.cpp
-  host/window/window_host.h host/window/window_title.cpp host/window/window_title.h
+  host/window/window_host.h host/window/window_system.h host/window/window_system_posix.cpp
+  host/window/window_system_windows.cpp host/window/window_title.cpp host/window/window_title.h
   host/window/x11.cpp host/window/x11.h)
 list(APPEND KW58_LAYER_host_window_FILES ${KW58_WINDOW_MEMORY_FILES})
 
@@ -111,9 +124,16 @@ set(KW58_LAYER_host_web_FILES
   host/web/page_bridge.cpp host/web/page_bridge.h host/web/page_exports.cpp host/web/page_game.cpp
   host/web/page_game.h host/web/web_host.cpp host/web/web_host.h)
 
-# kw58_sources(OUT FILE...): the sources to compile among FILE (what ends in .cpp).
+# kw58_sources(OUT FILE...): the sources to compile among FILE (what ends in .cpp). A platform
+# seam is a header with two sides, NAME_posix.cpp and NAME_windows.cpp: the build compiles the
+# one of the system it builds for.
 function(kw58_sources out)
   list(FILTER ARGN INCLUDE REGEX "\\.cpp$")
+  if(WIN32)
+    list(FILTER ARGN EXCLUDE REGEX "_posix\\.cpp$")
+  else()
+    list(FILTER ARGN EXCLUDE REGEX "_windows\\.cpp$")
+  endif()
   list(TRANSFORM ARGN PREPEND "${CMAKE_SOURCE_DIR}/")
   set(${out} ${ARGN} PARENT_SCOPE)
 endfunction()

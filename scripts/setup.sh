@@ -2,7 +2,8 @@
 # Installs the Debian packages kw58 needs to build, play and test, skipping those already there.
 #   scripts/setup.sh            to build and play
 #   scripts/setup.sh --package  also to build the Debian package (scripts/package.sh)
-#   scripts/setup.sh --test     also to run every test, the package's checks included
+#   scripts/setup.sh --windows  also to cross-build kw58.exe and run it (scripts/windows.sh)
+#   scripts/setup.sh --test     also to run every test, the package's checks and Windows included
 set -euo pipefail
 
 packages=(
@@ -18,12 +19,19 @@ package_tools=(dpkg-dev file binutils)
 # server, esbuild to minify the page's scripts; the browser tests add Chromium (driven by
 # playwright-core from npm).
 web_packages=(emscripten nodejs esbuild)
+# Windows: mingw-w64 with POSIX threads (the win32 model has no std::thread), Debian's zlib for
+# it, dpkg-dev to unpack the source packages of the other libraries, and wine64 to run the
+# program's tests.
+windows_packages=(g++-mingw-w64-x86-64-posix libz-mingw-w64-dev dpkg-dev wine64)
 case "${1:-}" in
   --package)
     packages+=("${package_tools[@]}")
     ;;
   --web)
     packages+=("${web_packages[@]}")
+    ;;
+  --windows)
+    packages+=("${windows_packages[@]}")
     ;;
   --test)
     # stress-ng loads the CPUs for the window stress test. The package's checks add
@@ -32,7 +40,8 @@ case "${1:-}" in
     packages+=(xvfb xdotool x11-apps imagemagick libx11-dev clang libclang-rt-14-dev clang-tidy cppcheck
                clang-format desktop-file-utils "${package_tools[@]}" lintian appstream man-db devscripts
                openbox x11-utils git
-               ibus ibus-mozc dbus-x11 fonts-ipafont-gothic "${web_packages[@]}" chromium stress-ng)
+               ibus ibus-mozc dbus-x11 fonts-ipafont-gothic "${web_packages[@]}" chromium stress-ng
+               "${windows_packages[@]}")
     # The input method's candidate window is drawn with the system's fonts: without a Japanese
     # one its candidates are empty boxes.
     # A Node.js that brings its own npm (as the machine images' does) needs no Debian npm, which

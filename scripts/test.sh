@@ -1,16 +1,18 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test (CMakePresets.json): the release build with its tests, the
-# web page and its tests in Chromium, static analysis (clang-format, clang-tidy and cppcheck), the
-# suite under AddressSanitizer and UndefinedBehaviorSanitizer (without window-stress: the asan
-# test preset leaves it out), and a short run of every fuzz target (label fuzz). The builds and
-# CTest use every core unless CMAKE_BUILD_PARALLEL_LEVEL and CTEST_PARALLEL_LEVEL say otherwise.
+# Sets up, builds and runs every test (CMakePresets.json): the release build with its tests,
+# kw58.exe cross-built and its tests under Wine (after the libraries it links, built once into
+# build/windows-deps), the web page and its tests in Chromium, static analysis (clang-format,
+# clang-tidy and cppcheck), the suite under AddressSanitizer and UndefinedBehaviorSanitizer
+# (without window-stress: the asan test preset leaves it out), and a short run of every fuzz
+# target (label fuzz). The builds and CTest use every core unless CMAKE_BUILD_PARALLEL_LEVEL and
+# CTEST_PARALLEL_LEVEL say otherwise.
 #
 # Static analysis needs only the release build's compile database and generated headers, and
 # takes nothing but CPU, while most of the tests wait on real time (a race's delays, a window
-# under Xvfb, the browser): it starts once the release build is done and runs beside everything
-# after it at the lowest priority (nice 19, its scheduling group too), so it takes hardly more
-# than the CPU time the rest leaves unused. Its report comes at the end, and its verdict counts
-# as any other step's.
+# under Xvfb or Wine, the browser): it starts once the release build is done and runs beside
+# everything after it at the lowest priority (nice 19, its scheduling group too), so it takes
+# hardly more than the CPU time the rest leaves unused. Its report comes at the end, and its
+# verdict counts as any other step's.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh --test
@@ -34,6 +36,11 @@ echo "== static analysis: started beside the steps below (its report comes last)
 
 echo "== release tests"
 ctest --preset release
+
+# kw58.exe takes the font and text tools from build/release, its window test the Linux program.
+echo "== Windows program: build and tests under Wine"
+scripts/windows.sh --deps
+cmake --workflow --preset windows
 
 # The page takes the font and text tools from build/release.
 echo "== web page: build and browser tests"

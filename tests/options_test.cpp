@@ -314,7 +314,11 @@ int runBinary(const std::string& arguments, std::string& output) {
   output.clear();
   while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, n);
   const int status = pclose(pipe);
+#if defined(_WIN32)
+  return status;  // the program's exit status itself
+#else
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+#endif
 }
 
 TEST(Program, TheExecutableGivesTheseStatuses) {

@@ -4,12 +4,15 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "console/console.h"
 #include "host/common/exit_status.h"
 #include "host/window/window_host.h"
 #include "record/one_based.h"
+#include "tests/support/environment.h"
+#include "tests/support/files.h"
 
 namespace kw58::host {
 namespace {
@@ -21,7 +24,14 @@ class WindowExitStatus : public ::testing::Test {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // The window reads and writes its settings and keeps its game: in a folder of this case's
+    // own, so that neither the player's files nor another case running beside it (which would
+    // hold the kept game's lock and make this one say so) changes what it writes.
+    home_ = testing::scratchFolder("kw58-window-exit-status");
+    testing::setEnvironment("XDG_CONFIG_HOME", (home_ / "config").string());
+    testing::setEnvironment("XDG_STATE_HOME", (home_ / "state").string());
   }
+  void TearDown() override { std::filesystem::remove_all(home_); }
 
   // The status of `game` played in a window, and what it wrote to standard error.
   static std::pair<int, std::string> play(const GameFunction& game) {
@@ -29,6 +39,9 @@ class WindowExitStatus : public ::testing::Test {
     const int status = runInWindow(WindowOptions{true, 1, false}, ReplayOptions{}, game);
     return {status, ::testing::internal::GetCapturedStderr()};
   }
+
+ private:
+  std::filesystem::path home_;
 };
 
 TEST_F(WindowExitStatus, ConsoleFaultIsAnInternalError) {

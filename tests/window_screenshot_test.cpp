@@ -11,17 +11,14 @@
 
 #include "console/screen_model.h"
 #include "host/window/screenshot.h"
+#include "tests/support/files.h"
 
 namespace kw58::host {
 namespace {
 
 class WindowScreenshotFiles : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/kw58-shots-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    directory_ = pattern;
-  }
+  void SetUp() override { directory_ = kw58::testing::scratchFolder("kw58-shots").string(); }
   void TearDown() override { std::filesystem::remove_all(directory_); }
   std::string directory_;
   console::ScreenModel screen_;
@@ -37,7 +34,8 @@ TEST_F(WindowScreenshotFiles, ThreeInOneSecondTakeThreeNamesAndOverwriteNone) {
   ASSERT_TRUE(second.saved) << second.problem;
   ASSERT_TRUE(third.saved) << third.problem;
   EXPECT_EQ(first.name, "kw58-" + stamp + ".png");
-  EXPECT_EQ(first.path, directory_ + "/" + first.name);
+  // Named as the system writes paths: "/" on Linux, "\\" on Windows.
+  EXPECT_EQ(first.path, (std::filesystem::path(directory_) / first.name).make_preferred().string());
   EXPECT_EQ(second.name, "kw58-" + stamp + "-2.png");
   EXPECT_EQ(third.name, "kw58-" + stamp + "-3.png");
   for (const auto* outcome : {&first, &second, &third}) {
@@ -60,11 +58,12 @@ TEST_F(WindowScreenshotFiles, AFileOfAnotherProgramIsNotWrittenOver) {
 
 TEST_F(WindowScreenshotFiles, AFolderThatCannotBeWrittenSaysWhy) {
   // A directory that is gone stands for one that cannot be written (root writes read-only ones).
-  const ScreenshotOutcome outcome = saveScreenshot(screen_, 1'700'000'000, directory_ + "/gone");
+  const std::filesystem::path gone = std::filesystem::path(directory_) / "gone";
+  const ScreenshotOutcome outcome = saveScreenshot(screen_, 1'700'000'000, gone.string());
   EXPECT_FALSE(outcome.saved);
   // The whole path, so that the player knows which folder failed.
-  EXPECT_EQ(outcome.problem.rfind("cannot save " + directory_ + "/gone/kw58-", 0), 0u)
-      << outcome.problem;
+  const std::string shown = (gone / "kw58-").make_preferred().string();
+  EXPECT_EQ(outcome.problem.rfind("cannot save " + shown, 0), 0u) << outcome.problem;
   EXPECT_NE(outcome.problem.find("No such file"), std::string::npos) << outcome.problem;
 }
 

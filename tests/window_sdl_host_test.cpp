@@ -18,6 +18,7 @@
 #include "console/key_queue.h"
 #include "console/screen_model.h"
 #include "host/window/sdl_host.h"
+#include "tests/support/files.h"
 
 namespace kw58::host {
 namespace {
@@ -37,9 +38,7 @@ class WindowHost : public ::testing::Test {
     ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
     // F12's pictures go to the folder the environment names (no user-dirs.dirs in this config
     // home), made when missing.
-    char folder[] = "/tmp/kw58-window-XXXXXX";
-    ASSERT_NE(mkdtemp(folder), nullptr);
-    folderDir = folder;
+    folderDir = kw58::testing::scratchFolder("kw58-window").string();
     WindowSetUp setUp;
     setUp.folders.configHome = folderDir + "/config";
     setUp.folders.picturesDir = folderDir + "/pictures";

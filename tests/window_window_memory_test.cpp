@@ -12,6 +12,7 @@
 #include <string>
 
 #include "host/window/window_memory.h"
+#include "tests/support/files.h"
 
 namespace kw58::host {
 namespace {
@@ -97,9 +98,7 @@ TEST(WindowMemory, ThePathFollowsTheXdgRules) {
 class WindowMemoryFile : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/kw58-memory-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    directory = pattern;
+    directory = kw58::testing::scratchFolder("kw58-memory").string();
     path = directory + "/kw58/window.conf";
   }
   void TearDown() override { std::filesystem::remove_all(directory); }

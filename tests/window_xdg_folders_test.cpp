@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "host/window/xdg_folders.h"
+#include "tests/support/files.h"
 
 namespace kw58::host {
 namespace {
@@ -56,11 +57,9 @@ TEST(WindowXdgFolders, PicturesFolderAsXdgUserDirReadsIt) {
 class WindowPicturesFolder : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/kw58-xdg-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    root_ = pattern;
-    environment_.home = root_ / "home";
-    environment_.configHome = root_ / "config";
+    root_ = kw58::testing::scratchFolder("kw58-xdg");
+    environment_.home = (root_ / "home").string();
+    environment_.configHome = (root_ / "config").string();
   }
   void TearDown() override { std::filesystem::remove_all(root_); }
   std::filesystem::path root_;
@@ -76,7 +75,7 @@ TEST_F(WindowPicturesFolder, ReadsUserDirsUnderTheConfigHome) {
 }
 
 TEST_F(WindowPicturesFolder, TheEnvironmentsFolderWithoutUserDirs) {
-  environment_.picturesDir = root_ / "pictures";
+  environment_.picturesDir = (root_ / "pictures").string();
   EXPECT_EQ(picturesFolder(environment_), root_ / "pictures");
 }
 

@@ -1,20 +1,23 @@
 #include "host/common/free_name.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
+
+#include "host/common/system_file.h"
 
 namespace kw58::host {
-namespace {
-
-constexpr mode_t kFileMode = 0644;
-
-}  // namespace
 
 std::string pathIn(const std::string& directory, const std::string& name) {
-  return directory.empty() || directory.back() == '/' ? directory + name : directory + "/" + name;
+  // The system's own separator ('\\' on Windows), so that a message names the path as the
+  // player's system writes it.
+  constexpr char kSeparator = static_cast<char>(std::filesystem::path::preferred_separator);
+  if (directory.empty() || directory.back() == '/' || directory.back() == kSeparator) {
+    return directory + name;
+  }
+  return directory + kSeparator + name;
 }
 
 FreeNames claimFreeNames(const std::string& directory, std::string_view stem,
@@ -26,12 +29,11 @@ FreeNames claimFreeNames(const std::string& directory, std::string_view stem,
     for (const std::string_view extension : extensions) {
       const std::string name = numberedName(stem, number, extension);
       const std::string path = pathIn(directory, name);
-      const int fd =
-          ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kFileMode);
+      const int fd = createNewFile(path);
       if (fd < 0) {
         const int error = errno;
         // The names of this number taken so far go back: the set is taken whole or not at all.
-        for (const std::string& made : taken) ::unlink(pathIn(directory, made).c_str());
+        for (const std::string& made : taken) removeFile(pathIn(directory, made));
         if (error != EEXIST) {
           result.problem = std::strerror(error);
           return result;

@@ -33,7 +33,7 @@ struct FreeNames {
 FreeNames claimFreeNames(const std::string& directory, std::string_view stem,
                          const std::vector<std::string_view>& extensions);
 
-// `directory`/`name`.
+// `directory`/`name` (`directory`\\`name` on Windows).
 std::string pathIn(const std::string& directory, const std::string& name);
 
 }  // namespace kw58::host

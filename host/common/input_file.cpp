@@ -1,12 +1,13 @@
 #include "host/common/input_file.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+
+#include "host/common/system_file.h"
 
 namespace kw58::host {
 namespace {
@@ -31,8 +32,7 @@ std::string lineTooLongMessage(std::string_view fileName, int line) {
 
 // Without O_NONBLOCK, opening a FIFO waits for someone to write to it.
 InputFile::InputFile(const std::string& path, std::string_view what, Fifo fifo)
-    : path_(path),
-      fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC | (fifo == Fifo::Refused ? O_NONBLOCK : 0))) {
+    : path_(path), fd_(openForReading(path, fifo != Fifo::Refused)) {
   if (fd_ < 0) {
     throw InputFileError(path + ": cannot open " + std::string(what) + " (" + std::strerror(errno) +
                          ")");

@@ -14,9 +14,9 @@ constexpr char32_t kLastHalfWidthKana = 0xFF9F;
 constexpr std::uint8_t kFirstKanaByte = 0xA1;
 constexpr std::uint8_t kLastKanaByte = 0xDF;
 
-// Emscripten's C library has no CP932: the browser build looks the characters up in the table
-// made from the native iconv.
-#if defined(__EMSCRIPTEN__)
+// Emscripten's C library and Windows have no CP932 iconv: the browser build and the Windows
+// build look the characters up in the table made from the native iconv.
+#if defined(__EMSCRIPTEN__) || defined(_WIN32)
 namespace characters = sjis_table;
 #else
 namespace characters = sjis_iconv;

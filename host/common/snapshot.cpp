@@ -1,6 +1,5 @@
 #include "host/common/snapshot.h"
 
-#include <fcntl.h>
 #include <png.h>
 #include <unistd.h>
 
@@ -9,6 +8,7 @@
 #include <cstring>
 
 #include "console/compose.h"
+#include "host/common/system_file.h"
 
 namespace kw58::host {
 namespace {
@@ -16,9 +16,7 @@ namespace {
 // Creates or empties the file, but never writes through a symlink: a snapshot name that someone
 // made a link to their own file must not empty that file.
 std::FILE* openOutput(const std::string& path) {
-  constexpr mode_t kFileMode = 0644;
-  const int fd =
-      ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, kFileMode);
+  const int fd = replaceFile(path);
   if (fd < 0) {
     throw SnapshotError("cannot open " + path + " for writing: " + std::strerror(errno));
   }

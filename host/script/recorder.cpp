@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "host/common/local_time.h"
 #include "host/script/picture_hash.h"
 #include "host/script/script_command.h"
 
@@ -21,11 +22,10 @@ std::string bytesText(const console::KeyText& key) {
 
 std::string localDateTime() {
   const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
+  const std::tm local = localTime(now);
   char text[64];
-  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S %z", &local);
-  return text;
+  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S ", &local);
+  return text + utcOffset(local, universalTime(now));
 }
 
 }  // namespace

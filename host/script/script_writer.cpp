@@ -1,6 +1,5 @@
 #include "host/script/script_writer.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
@@ -11,14 +10,14 @@
 #include <stdexcept>
 #include <utility>
 
+#include "host/common/system_file.h"
+
 namespace kw58::host {
 
+// Only a new file: whatever has the name already (a game, the player's notes, a symlink to them,
+// a FIFO that nobody reads, a device) is someone's and stays as it is.
 ScriptWriter::ScriptWriter(const std::string& path, std::ostream& warnings)
-    : path_(path), warnings_(warnings) {
-  constexpr mode_t kFileMode = 0644;
-  // Only a new file: whatever has the name already (a game, the player's notes, a symlink to
-  // them, a FIFO that nobody reads, a device) is someone's and stays as it is.
-  fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kFileMode);
+    : path_(path), warnings_(warnings), fd_(createNewFile(path)) {
   if (fd_ < 0 && errno == EEXIST) throw std::runtime_error(path + " exists; give another name");
   if (fd_ < 0) throw std::runtime_error("cannot create " + path + ": " + std::strerror(errno));
   struct stat status {};

@@ -10,19 +10,13 @@
 #include <memory>
 #include <optional>
 #include <ostream>
-#include <stdexcept>
 #include <string>
 
 #include "host/script/script_writer.h"
+#include "host/window/kept_folder.h"
 #include "host/window/xdg_folders.h"
 
 namespace kw58::host {
-
-// Why no game can be kept this run; what() is one line without the program name.
-class KeptGameUnavailable : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
 
 // $XDG_STATE_HOME/kw58, or ~/.local/state/kw58 when that is unset, empty or not absolute (the
 // XDG rule); empty when there is no home either.
@@ -60,8 +54,7 @@ class KeptGameFile {
  private:
   std::string path_;
   std::ostream& warnings_;
-  int folder_ = -1;
-  int lock_ = -1;
+  std::unique_ptr<KeptFolder> folder_;
   std::unique_ptr<ScriptWriter> writer_;
   bool taken_ = false;  // the record being written is last.kw58 itself
 };

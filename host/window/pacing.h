@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "host/window/precise_sleep.h"
+
 namespace kw58::host {
 
 using PacingClock = std::chrono::steady_clock;
@@ -35,12 +37,7 @@ class TimeSource {
   virtual void sleepUntil(PacingTime when) = 0;
 };
 
-// Cuts the process's timer slack to 1 ns, so that a sleep ends close to when it was asked to;
-// without it the kernel may let every sleep run 50 us long, which doubles the overshoot. Set up
-// once for the process by the window's entry function (and by the window benchmark).
-void cutTimerSlack();
-
-// The real clock: an absolute monotonic sleep.
+// The real clock, with the system's most precise sleep (precise_sleep.h).
 class SystemTimeSource : public TimeSource {
  public:
   PacingTime now() override { return PacingClock::now(); }

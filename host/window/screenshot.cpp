@@ -3,13 +3,13 @@
 #include <cstdio>
 
 #include "host/common/free_name.h"
+#include "host/common/local_time.h"
 #include "host/common/snapshot.h"
 
 namespace kw58::host {
 
 std::string screenshotStamp(std::time_t when) {
-  std::tm local{};
-  localtime_r(&when, &local);
+  const std::tm local = localTime(when);
   constexpr int kTmYearBase = 1900;
   return screenshotStamp(LocalTime{local.tm_year + kTmYearBase, local.tm_mon + 1, local.tm_mday,
                                    local.tm_hour, local.tm_min, local.tm_sec});

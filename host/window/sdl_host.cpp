@@ -9,6 +9,7 @@
 #include <string>
 
 #include "host/common/exit_status.h"
+#include "host/common/local_time.h"
 #include "host/common/typed_text.h"
 #include "host/window/screenshot.h"
 #include "host/window/sdl_keys.h"
@@ -318,8 +319,7 @@ void SdlHost::holdPicture(const console::ScreenModel& screen, console::KeyQueue&
 console::TimeOfDay SdlHost::timeOfDay() {
   timespec now{};
   clock_gettime(CLOCK_REALTIME, &now);
-  std::tm local{};
-  localtime_r(&now.tv_sec, &local);
+  const std::tm local = localTime(now.tv_sec);
   // A leap second reads as :59, the clock the game knows has no :60.
   return console::TimeOfDay{local.tm_hour, local.tm_min, std::min(local.tm_sec, 59),
                             static_cast<int>(now.tv_nsec / 10'000'000)};

@@ -1,26 +1,26 @@
 #include "host/window/window_host.h"
 
 #include <SDL.h>
-#include <fcntl.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <cstdio>
-#include <cstdlib>
 #include <functional>
 #include <iostream>
 #include <string_view>
 
 #include "console/console.h"
 #include "host/common/exit_status.h"
+#include "host/common/system_file.h"
 #include "host/script/run_script.h"
 #include "host/window/desktop_id.h"
+#include "host/window/ending_signals.h"
 #include "host/window/game_keeping.h"
 #include "host/window/kept_game_file.h"
 #include "host/window/pacing.h"
 #include "host/window/presenter.h"
 #include "host/window/sdl_host.h"
 #include "host/window/window_memory.h"
+#include "host/window/window_system.h"
 #include "host/window/window_title.h"
 #include "host/window/x11.h"
 #include "host/window/xdg_folders.h"
@@ -28,8 +28,6 @@
 namespace kw58::host {
 
 namespace {
-
-constexpr char kVisibleVideoDrivers[] = "x11,wayland,KMSDRM";
 
 // SDL stays initialised for exactly the life of the window run, whichever way it ends.
 class SdlVideo {
@@ -67,17 +65,11 @@ int watchReplay(SdlHost& host, ReplaySession& session, const GameFunction& game,
   }
 }
 
-// A closed terminal asks the program to end as SIGTERM does: SDL has made SIGTERM its quit
-// event, and raise() may be called from a handler.
-void hangUp(int) {
-  std::raise(SIGTERM);
-}
-
 // Runs `call` with file descriptor 2 on /dev/null and puts it back after (QuietCall in
 // sdl_audio.h). Only the window's own thread writes to standard error meanwhile.
 void withStandardErrorQuiet(const std::function<void()>& call) {
   const int saved = ::dup(STDERR_FILENO);
-  const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+  const int null = openNullDevice();
   if (saved >= 0 && null >= 0) ::dup2(null, STDERR_FILENO);
   if (null >= 0) ::close(null);
   const auto restore = [saved] {
@@ -92,13 +84,6 @@ void withStandardErrorQuiet(const std::function<void()>& call) {
     throw;
   }
   restore();
-}
-
-void endOnHangUp() {
-  struct sigaction current {};
-  // Started under nohup, a hang-up is meant to be ignored.
-  if (::sigaction(SIGHUP, nullptr, &current) == 0 && current.sa_handler == SIG_IGN) return;
-  std::signal(SIGHUP, hangUp);
 }
 
 }  // namespace
@@ -120,26 +105,20 @@ int runInWindow(const WindowOptions& options, const ReplayOptions& replay,
     std::cerr << error.what() << '\n';
     return exitStatus(ExitStatus::UsageError);
   }
-  // SDL 2.26 takes the window's class and Wayland app ID from the environment only, when it
-  // starts; a class the player set there still wins.
-  setenv("SDL_VIDEO_X11_WMCLASS", kDesktopId, 0);
-  setenv("SDL_VIDEO_WAYLAND_WMCLASS", kDesktopId, 0);
+  nameWindowClass(kDesktopId);
   // The name the sound server lists the game's beeps under.
   SDL_SetHint(SDL_HINT_APP_NAME, kWindowTitle);
-  // Past a file-size limit a write of the recording or of the kept game then fails as on a full
-  // disk, with its one warning, instead of killing the game.
-  std::signal(SIGXFSZ, SIG_IGN);
   cutTimerSlack();
   // The input method draws its own composition window beside the entry cursor.
   SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
-  // Only drivers that show a window: without a display SDL would fall back to its offscreen
-  // driver and the game would play unseen instead of saying that no window can be opened.
   // SDL_VIDEODRIVER in the environment still wins.
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, kVisibleVideoDrivers, SDL_HINT_DEFAULT);
   installXErrorFilter();
+  // main has run: SDL's own WinMain wrapper is not linked in.
+  SDL_SetMainReady();
   const SdlVideo video;
   if (!video.ok()) return noWindow(SDL_GetError());
-  endOnHangUp();
+  endAsTerminated();
   preferDirectSurface();
   try {
     SdlHost host(options, WindowSetUp{remembered, folders, withStandardErrorQuiet});

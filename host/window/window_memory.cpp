@@ -1,7 +1,5 @@
 #include "host/window/window_memory.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -12,7 +10,8 @@
 
 #include "host/common/input_file.h"
 #include "host/common/outside_text.h"
-
+#include "host/common/system_file.h"
+#include "host/common/utf8_path.h"
 #include "host/window/xdg_folders.h"
 
 namespace kw58::host {
@@ -159,36 +158,39 @@ std::filesystem::path linkTarget(const std::filesystem::path& path) {
 void saveRememberedWindow(const std::string& path, const RememberedWindow& window,
                           std::ostream& warnings) {
   if (path.empty()) return;
-  const std::filesystem::path target = linkTarget(path);
-  constexpr mode_t kNewFileMode = 0644;
-  mode_t mode = kNewFileMode;
-  struct stat status {};
-  if (::stat(target.c_str(), &status) == 0) {
+  const std::filesystem::path target = linkTarget(pathFromUtf8(path));
+  namespace fs = std::filesystem;
+  fs::perms mode = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                   fs::perms::others_read;
+  std::error_code error;
+  const fs::file_status status = fs::status(target, error);
+  if (fs::exists(status)) {
     // A file the player made read-only, or something that is not a file, stays as it is.
-    if (!S_ISREG(status.st_mode) || (status.st_mode & S_IWUSR) == 0) {
-      warnings << "kw58: the window's settings were not saved: " << target.string()
-               << (S_ISREG(status.st_mode) ? " is read-only" : " is not a file") << "\n";
+    const bool regular = fs::is_regular_file(status);
+    if (!regular || (status.permissions() & fs::perms::owner_write) == fs::perms::none) {
+      warnings << "kw58: the window's settings were not saved: " << shownPath(target)
+               << (regular ? " is read-only" : " is not a file") << "\n";
       return;
     }
-    mode = status.st_mode & 07777;
+    mode = status.permissions() & fs::perms::mask;
   }
-  std::error_code error;
   std::filesystem::create_directories(target.parent_path(), error);
   // Beside the file it replaces: a rename is whole only within one file system.
   const std::string temporary = target.string() + "." + std::to_string(::getpid()) + ".new";
   const std::string text = formatRememberedWindow(window);
-  const int fd =
-      ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
-  bool written = fd >= 0 && ::fchmod(fd, mode) == 0 &&
-                 ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+  const int fd = createNewFile(temporary);
+  bool written =
+      fd >= 0 && ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
   if (fd >= 0) written = ::close(fd) == 0 && written;
-  if (written) {
-    std::filesystem::rename(temporary, target, error);
+  // The settings keep the permissions of the file they replace, whatever the umask says.
+  if (written) fs::permissions(pathFromUtf8(temporary), mode, error);
+  if (written && !error) {
+    fs::rename(pathFromUtf8(temporary), target, error);
     if (!error) return;
   }
   const std::string reason = error ? error.message() : std::strerror(errno);
-  if (fd >= 0) std::remove(temporary.c_str());
-  warnings << "kw58: the window's settings could not be written to " << target.string() << " ("
+  if (fd >= 0) removeFile(temporary);
+  warnings << "kw58: the window's settings could not be written to " << shownPath(target) << " ("
            << reason << ")\n";
 }
 

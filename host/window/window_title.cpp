@@ -1,5 +1,6 @@
 #include "host/window/window_title.h"
 
+#include "host/window/window_system.h"
 #include "host/window/x11.h"
 
 namespace kw58::host {
@@ -9,8 +10,8 @@ namespace {
 constexpr char kSeparator[] = " \u2014 ";
 constexpr char kAsciiSeparator[] = " - ";
 
-// SDL gets the title with a plain hyphen, which every locale converts, and the UTF-8 form with
-// the dash goes to _NET_WM_NAME directly (setUtf8Title in x11.h).
+// Under X11 SDL gets the title with a plain hyphen, which every locale converts, and the UTF-8
+// form with the dash goes to _NET_WM_NAME directly (setUtf8Title in x11.h).
 std::string asciiForm(std::string title) {
   const std::string dash = kSeparator;
   for (std::size_t at = title.find(dash); at != std::string::npos; at = title.find(dash, at)) {
@@ -39,7 +40,7 @@ PacingTime WindowTitle::nextChange(PacingTime now) const {
 void WindowTitle::show(SDL_Window* window, PacingTime now) {
   std::string wanted = text(now);
   if (wanted == shown_) return;
-  SDL_SetWindowTitle(window, asciiForm(wanted).c_str());
+  SDL_SetWindowTitle(window, kSdlTitleIsUtf8 ? wanted.c_str() : asciiForm(wanted).c_str());
   setUtf8Title(window, wanted);
   shown_ = std::move(wanted);
 }

@@ -6,6 +6,8 @@
 #include <string>
 #include <system_error>
 
+#include "host/common/utf8_path.h"
+
 namespace kw58::host {
 
 namespace {
@@ -15,30 +17,29 @@ constexpr char kUserDirsFile[] = "user-dirs.dirs";
 // xdg-user-dirs writes a few hundred bytes; anything past this is not such a file.
 constexpr std::size_t kLongestUserDirs = 64 * 1024;
 
-bool absolute(const char* text) {
-  return text != nullptr && text[0] == '/';
+// A path from its root: "/..." (on Windows "C:\\..." and "\\..." too, which Wine gives a Unix
+// path as).
+bool absolute(std::string_view text) {
+  return !text.empty() && pathFromUtf8(text).has_root_directory();
 }
 
-bool absolute(const std::string& text) {
-  return !text.empty() && text.front() == '/';
+bool absolute(const char* text) {
+  return text != nullptr && absolute(std::string_view(text));
 }
 
 std::filesystem::path homeFolder(const XdgEnvironment& environment) {
-  return absolute(environment.home) ? std::filesystem::path(environment.home)
-                                    : std::filesystem::path();
+  return absolute(environment.home) ? pathFromUtf8(environment.home) : std::filesystem::path();
 }
 
-// $VARIABLE when it is absolute, else $HOME/`underHome`, else nothing.
+// $VARIABLE when it is absolute, else the system's own folder, else $HOME/`underHome`, else
+// nothing.
 std::filesystem::path xdgBase(const std::string& variable, const XdgEnvironment& environment,
+                              const std::string& systemFolder,
                               const std::filesystem::path& underHome) {
-  if (absolute(variable)) return variable;
+  if (absolute(variable)) return pathFromUtf8(variable);
+  if (!systemFolder.empty()) return pathFromUtf8(systemFolder);
   const std::filesystem::path home = homeFolder(environment);
   return home.empty() ? home : home / underHome;
-}
-
-std::string variable(const char* name) {
-  const char* value = std::getenv(name);
-  return value != nullptr ? value : "";
 }
 
 // The shell word at the start of `text`: a double-quoted string, whose backslash escapes the
@@ -64,9 +65,9 @@ std::optional<std::filesystem::path> expandHome(const std::string& value,
     if (value.rfind(variable, 0) != 0) continue;
     const std::string rest = value.substr(variable.size());
     if (home.empty() || (!rest.empty() && rest.front() != '/')) return std::nullopt;
-    return home.string() + rest;
+    return pathFromUtf8(home.string() + rest);
   }
-  if (!value.empty() && value.front() == '/') return std::filesystem::path(value);
+  if (!value.empty() && value.front() == '/') return pathFromUtf8(value);
   return std::nullopt;
 }
 
@@ -83,16 +84,18 @@ std::string readUserDirs(const XdgEnvironment& environment) {
 }  // namespace
 
 XdgEnvironment readXdgEnvironment() {
-  return XdgEnvironment{variable("HOME"), variable("XDG_CONFIG_HOME"), variable("XDG_STATE_HOME"),
-                        variable("XDG_PICTURES_DIR")};
+  return XdgEnvironment{environmentVariable("HOME"), environmentVariable("XDG_CONFIG_HOME"),
+                        environmentVariable("XDG_STATE_HOME"),
+                        environmentVariable("XDG_PICTURES_DIR"), systemFolders()};
 }
 
 std::filesystem::path configHome(const XdgEnvironment& environment) {
-  return xdgBase(environment.configHome, environment, ".config");
+  return xdgBase(environment.configHome, environment, environment.system.config, ".config");
 }
 
 std::filesystem::path stateHome(const XdgEnvironment& environment) {
-  return xdgBase(environment.stateHome, environment, std::filesystem::path(".local") / "state");
+  return xdgBase(environment.stateHome, environment, environment.system.state,
+                 std::filesystem::path(".local") / "state");
 }
 
 std::filesystem::path picturesFolderFrom(std::string_view userDirs, const char* environment,
@@ -109,11 +112,15 @@ std::filesystem::path picturesFolderFrom(std::string_view userDirs, const char* 
     }
   }
   if (folder) return *folder;
-  if (absolute(environment)) return environment;
+  if (absolute(environment)) return pathFromUtf8(environment);
   return home;
 }
 
 std::filesystem::path picturesFolder(const XdgEnvironment& environment) {
+  if (!environment.system.pictures.empty()) {
+    return absolute(environment.picturesDir) ? pathFromUtf8(environment.picturesDir)
+                                             : pathFromUtf8(environment.system.pictures);
+  }
   const std::filesystem::path home = homeFolder(environment);
   std::filesystem::path folder = picturesFolderFrom(
       readUserDirs(environment),

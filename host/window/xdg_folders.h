@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "host/window/system_folders.h"
+
 namespace kw58::host {
 
 // The environment variables the rules read, each empty where it is unset.
@@ -14,17 +16,19 @@ struct XdgEnvironment {
   std::string configHome;   // XDG_CONFIG_HOME
   std::string stateHome;    // XDG_STATE_HOME
   std::string picturesDir;  // XDG_PICTURES_DIR
+  // The system's own places, which take the place of those under $HOME where it has them.
+  SystemFolders system;
 };
 
 // The process's environment, read once by the window's entry function and passed down: nothing
 // below it reads the environment.
 XdgEnvironment readXdgEnvironment();
 
-// $XDG_CONFIG_HOME, or $HOME/.config when that is unset, empty or not absolute; empty when
-// there is no home either.
+// $XDG_CONFIG_HOME, or when that is unset, empty or not absolute the system's folder for
+// settings (Windows) or $HOME/.config; empty when there is no home either.
 std::filesystem::path configHome(const XdgEnvironment& environment);
 
-// $XDG_STATE_HOME, or $HOME/.local/state the same way.
+// $XDG_STATE_HOME, or the system's folder for state or $HOME/.local/state the same way.
 std::filesystem::path stateHome(const XdgEnvironment& environment);
 
 // The pictures folder from the text of user-dirs.dirs (empty when there is none), the
@@ -37,7 +41,8 @@ std::filesystem::path picturesFolderFrom(std::string_view userDirs, const char* 
 
 // F12's folder: picturesFolderFrom of $XDG_CONFIG_HOME/user-dirs.dirs (read at every call: the
 // player may move the folder while the game runs), the environment and $HOME; the current folder
-// where there is no home. Always absolute.
+// where there is no home. Where the system has a pictures folder of its own (Windows), that
+// folder unless the environment's XDG_PICTURES_DIR is absolute. Always absolute.
 std::filesystem::path picturesFolder(const XdgEnvironment& environment);
 
 }  // namespace kw58::host

@@ -48,7 +48,9 @@ launch_kw58() {
   game_pid=$!
   window=
   for _ in $(seq 400); do
-    window=$(xdotool search --pid "$game_pid" --name '^kw58$' 2>/dev/null | head -n 1)
+    # --all: xdotool's search otherwise takes a window that meets any one of the conditions,
+    # such as another kw58's window while two run, or a helper window of this program's.
+    window=$(xdotool search --all --pid "$game_pid" --name '^kw58$' 2>/dev/null | head -n 1)
     [ -n "$window" ] && return 0
     kill -0 "$game_pid" 2>/dev/null || return 1
     sleep 0.05

@@ -61,13 +61,11 @@ set(KW58_GAME_DIR "${CMAKE_BINARY_DIR}/game")
 add_executable(kw58_web_game app/web_main.cpp)
 target_include_directories(kw58_web_game PRIVATE "${KW58_GENERATED_DIR}/include")
 target_link_libraries(kw58_web_game PRIVATE kw58_web kw58_game kw58_warnings)
-set_target_properties(kw58_web_game PROPERTIES
-  OUTPUT_NAME kw58-game SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY "${KW58_GAME_DIR}")
 # The game blocks inside keyRequested and delay; Asyncify saves its stack there. The deepest
 # suspension (line entry inside the betting screen inside the flow) needs far more than the
 # default 4 KB.
-target_link_options(kw58_web_game PRIVATE
-  -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1
+set(KW58_WEB_GAME_LINK_OPTIONS
+  -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sALLOW_MEMORY_GROWTH=1
   -sINITIAL_MEMORY=16777216 -sEXIT_RUNTIME=0
   # The game allocates little and seldom, and reads and writes no file on the page: the small
   # allocator and no file system take 3 KB off the page.
@@ -86,9 +84,28 @@ target_link_options(kw58_web_game PRIVATE
   # and delay do, through the screens' key and delay calls): left as they are, they cost the
   # page about 10 KB gzip less. So do the recording's and the script's formatting, parsing and
   # hashing, the hosts' constructors, exception objects and C library printing and reading
-  # (about 5 KB more). A function that comes to wait must leave the list.
+  # (about 5 KB more). A function that comes to wait must leave the list: the test
+  # web.asyncify_list plays games on the checked twin below, which traps when it does.
   "-sASYNCIFY_REMOVE=@${CMAKE_SOURCE_DIR}/cmake/web_asyncify_remove.txt")
+set_target_properties(kw58_web_game PROPERTIES
+  OUTPUT_NAME kw58-game SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY "${KW58_GAME_DIR}")
+target_link_options(kw58_web_game PRIVATE ${KW58_WEB_GAME_LINK_OPTIONS} -sENVIRONMENT=web)
 set_property(TARGET kw58_web_game APPEND PROPERTY LINK_DEPENDS
+             "${CMAKE_SOURCE_DIR}/cmake/web_asyncify_remove.txt")
+
+# The same program, for Node, with Binaryen's Asyncify assertions: a function left
+# uninstrumented (the list above) that is on the stack when the game suspends traps at once
+# instead of losing its place, and the trap's stack names the functions. Not shipped: the
+# checks cost the page 7.6 KB.
+add_executable(kw58_web_game_checked app/web_main.cpp)
+target_include_directories(kw58_web_game_checked PRIVATE "${KW58_GENERATED_DIR}/include")
+target_link_libraries(kw58_web_game_checked PRIVATE kw58_web kw58_game kw58_warnings)
+set_target_properties(kw58_web_game_checked PROPERTIES
+  OUTPUT_NAME kw58-game SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/checked")
+target_link_options(kw58_web_game_checked PRIVATE ${KW58_WEB_GAME_LINK_OPTIONS}
+                    -sENVIRONMENT=node -sBINARYEN_EXTRA_PASSES=--pass-arg=asyncify-asserts
+                    --profiling-funcs)
+set_property(TARGET kw58_web_game_checked APPEND PROPERTY LINK_DEPENDS
              "${CMAKE_SOURCE_DIR}/cmake/web_asyncify_remove.txt")
 
 # The page's own files. Its modules go out as one script (main.js and what it imports, bundled
@@ -170,4 +187,10 @@ enable_testing()
 add_test(NAME web.number_format
   COMMAND node --no-experimental-fetch "$<TARGET_FILE:kw58_web_number_format>")
 set_tests_properties(web.number_format PROPERTIES LABELS web TIMEOUT 60)
+# Games on the checked twin of the page's program: no function of the Asyncify remove list is
+# on the stack when the game waits.
+add_test(NAME web.asyncify_list
+  COMMAND node "${CMAKE_SOURCE_DIR}/tests/web/asyncify_list.mjs"
+          "$<TARGET_FILE:kw58_web_game_checked>")
+set_tests_properties(web.asyncify_list PROPERTIES LABELS web TIMEOUT 300)
 include(tests/web/tests.cmake)

@@ -1,18 +1,21 @@
 #!/usr/bin/env bash
-# clang-tidy (the checks in .clang-tidy, tests/.clang-tidy, bench/.clang-tidy) and cppcheck over
-# every project source in the build's compile database, the baked font table excepted. Fails
-# when either reports anything.
+# clang-format (.clang-format) over every C++ file of the repository, then clang-tidy (the
+# checks in .clang-tidy, tests/.clang-tidy, bench/.clang-tidy) and cppcheck over every project
+# source in the build's compile database, the baked font table excepted. Fails when any of them
+# reports anything.
 #
 #   scripts/static-analysis.sh [BUILD_DIR]     BUILD_DIR defaults to build/release
 #
-# clang-tidy runs through LLVM's run-clang-tidy, one file per job, every file each time.
+# clang-format checks the files git knows of (tracked, and new ones not ignored), so a new file
+# is checked before its first commit. clang-tidy runs through LLVM's run-clang-tidy, one file
+# per job, every file each time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 build=${1:-build/release}
 jobs=$(nproc)
 
-for tool in run-clang-tidy clang-tidy cppcheck; do
+for tool in clang-format run-clang-tidy clang-tidy cppcheck; do
   command -v "$tool" >/dev/null || { echo "static analysis: $tool not installed" >&2; exit 1; }
 done
 if [ ! -f "$build/compile_commands.json" ]; then
@@ -22,6 +25,20 @@ if [ ! -f "$build/compile_commands.json" ]; then
   fi
   cmake --preset release >/dev/null
 fi
+
+# Every C++ source and header, the configured headers (*.h.in) included; clang-format names each
+# file that it would change, with the first change.
+echo "== clang-format"
+format_status=0
+git ls-files -z --cached --others --exclude-standard -- '*.cpp' '*.h' |
+  while IFS= read -r -d '' file; do if [ -f "$file" ]; then printf '%s\0' "$file"; fi; done |
+  xargs -0 -r -n 16 -P "$jobs" clang-format --dry-run --Werror --ferror-limit=1 ||
+  format_status=1
+while IFS= read -r -d '' file; do
+  [ -f "$file" ] || continue
+  clang-format --dry-run --Werror --ferror-limit=1 --assume-filename="${file%.in}" <"$file" ||
+    { echo "  (in $file)"; format_status=1; }
+done < <(git ls-files -z --cached --others --exclude-standard -- '*.h.in')
 
 # The project's own sources: nothing under build/ (the generated font table) and no fuzz targets.
 # .clang-tidy makes every finding an error, so run-clang-tidy's status is the verdict.
@@ -46,9 +63,10 @@ cppcheck --project="$build/compile_commands.json" -i build/ -i fuzz/ \
   --suppress='*:/usr/*' --template='{file}:{line}: {severity}: {message} [{id}]' ||
   cppcheck_status=1
 
-if ((tidy_status != 0 || cppcheck_status != 0)); then
-  echo "static analysis: findings above (clang-tidy $([ $tidy_status = 0 ] && echo clean || echo failed)," \
-    "cppcheck $([ $cppcheck_status = 0 ] && echo clean || echo failed))" >&2
+verdict() { if [ "$1" = 0 ]; then echo clean; else echo failed; fi; }
+if ((format_status != 0 || tidy_status != 0 || cppcheck_status != 0)); then
+  echo "static analysis: findings above (clang-format $(verdict $format_status)," \
+    "clang-tidy $(verdict $tidy_status), cppcheck $(verdict $cppcheck_status))" >&2
   exit 1
 fi
-echo "static analysis: clang-tidy and cppcheck clean"
+echo "static analysis: clang-format, clang-tidy and cppcheck clean"

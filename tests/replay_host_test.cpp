@@ -117,6 +117,73 @@ TEST(ReplayWatch, ThePlayersKeysAreIgnoredExceptEscape) {
   fs::remove_all(dir);
 }
 
+// What a "window" under a replay is asked: every key request and every delay, with the number of
+// requests that found no key at all (where a window would idle until the player's key).
+class PacingProbe : public console::Host {
+ public:
+  void open(const console::ScreenModel&) override {}
+  void close(console::GameEnd) override {}
+  void keyRequested(const console::KeyRequest&, const console::ScreenModel&,
+                    console::KeyQueue& keys) override {
+    ++requests;
+    if (keys.empty()) ++emptyRequests;
+  }
+  void delay(std::int64_t iterations, const console::ScreenModel&, console::KeyQueue&) override {
+    delays.push_back(iterations);
+  }
+  console::TimeOfDay timeOfDay() override { return {}; }
+  void beep() override {}
+
+  int requests = 0;
+  int emptyRequests = 0;
+  std::vector<std::int64_t> delays;
+};
+
+// Polls for keys between delays of one iteration, as a race does; "q" ends it.
+int busyGame(console::Console& console) {
+  console.initScreen();
+  while (console.pollKey() != "q") console.busyDelay(1);
+  console.closeConsole();
+  return 0;
+}
+
+// A replay keeps the game's delays and sets the pace of waiting screens itself: the window never
+// idles on a recorded poll, and a key taken on a screen that sat waiting comes one beat after it;
+// keys typed ahead and keys taken while the game is busy come with no beat.
+TEST(ReplayWatch, AWaitingScreenStaysABeatBeforeItsKeyAndNoPollIdles) {
+  struct Case {
+    const char* name;
+    int (*game)(console::Console&);
+    std::string script;
+    std::vector<std::int64_t> delays;
+  };
+  const std::int64_t beat = kReplayKeyBeatIterations;
+  const std::vector<Case> cases = {
+      {"waiting before a and b; c and q typed ahead",
+       echoGame,
+       "polls 5\nkey a\npolls 3\nkey b\nkey c\nkey q\n",
+       {beat, beat}},
+      {"waiting at the start only", echoGame, "polls 2\nkey a b q\n", {beat}},
+      {"busy: the game's own delays alone",
+       busyGame,
+       "polls 4\nkey x\npolls 2\nkey q\n",
+       {1, 1, 1, 1, 1, 1, 1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PacingProbe shown;
+    std::ostringstream err;
+    ReplayHost replay(shown, parseScript(c.script, "w.kw58"), fs::temp_directory_path(), err);
+    console::Console console(replay);
+    EXPECT_EQ(c.game(console), 0);
+    EXPECT_EQ(replay.finish(console.screen()), 0);
+    EXPECT_EQ(shown.delays, c.delays);
+    EXPECT_GT(shown.requests, 0);
+    EXPECT_EQ(shown.emptyRequests, 0) << "a request that found no key would idle";
+    EXPECT_EQ(err.str(), "");
+  }
+}
+
 // A recording someone sent may name the player's own files: a snap and a failed check write
 // beside them under F12's free names, and say which.
 TEST(ReplayWatch, ItsFilesNeverReplaceAFile) {

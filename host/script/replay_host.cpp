@@ -5,8 +5,8 @@
 namespace kw58::host {
 namespace {
 
-// Handed to the inner host in place of the scripted key the game is about to take, so that it
-// sees a game with a key to take and does not idle before handing it over.
+// Handed to the inner host at every request, so that it sees a game with a key to take and
+// never idles: the replay sets the pace of waiting screens itself.
 const console::KeyText kStandInKey = std::string(1, '\0');
 
 }  // namespace
@@ -50,7 +50,18 @@ void ReplayHost::keyRequested(const console::KeyRequest& request,
       holdUntilKey(request, screen, ExitStatus::CheckFailed);
     }
   }
-  if (!keys.empty()) playerKeys_.push(kStandInKey);
+  if (keys.empty()) {
+    sawWaiting_ = idle_.observe(request, true) || sawWaiting_;
+  } else {
+    idle_.reset();
+    if (sawWaiting_) {
+      // The screen stays in sight for a beat before the key that leaves it.
+      inner_.delay(kReplayKeyBeatIterations, screen, playerKeys_);
+      dropPlayerKeys();
+    }
+    sawWaiting_ = false;
+  }
+  playerKeys_.push(kStandInKey);
   inner_.keyRequested(request, screen, playerKeys_);
   dropPlayerKeys();
 }

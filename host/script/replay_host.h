@@ -1,8 +1,16 @@
 // Watching a replay: the inner host (the window) shows the game and paces it, while the keys
 // and the clock come from the script. The player's own keys are ignored, except Escape, which
 // ends the replay.
+//
+// The game's delays keep their length. How long the player thought on a waiting screen is not
+// in a recording (its `polls` count says how often the host looked, which depends on that
+// host's wake-ups), so the inner host never idles on a recorded poll; instead a key taken on a
+// screen that sat waiting for it comes one beat (kReplayKeyBeatIterations) after the screen,
+// which leaves every such screen in sight for a moment. Keys the game took while busy (mid-race)
+// come at their recorded tick, with no beat.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
@@ -14,6 +22,10 @@
 #include "host/script/script_source.h"
 
 namespace kw58::host {
+
+// The beat before each key taken on a waiting screen, in delay iterations (25 µs each): 250 ms,
+// a brisk player's pace.
+inline constexpr std::int64_t kReplayKeyBeatIterations = 10'000;
 
 class ReplayHost : public console::Host {
  public:
@@ -60,6 +72,9 @@ class ReplayHost : public console::Host {
   ScriptRunner runner_;
   CheckReport report_;
   console::TimeOfDay time_{};
+  // Whether the game has sat waiting since the last key it took.
+  console::IdleTracker idle_;
+  bool sawWaiting_ = false;
   // What the inner host fills with the player's keys, which never reach the game.
   console::KeyQueue playerKeys_;
 };

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "app/version.h"
+#include "host/common/outside_text.h"
 
 namespace kw58::app {
 namespace {
@@ -42,7 +43,7 @@ bool takesValue(const std::string& name) {
 
 bool isFlag(const std::string& name) {
   return name == "--help" || name == "--version" || name == "--square" || name == "--fullscreen" ||
-         name == "--stats" || name == "--continue";
+         name == "--stats" || name == "--continue" || name == "--new";
 }
 
 }  // namespace
@@ -63,11 +64,11 @@ Options parseOptions(const std::vector<std::string>& arguments) {
       } else if (i + 1 < arguments.size()) {
         value = arguments[++i];
       } else {
-        return failure(name + " needs a value");
+        return failure(host::quoteOutside(name) + " needs a value");
       }
     } else if (argument.inlineValue) {
-      if (isFlag(name)) return failure(name + " takes no value");
-      return failure("unknown option '" + name + "'");
+      if (isFlag(name)) return failure(host::quoteOutside(name) + " takes no value");
+      return failure("unknown option '" + host::quoteOutside(name) + "'");
     }
 
     if (name == "--help" || name == "-h") {
@@ -82,7 +83,9 @@ Options parseOptions(const std::vector<std::string>& arguments) {
       windowOption = true;
     } else if (name == "--scale") {
       const std::optional<int> scale = parseScale(value);
-      if (!scale) return failure("--scale must be a whole number from 1 to 4, not '" + value + "'");
+      if (!scale)
+        return failure("--scale must be a whole number from 1 to 4, not '" +
+                       host::quoteOutside(value) + "'");
       options.window.scale = *scale;
       windowOption = true;
     } else if (name == "--lang") {
@@ -92,6 +95,8 @@ Options parseOptions(const std::vector<std::string>& arguments) {
       options.script.language = language;
     } else if (name == "--continue") {
       options.replay.continueGame = true;
+    } else if (name == "--new") {
+      options.replay.newGame = true;
     } else if (name == "--script") {
       if (value.empty()) return failure("--script needs a file name");
       options.script.scriptPath = value;
@@ -101,14 +106,15 @@ Options parseOptions(const std::vector<std::string>& arguments) {
     } else if (name == "--out") {
       if (value.empty()) return failure("--out needs a directory name");
       options.script.outDir = value;
+      options.script.outGiven = true;
       scriptOnlyOption = true;
     } else if (name == "--stats") {
       options.script.stats = true;
       scriptOnlyOption = true;
     } else if (name.rfind('-', 0) == 0) {
-      return failure("unknown option '" + name + "'");
+      return failure("unknown option '" + host::quoteOutside(name) + "'");
     } else {
-      return failure("unexpected argument '" + name + "'");
+      return failure("unexpected argument '" + host::quoteOutside(name) + "'");
     }
   }
 
@@ -120,8 +126,9 @@ Options parseOptions(const std::vector<std::string>& arguments) {
   } else if (!options.script.scriptPath.empty()) {
     if (windowOption)
       return failure("--square, --scale and --fullscreen need a window, not --script");
-    if (!replay.recordPath.empty() || !replay.replayPath.empty() || replay.continueGame) {
-      return failure("--record, --replay and --continue need a window, not --script");
+    if (!replay.recordPath.empty() || !replay.replayPath.empty() || replay.continueGame ||
+        replay.newGame) {
+      return failure("--record, --replay, --continue and --new need a window, not --script");
     }
     options.mode = Mode::Script;
   } else if (scriptOnlyOption) {
@@ -130,19 +137,24 @@ Options parseOptions(const std::vector<std::string>& arguments) {
     return failure("--record and --replay cannot be used together");
   } else if (replay.continueGame && (!replay.recordPath.empty() || !replay.replayPath.empty())) {
     return failure("--continue cannot be used with --record or --replay");
+  } else if (replay.newGame && replay.continueGame) {
+    return failure("--continue and --new cannot be used together");
+  } else if (replay.newGame && !replay.replayPath.empty()) {
+    return failure("--new cannot be used with --replay");
   }
   // The window keeps the player's game; watching a replay is not playing one.
   replay.keep = options.mode == Mode::Window && replay.replayPath.empty();
   if (replay.keep) {
     std::string line = "options:";
-    for (const std::string& argument : arguments) line += " " + argument;
+    // Quoted as messages quote outside text: no argument can add a line or a control byte.
+    for (const std::string& argument : arguments) line += " " + host::quoteOutside(argument);
     replay.header = {host::recordingHead(kVersion), line};
   }
   return options;
 }
 
 std::string usageText() {
-  return "usage: kw58 [--continue] [--lang en|ja] [--square] [--scale N] [--fullscreen]\n"
+  return "usage: kw58 [--continue | --new] [--lang en|ja] [--square] [--scale N] [--fullscreen]\n"
          "       kw58 --record FILE | --replay FILE [--lang en|ja] [window options]\n"
          "       kw58 --script FILE [--lang en|ja] [--out DIR] [--stats]\n"
          "       kw58 -h | --help | --version\n"
@@ -156,6 +168,7 @@ std::string usageText() {
          "  --fullscreen    start in full screen\n"
          "  --lang L        L = en or ja: the game's screens in English or in Japanese (ja)\n"
          "  --continue      continue the game the window last left unfinished\n"
+         "  --new           start a new game without asking; the kept one is set aside\n"
          "  --record FILE   write this game to FILE as a script that replays it\n"
          "  --replay FILE   watch a recorded game in the window (Escape ends it)\n"
          "  --script FILE   play the keys and clock times of FILE with no window\n"
@@ -181,7 +194,10 @@ std::string usageText() {
          "\n"
          "The game in progress is kept in $XDG_STATE_HOME/kw58/last.kw58 (~/.local/state\n"
          "without it) as --record writes it; closing the window leaves it there for\n"
-         "--continue, and a game that ends (game over, Q, a break) leaves nothing.\n"
+         "--continue, and a game that ends (game over, Q, a break) leaves nothing. With a\n"
+         "game kept, a plain start asks first: Continue (Return) or New game (Escape).\n"
+         "A kept game that a new one replaces, or that cannot be continued, is moved aside\n"
+         "to unfinished-YYYYMMDD-HHMMSS.kw58 in the same folder (the 10 newest stay).\n"
          "\n"
          "Exit status: 0 game ended or window closed, 1 no window, 2 bad command line or\n"
          "script error, 3 script used up while the game waits for a key, 4 a replay's\n"

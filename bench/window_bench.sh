@@ -42,8 +42,9 @@ peak_kb() { awk '/^VmHWM/ {print $2}' "/proc/$1/status"; }
 run_started() {
   local x=$1 y=$2 colour=$3
   shift 3
-  # Every run starts from the defaults, not from the window the last one left.
-  rm -rf "$XDG_CONFIG_HOME"
+  # Every run starts from the defaults, not from the window the last one left, and with no
+  # game kept (a plain start would ask about it before its window opens).
+  rm -rf "$XDG_CONFIG_HOME" "$XDG_STATE_HOME"
   (cd "$work" && exec "$x11tool" first-frame "$x" "$y" "$colour" "$kw58" "$@" \
     >"$work/frame.txt" 2>"$work/frame.err") &
   tool_pid=$!

@@ -60,8 +60,9 @@ set(KW58_LAYER_host_common_FILES
 
 # What only the native hosts share (iconv, files, libpng snapshots).
 set(KW58_HOST_COMMON_NATIVE_FILES
-  host/common/free_name.cpp host/common/free_name.h host/common/iconv_converter.h
-  host/common/process_start.h host/common/process_start_posix.cpp
+  host/common/durable_file.h host/common/durable_file_posix.cpp
+  host/common/durable_file_windows.cpp host/common/free_name.cpp host/common/free_name.h
+  host/common/iconv_converter.h host/common/process_start.h host/common/process_start_posix.cpp
   host/common/process_start_windows.cpp host/common/sjis_iconv.cpp host/common/snapshot.cpp
   host/common/snapshot.h host/common/system_file.h host/common/system_file_posix.cpp
   host/common/system_file_windows.cpp host/common/utf8_path.h host/common/windows_files.h
@@ -84,7 +85,7 @@ set(KW58_LAYER_host_script_FILES
 # What only the native hosts run of it: replays with their files, snapshots, the file writer,
 # `--script` itself.
 set(KW58_HOST_SCRIPT_NATIVE_FILES
-  host/script/replay_files.cpp host/script/replay_session.cpp host/script/replay_session.h
+  host/script/kept_game_summary.cpp host/script/replay_files.cpp host/script/replay_session.cpp host/script/replay_session.h
   host/script/run_script.cpp host/script/run_script.h host/script/script_writer.cpp
   host/script/script_writer.h host/script/scripted_play.cpp host/script/scripted_play.h
   host/script/snapshot_files.cpp host/script/snapshot_files.h)
@@ -104,7 +105,9 @@ set(KW58_LAYER_host_window_FILES
   host/window/game_clock.cpp host/window/game_clock.h host/window/game_keeping.cpp
   host/window/game_keeping.h host/window/held_keys.cpp host/window/held_keys.h
   host/window/kept_folder.h host/window/kept_folder_posix.cpp host/window/kept_folder_windows.cpp
-  host/window/kept_game_file.cpp host/window/kept_game_file.h host/window/pacing.cpp
+  host/window/kept_game_file.cpp host/window/kept_game_file.h
+  host/window/kept_game_question.cpp host/window/kept_game_question.h
+  host/window/paced_flush.cpp host/window/paced_flush.h host/window/pacing.cpp
   host/window/pacing.h host/window/precise_sleep.h host/window/precise_sleep_posix.cpp
   host/window/precise_sleep_windows.cpp host/window/presenter.cpp host/window/presenter.h
   host/window/screenshot.cpp

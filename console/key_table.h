@@ -40,6 +40,9 @@ struct KeyTable {
   std::span<const KeyRow> keys;
   // Keys the screen takes but offers no button for (Ctrl+C breaks line entry).
   std::span<const KeyRow> moreKeys;
+  // The screen keeps moving while it asks (the speed setting's walking slime), so it never sits
+  // waiting: a recording checks the screen after each key it takes all the same.
+  bool movesWhileAsking = false;
 
   // True when `key` is the key of the row with `token`, which must be in the table: a screen
   // that tests a key its table does not list is a programming error (ConsoleFault).

@@ -2,13 +2,13 @@
 # One fuzz target run for a fixed number of inputs from a copy of its seed corpus (the inputs a
 # run discovers stay out of the repository); fails when the target finds a fault, whose input is
 # kept in ARTIFACTS. CTest runs this for every target (label fuzz, preset fuzz).
-#   run_target.sh TARGET_BINARY CORPUS ARTIFACTS
-#   KW58_FUZZ_RUNS  inputs per target (default 20000)
+#   run_target.sh TARGET_BINARY CORPUS ARTIFACTS [RUNS]
+#   KW58_FUZZ_RUNS  inputs per target (default RUNS, else 20000)
 #   KW58_FUZZ_SEED  libFuzzer's random seed (default 1, so the run is repeatable)
 set -euo pipefail
 binary=$1 corpus=$2 artifacts=$3
 target=$(basename "$binary")
-runs=${KW58_FUZZ_RUNS:-20000}
+runs=${KW58_FUZZ_RUNS:-${4:-20000}}
 seed=${KW58_FUZZ_SEED:-1}
 
 work=$(mktemp -d)

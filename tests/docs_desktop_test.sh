@@ -1,7 +1,8 @@
 #!/bin/sh
 # The desktop entry, written from its template as an install writes it (for a prefix with a
 # space in it, which the Exec line must quote), passes desktop-file-validate and lists the game
-# under Games with its icon, tied to the window whose class is the game's ID. Exits 77, a skip,
+# under Games with its icon, tied to the window whose class is the game's ID, with the actions
+# Continue (--continue) and New game (--new) beside the plain start. Exits 77, a skip,
 # where the validator is not installed.
 #   docs_desktop_test.sh TEMPLATE WORK_DIR APP_ID
 set -u
@@ -26,7 +27,11 @@ if ! desktop-file-validate "$entry"; then
   failed=1
 fi
 for line in 'Type=Application' 'Exec="/home/a player/.local/bin/kw58"' 'Icon=kw58' \
-            'Categories=Game;' 'Terminal=false' "StartupWMClass=$3"; do
+            'Categories=Game;' 'Terminal=false' "StartupWMClass=$3" 'Actions=continue;new-game;' \
+            '[Desktop Action continue]' 'Name=Continue' \
+            'Exec="/home/a player/.local/bin/kw58" --continue' \
+            '[Desktop Action new-game]' 'Name=New game' \
+            'Exec="/home/a player/.local/bin/kw58" --new'; do
   if ! grep -qxF "$line" "$entry"; then
     echo "the entry has no line '$line'" >&2
     failed=1

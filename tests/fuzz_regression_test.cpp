@@ -13,6 +13,7 @@
 #include "console/console.h"
 #include "console/entry_parser.h"
 #include "fuzz/entry_parser_check.h"
+#include "fuzz/kept_game_check.h"
 #include "fuzz/number_format_check.h"
 #include "fuzz/record_keys_check.h"
 #include "fuzz/script_reader_check.h"
@@ -35,6 +36,7 @@ TEST(FuzzRegressionTest, EveryCorpusInputPassesItsTargetsCheck) {
       {"entry_parser_fuzz", checkEntryParser}, {"number_format_fuzz", checkNumberFormat},
       {"text_writer_fuzz", checkTextWriter},   {"script_reader_fuzz", checkScriptReader},
       {"record_keys_fuzz", checkRecordKeys},   {"window_memory_fuzz", checkWindowMemory},
+      {"kept_game_fuzz", checkKeptGame},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.target);

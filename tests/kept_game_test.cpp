@@ -192,7 +192,8 @@ Continued continueGame(std::optional<std::string_view> kept, std::string_view pl
             {std::string(kHead)});
       },
       [&] { ++result.resumed; },
-      [&](const std::string& problem) { result.refused.push_back(problem); }};
+      [&](const std::string& problem) { result.refused.push_back(problem); },
+      {}};
   try {
     playKeptGame(testing::playRealGame, live, kept, kHead, kName, hooks);
     ADD_FAILURE() << "the game ended by itself";
@@ -289,6 +290,19 @@ TEST(KeptGame, ARecordThatCannotBeContinuedGivesOneReasonAndANewGame) {
   badLine.insert(firstCheck, "kex g\n");
   std::string snapLine = board;
   snapLine.insert(firstCheck, "snap here\n");
+  // No game in the window waits so long or writes so much: refused before anything is played.
+  std::string manyPolls = board;
+  manyPolls.insert(firstCheck, "polls 5000000\npolls 5000001\n");
+  std::string manyLines = board;
+  std::string lines;
+  for (std::uint64_t i = 0; i < kMostKeptLines; ++i) lines += "polls 1\n";
+  manyLines.insert(firstCheck, lines);
+  // The line past the bound: the inserted ones follow the commands before the first check.
+  int commandsBefore = 0;
+  for (std::size_t at = 0; at < firstCheck; at = beforeCheck.find('\n', at) + 1) {
+    if (beforeCheck[at] != '#') ++commandsBefore;
+  }
+  const int pastTheBound = checkLine + static_cast<int>(kMostKeptLines) - commandsBefore;
   const std::string ended = record(std::string(kToBoard) + "key Q\nwait\n").text;
   ASSERT_TRUE(ended.ends_with("\n# end: quit\n")) << ended;
 
@@ -314,6 +328,14 @@ TEST(KeptGame, ARecordThatCannotBeContinuedGivesOneReasonAndANewGame) {
       {"a snap line", snapLine,
        "last.kw58:" + std::to_string(checkLine) + ": a kept game takes no snapshots", true},
       {"the game's end", ended, "last.kw58: the game it holds has ended", true},
+      {"past the polls a game can wait", manyPolls,
+       "last.kw58:" + std::to_string(checkLine + 1) +
+           ": more than 10000000 polls in all: no game played in the window waits so long",
+       false},
+      {"past the lines a game writes", manyLines,
+       "last.kw58:" + std::to_string(pastTheBound) +
+           ": more than 100000 lines: no game played in the window writes so many",
+       false},
   };
   const std::uint64_t title = titlePicture();
   for (const Case& c : cases) {
@@ -331,6 +353,34 @@ TEST(KeptGame, ARecordThatCannotBeContinuedGivesOneReasonAndANewGame) {
     EXPECT_EQ(continued.lastLivePicture, title);
     EXPECT_EQ(continued.newRecord.find("\nkey 1\n"), std::string::npos) << continued.newRecord;
   }
+}
+
+// The speed setting moves while it asks (its slime walks), so it never waits as `wait` means
+// it; a key it takes is checked all the same, and a record whose key there was changed (the
+// next race would run at another speed) is refused at that key's check.
+TEST(KeptGame, AChangedKeyOnTheSpeedScreenIsRefused) {
+  const std::string kept = record(R"(clock 21:30:15.25
+wait
+key 1
+polls 40
+key 2
+polls 40
+key 2
+polls 40
+key 4
+wait
+)")
+                               .text;
+  const std::size_t first = kept.find("\nkey 2\ncheck ");
+  ASSERT_NE(first, std::string::npos) << kept;
+  EXPECT_TRUE(continueGame(kept, "wait\n").refused.empty());
+  std::string changed = kept;
+  changed.replace(first + 5, 1, "1");
+  const std::string before = kept.substr(0, first + 1);
+  const int keyLine = static_cast<int>(std::count(before.begin(), before.end(), '\n')) + 1;
+  EXPECT_EQ(continueGame(changed, "wait\n").refused,
+            std::vector<std::string>{"last.kw58:" + std::to_string(keyLine + 1) +
+                                     ": the screen differs from the recorded one"});
 }
 
 TEST(KeptGame, TheGameTellsItsMoneyWhenItChanges) {

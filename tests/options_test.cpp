@@ -93,11 +93,14 @@ TEST(Options, ThePlayersGameIsKept) {
     Args args;
     bool keep;
     bool continueGame;
+    bool newGame = false;
   };
   const std::vector<Case> cases = {
       {"plain window", {}, true, false},
       {"continue", {"--continue", "--square"}, true, true},
+      {"new", {"--new", "--square"}, true, false, true},
       {"record", {"--record", "a.kw58"}, true, false},
+      {"record a new game", {"--new", "--record", "a.kw58"}, true, false, true},
       {"replay", {"--replay", "a.kw58"}, false, false},
       {"script", {"--script", "a.script"}, false, false},
   };
@@ -106,11 +109,20 @@ TEST(Options, ThePlayersGameIsKept) {
     const Options options = parseOptions(c.args);
     EXPECT_EQ(options.replay.keep, c.keep);
     EXPECT_EQ(options.replay.continueGame, c.continueGame);
+    EXPECT_EQ(options.replay.newGame, c.newGame);
     if (c.keep) {
       ASSERT_FALSE(options.replay.header.empty());
       EXPECT_EQ(options.replay.header.front(), "kw58 " + std::string(kVersion) + " recording");
     }
   }
+}
+
+// The recording's head names the options, quoted: a name holding a newline or an escape cannot
+// add a line to the recording or a control byte to it.
+TEST(Options, TheRecordingsHeadHoldsNoRawControlByte) {
+  const Options options = parseOptions({"--record", "a\nkey 2\x1b.kw58"});
+  ASSERT_EQ(options.replay.header.size(), 2U);
+  EXPECT_EQ(options.replay.header[1], "options: --record a\\x0akey 2\\x1b.kw58");
 }
 
 TEST(Options, BadCommandLines) {
@@ -121,7 +133,7 @@ TEST(Options, BadCommandLines) {
   const std::string kScaleError = "--scale must be a whole number from 1 to 4, not '";
   const std::string kWindowOnly = "--square, --scale and --fullscreen need a window, not --script";
   const std::string kReplaysWindowOnly =
-      "--record, --replay and --continue need a window, not --script";
+      "--record, --replay, --continue and --new need a window, not --script";
   const std::vector<Case> cases = {
       {{"--bogus"}, "unknown option '--bogus'"},
       {{"--bogus=1"}, "unknown option '--bogus'"},
@@ -157,6 +169,14 @@ TEST(Options, BadCommandLines) {
       {{"--continue=yes"}, "--continue takes no value"},
       {{"--continue", "--record", "a"}, "--continue cannot be used with --record or --replay"},
       {{"--replay", "b", "--continue"}, "--continue cannot be used with --record or --replay"},
+      {{"--script", "a", "--new"}, kReplaysWindowOnly},
+      {{"--new", "--continue"}, "--continue and --new cannot be used together"},
+      {{"--new", "--replay", "b"}, "--new cannot be used with --replay"},
+      {{"--new=1"}, "--new takes no value"},
+      // Outside text in a message is quoted: no control byte reaches the terminal.
+      {{"--\x1b]0;X\x07"}, "unknown option '--\\x1b]0;X\\x07'"},
+      {{"--scale", "1\n2"}, kScaleError + "1\\x0a2'"},
+      {{"a\x1b[2J"}, "unexpected argument 'a\\x1b[2J'"},
       {{"--record", "a", "--out", "d"}, "--out and --stats belong to --script"},
       {{"--lang"}, "--lang needs a value"},
       {{"--lang", "fr"}, "--lang must be en or ja, not 'fr'"},

@@ -64,6 +64,26 @@ Outcome run(const fs::path& dir, const std::string& setup, const std::string& ar
   return outcome;
 }
 
+// The folder where the window keeps its game holds only the program's own files: a recording
+// there would be taken for one of them, or set aside with them. Refused before anything opens,
+// by any path to it (a symlink to the folder too), and nothing is created.
+TEST(Program, RefusesToRecordIntoTheKeptGamesFolder) {
+  for (const std::string name : {"state/kw58/mine.kw58", "link/mine.kw58"}) {
+    SCOPED_TRACE(name);
+    char pattern[] = "/tmp/kw58-program-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    const fs::path dir = pattern;
+    const Outcome outcome =
+        run(dir, "mkdir -p state/kw58 && ln -s state/kw58 link && export XDG_STATE_HOME=$PWD/state",
+            "--record " + name, "ls state/kw58");
+    EXPECT_EQ(outcome.status, 2);
+    EXPECT_EQ(outcome.err, "kw58: " + name + " is in the folder where the window keeps its game (" +
+                               (dir / "state" / "kw58").string() + "); give a name elsewhere\n");
+    EXPECT_EQ(outcome.after, "");
+    fs::remove_all(dir);
+  }
+}
+
 TEST(Program, RefusesWhatItMustNotReadOrReplaceWithAMessage) {
   const std::string bigWin = std::string(KW58_SOURCE_DIR) + "/docs/replays/big-win.kw58";
   const std::string afterEnd = std::to_string(kBigWinLines + 1);
@@ -111,8 +131,31 @@ TEST(Program, RefusesWhatItMustNotReadOrReplaceWithAMessage) {
        "test -e x.png || test -e x.txt || echo none", "none\n"},
       {"a check after the end",
        "cp '" + bigWin + "' b.kw58 && echo 'check 0000000000000000' >>b.kw58", "--script b.kw58", 4,
-       "b.kw58:" + afterEnd + ": the screen differs from the recorded one\n",
+       "kw58: the screen found at line " + afterEnd + " is in " + afterEnd +
+           ".png\nb.kw58:" + afterEnd + ": the screen differs from the recorded one\n",
        "ls " + afterEnd + ".png", afterEnd + ".png\n"},
+      // Without --out the pictures go beside the player's files, and replace none of them: a
+      // taken name gets -2, and a pair is taken whole (notes.txt a symlink: no notes.png).
+      {"--script without --out beside the player's files",
+       "echo mine >README.txt && echo pic >5.png && echo notes >target.txt && "
+       "ln -s target.txt notes.txt && "
+       "printf 'clock 12:00:00.00\\nwait\\nsnap README\\nsnap notes\\ncheck 0000000000000000\\n' "
+       ">t.script",
+       "--script t.script", 4,
+       "kw58: snap README: README-2.png README-2.txt\n"
+       "kw58: snap notes: notes-2.png notes-2.txt\n"
+       "kw58: the screen found at line 5 is in 5-2.png\n"
+       "t.script:5: the screen differs from the recorded one\n",
+       "cat README.txt 5.png notes.txt; test -e notes.png || echo no-notes.png; "
+       "ls README-2.png README-2.txt notes-2.png notes-2.txt 5-2.png",
+       "mine\npic\nnotes\nno-notes.png\n5-2.png\nREADME-2.png\nREADME-2.txt\nnotes-2.png\nnotes-2."
+       "txt\n"},
+      // A file's name is outside text too: quoted in every message.
+      {"a script named with escape bytes", "mkdir \"$(printf 'e\\033]0;X\\007')\"",
+       "--script \"$(printf 'e\\033]0;X\\007')\"", 2, "e\\x1b]0;X\\x07: is a directory\n", "true",
+       ""},
+      {"a --record name with a newline", "true", "--record \"$(printf 'a\\nb')\" --replay x", 2,
+       "kw58: --record and --replay cannot be used together\nTry 'kw58 --help'.\n", "true", ""},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
@@ -131,6 +174,24 @@ TEST(Program, RefusesWhatItMustNotReadOrReplaceWithAMessage) {
 // quit) must not kill the program: SIGPIPE is ignored and the failed write is let go, so the run
 // ends with its own status. The pipe's read end is closed before the program is even forked, so its
 // one message meets no reader whatever the timing.
+// kw58 --help >/dev/full: the program, with its standard output on a full disk.
+TEST(Program, HelpOrVersionThatCannotBeWrittenEndsWithStatusOne) {
+  for (const char* option : {"--help", "--version"}) {
+    SCOPED_TRACE(option);
+    const std::string full = "/dev/full";
+    const std::string command = std::string(KW58_BINARY) + " " + option + " >" + full +
+                                " 2>/tmp/kw58-full-" + std::to_string(::getpid());
+    const int result = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(result));
+    EXPECT_EQ(WEXITSTATUS(result), 1);
+    const std::string err = testing::readFile("/tmp/kw58-full-" + std::to_string(::getpid()));
+    std::remove(("/tmp/kw58-full-" + std::to_string(::getpid())).c_str());
+    EXPECT_EQ(err, "kw58: cannot write the " +
+                       std::string(option == std::string("--help") ? "help" : "version") +
+                       " to standard output: No space left on device\n");
+  }
+}
+
 TEST(Program, AMessageIntoAClosedPipeDoesNotKillIt) {
   int ends[2];
   ASSERT_EQ(::pipe(ends), 0);

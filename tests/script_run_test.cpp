@@ -88,6 +88,7 @@ class ScriptRun : public ::testing::Test {
     ScriptOptions options;
     options.scriptPath = writeScript(text).string();
     options.outDir = out.string();
+    options.outGiven = true;
     options.stats = stats;
     return runScript(
         options,

@@ -3,51 +3,27 @@
 // symlinks refused, and GameKeeping's end of a run (a game left unfinished stays, one that ended
 // leaves nothing). The live host is a headless one: no window is needed for any of it.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <optional>
-#include <sstream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "console/console.h"
-#include "host/script/headless_host.h"
-#include "host/script/recorder.h"
-#include "host/window/game_keeping.h"
 #include "host/window/kept_game_file.h"
 #include "tests/support/files.h"
+#include "tests/support/kept_game_run.h"
 
 namespace kw58::host {
 namespace {
 
 namespace fs = std::filesystem;
 
+using kw58::testing::GameKeepingRun;
+using kw58::testing::KeptGameFolder;
+using kw58::testing::KeptRun;
 using kw58::testing::readFile;
-
-class KeptGameFolder : public ::testing::Test {
- protected:
-  void SetUp() override {
-    root_ = fs::temp_directory_path() /
-            ("kw58_kept_" + std::to_string(::getpid()) + "_" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(root_);
-    fs::create_directories(root_);
-    folder_ = (root_ / "state" / "kw58").string();
-  }
-  void TearDown() override { fs::remove_all(root_); }
-
-  fs::path kept() const { return fs::path(folder_) / "last.kw58"; }
-
-  fs::path root_;
-  std::string folder_;
-  std::ostringstream warnings_;
-};
+using kw58::testing::Start;
 
 TEST(KeptGameFolderRule, FollowsXdgStateHome) {
   struct Case {
@@ -67,7 +43,8 @@ TEST(KeptGameFolderRule, FollowsXdgStateHome) {
     XdgEnvironment environment;
     environment.stateHome = c.state;
     environment.home = c.home;
-    EXPECT_EQ(keptGameFolder(environment), c.folder);
+    // As paths: Windows joins the parts with its own separator.
+    EXPECT_EQ(fs::path(keptGameFolder(environment)), fs::path(c.folder));
   }
 }
 
@@ -75,12 +52,12 @@ TEST_F(KeptGameFolder, IsCreatedPrivateAndHoldsTheRecordFromItsFirstLine) {
   KeptGameFile file(folder_, warnings_);
   EXPECT_EQ(fs::status(folder_).permissions() & fs::perms::all, fs::perms::owner_all);
   EXPECT_FALSE(file.read().text);
-  ScriptWriter& writer = file.begin();
-  writer.writeLine("# first");
+  file.begin();
+  file.writeLine("# first");
   // Not yet the kept game: a continued game becomes it only once brought back.
   EXPECT_FALSE(fs::exists(kept()));
-  file.takeOver();
-  writer.writeLine("key g");
+  EXPECT_TRUE(file.takeOver());
+  file.writeLine("key g");
   EXPECT_EQ(readFile(kept()), "# first\nkey g\n");
   EXPECT_EQ(file.read().text, "# first\nkey g\n");
   EXPECT_EQ(fs::status(kept()).permissions() & fs::perms::all,
@@ -93,12 +70,14 @@ TEST_F(KeptGameFolder, IsCreatedPrivateAndHoldsTheRecordFromItsFirstLine) {
 TEST_F(KeptGameFolder, ARecordNotTakenOverLeavesTheKeptOneAlone) {
   {
     KeptGameFile file(folder_, warnings_);
-    file.begin().writeLine("# old");
+    file.begin();
+    file.writeLine("# old");
     file.takeOver();
   }
   {
     KeptGameFile file(folder_, warnings_);
-    file.begin().writeLine("# new");
+    file.begin();
+    file.writeLine("# new");
   }
   EXPECT_EQ(readFile(kept()), "# old\n");
   EXPECT_FALSE(fs::exists(fs::path(folder_) / "last.kw58.new"));
@@ -166,52 +145,6 @@ TEST_F(KeptGameFolder, RefusesWhatIsNotThePlayersOwn) {
   EXPECT_FALSE(fs::exists(elsewhere / "last.kw58.new"));
 }
 
-// A game that waits for a key at once, takes "e" to end by itself and "x" to fail.
-int tinyGame(console::Console& console) {
-  console.initScreen();
-  for (;;) {
-    const console::KeyText key = console.pollKey();
-    if (key == "e") break;
-    if (key == "x") throw std::logic_error("a fault");
-  }
-  console.closeConsole();
-  return 0;
-}
-
-// GameKeeping over a headless host that gives `keys` and then ends the run as the window's
-// close does: the kept game left behind, or nothing, and what the player was told.
-struct KeptRun {
-  std::optional<std::string> kept;
-  std::string told;
-};
-
-class GameKeepingRun : public KeptGameFolder {
- protected:
-  KeptRun play(const std::vector<console::KeyText>& keys, bool continueGame = false) {
-    ReplayOptions options;
-    options.keep = true;
-    options.continueGame = continueGame;
-    options.header = {recordingHead("9")};
-    std::ostringstream told;
-    HeadlessHost live;
-    live.typeKeys(keys);
-    live.setEndWhenIdle(true);
-    ReplaySession session(ReplayOptions{}, told);
-    {
-      GameKeeping keeping(options, folder_, told);
-      try {
-        keeping.play(tinyGame, live, session, [] {});
-      } catch (const console::ProgramExit&) {
-      } catch (const std::logic_error&) {
-      }
-    }
-    KeptRun run;
-    if (fs::exists(kept())) run.kept = readFile(kept());
-    run.told = told.str();
-    return run;
-  }
-};
-
 TEST_F(GameKeepingRun, AGameLeftUnfinishedStaysAndOneThatEndedLeavesNothing) {
   struct Case {
     const char* name;
@@ -236,19 +169,122 @@ TEST_F(GameKeepingRun, AGameLeftUnfinishedStaysAndOneThatEndedLeavesNothing) {
 }
 
 TEST_F(GameKeepingRun, ContinueTellsWhatBecameOfTheKeptGame) {
-  EXPECT_EQ(play({}, true).told,
+  EXPECT_EQ(play({}, Start::Continue).told,
             "kw58: no game is kept in " + kept().string() + "; a new game starts\n");
   play({"a"});
-  const KeptRun continued = play({}, true);
+  const KeptRun continued = play({}, Start::Continue);
   EXPECT_EQ(continued.told, "kw58: continued the game kept in " + kept().string() + "\n");
   // Brought back and left again at the same screen: still kept, as a record of its own.
   ASSERT_TRUE(continued.kept);
   EXPECT_NE(continued.kept->find("\nkey a\n"), std::string::npos) << *continued.kept;
-  EXPECT_EQ(play({"b"}).told, "kw58: a new game; the unfinished one kept in " + kept().string() +
-                                  " gives way to it (kw58 --continue brings a kept game back)\n");
-  std::ofstream(kept(), std::ios::app) << "key";
-  EXPECT_EQ(play({}, true).told, "kw58: the kept game cannot be continued (" + kept().string() +
-                                     ": its last line is cut off); a new game starts\n");
+  // A plain start asks, and Continue brings it back just as --continue does.
+  const KeptRun asked = play({});
+  EXPECT_EQ(asked_, "A game was left unfinished (money 0, race 1). Continue it?");
+  EXPECT_EQ(asked.told, "kw58: continued the game kept in " + kept().string() + "\n");
+  EXPECT_TRUE(setAside().empty());
+}
+
+// Every way a kept game gives way to a new one leaves it, byte for byte, in a set-aside file
+// named in the message; none of them touches it before the answer.
+TEST_F(GameKeepingRun, AKeptGameThatGivesWayIsSetAsideWhole) {
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path& kept)> damage;  // applied to a game left unfinished
+    Start start;
+    KeptGameAnswer answer;
+    std::string why;  // the message's start
+  };
+  const auto replace = [](const fs::path& file, const std::string& from, const std::string& to) {
+    std::string text = readFile(file);
+    const std::size_t at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << text;
+    text.replace(at, from.size(), to);
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+  };
+  const std::vector<Case> cases = {
+      {"answered New game", [](const fs::path&) {}, Start::Plain, KeptGameAnswer::NewGame,
+       "kw58: a new game"},
+      {"--new", [](const fs::path&) {}, Start::New, KeptGameAnswer::Continue,
+       "kw58: a new game (--new)"},
+      {"written by another version",
+       [&](const fs::path& file) { replace(file, "# kw58 9 recording", "# kw58 8 recording"); },
+       Start::Continue, KeptGameAnswer::Continue,
+       "kw58: the kept game cannot be continued (" + kept().string() +
+           ": it was written by kw58 8)"},
+      {"another version, asked about",
+       [&](const fs::path& file) {
+         replace(file, "# kw58 9 recording", "# kw58 \x1b]0;PWNED\x07 recording");
+       },
+       Start::Plain, KeptGameAnswer::Continue,
+       "kw58: the kept game cannot be continued (" + kept().string() +
+           ": it was written by kw58 \\x1b]0;PWNED\\x07)"},
+      {"cut mid-line", [](const fs::path& file) { std::ofstream(file, std::ios::app) << "key"; },
+       Start::Continue, KeptGameAnswer::Continue,
+       "kw58: the kept game cannot be continued (" + kept().string() +
+           ": its last line is cut off)"},
+      {"a flipped check hash",
+       [&](const fs::path& file) {
+         std::string text = readFile(file);
+         const std::size_t at = text.find("check ") + 6;
+         text[at] = text[at] == '0' ? '1' : '0';
+         std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+       },
+       Start::Continue, KeptGameAnswer::Continue,
+       "kw58: the kept game cannot be continued (" + kept().string() + ":"},
+      {"past the polls a game can wait",
+       [&](const fs::path& file) { replace(file, "key a\n", "polls 99999999\nkey a\n"); },
+       Start::Plain, KeptGameAnswer::Continue,
+       "kw58: the kept game cannot be continued (" + kept().string() + ":"},
+      {"longer than a kept game can be",
+       [](const fs::path& file) { fs::resize_file(file, kLongestKeptGame + 1); }, Start::Plain,
+       KeptGameAnswer::Continue,
+       "kw58: the kept game cannot be continued (" + kept().string() +
+           " is longer than a kept game can be (2 MB))"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(root_ / "state");
+    play({"a"});
+    c.damage(kept());
+    const std::string before = readFile(kept());
+    const KeptRun run = play({"b"}, c.start, c.answer);
+    const std::vector<fs::path> aside = setAside();
+    ASSERT_EQ(aside.size(), 1U) << run.told;
+    EXPECT_EQ(readFile(aside.front()), before);
+    EXPECT_TRUE(run.told.starts_with(c.why)) << run.told;
+    EXPECT_NE(run.told.find("; the kept game is set aside in " + aside.front().string() + "\n"),
+              std::string::npos)
+        << run.told;
+    // The new game is the kept one now.
+    ASSERT_TRUE(run.kept);
+    EXPECT_NE(run.kept->find("\nkey b\n"), std::string::npos);
+  }
+}
+
+TEST_F(GameKeepingRun, ClosingTheQuestionLeavesTheKeptGameAlone) {
+  play({"a"});
+  const std::string before = readFile(kept());
+  const KeptRun run = play({"b"}, Start::Plain, KeptGameAnswer::Closed);
+  EXPECT_EQ(run.kept, before);
+  EXPECT_TRUE(setAside().empty());
+  EXPECT_EQ(run.told, "kw58: no answer; the kept game stays in " + kept().string() + "\n");
+}
+
+TEST_F(GameKeepingRun, OnlyTheTenNewestSetAsideGamesStay) {
+  fs::create_directories(folder_);
+  // Older ones, as earlier runs left them, and a file of the player's that only looks alike.
+  for (int day = 10; day < 25; ++day) {
+    std::ofstream(fs::path(folder_) / ("unfinished-200001" + std::to_string(day) + "-120000.kw58"))
+        << day;
+  }
+  std::ofstream(fs::path(folder_) / "unfinished-notes.kw58") << "mine";
+  play({"a"});
+  play({"b"}, Start::New);
+  const std::vector<fs::path> aside = setAside();
+  ASSERT_EQ(aside.size(), kSetAsideKept);
+  EXPECT_EQ(aside.front().filename(), "unfinished-20000116-120000.kw58");
+  EXPECT_NE(readFile(aside.back()).find("\nkey a\n"), std::string::npos);
+  EXPECT_TRUE(fs::exists(fs::path(folder_) / "unfinished-notes.kw58"));
 }
 
 }  // namespace

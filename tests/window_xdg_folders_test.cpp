@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -77,6 +78,32 @@ TEST_F(WindowPicturesFolder, ReadsUserDirsUnderTheConfigHome) {
 TEST_F(WindowPicturesFolder, TheEnvironmentsFolderWithoutUserDirs) {
   environment_.picturesDir = (root_ / "pictures").string();
   EXPECT_EQ(picturesFolder(environment_), root_ / "pictures");
+}
+
+// Read as window.conf is: what is not a small regular file is refused at once (a FIFO that
+// nobody writes would hold F12, and with it the window, for as long as nobody writes: those
+// cases, which Windows has no files for, are in window_user_dirs_special_test.cpp).
+TEST_F(WindowPicturesFolder, AUserDirsThatIsNoSmallFileIsRefused) {
+  struct Case {
+    const char* name;
+    std::function<void(const std::filesystem::path& file)> make;
+  };
+  const std::vector<Case> cases = {
+      {"a folder",
+       [](const std::filesystem::path& file) { std::filesystem::create_directory(file); }},
+      {"far too long",
+       [](const std::filesystem::path& file) {
+         std::ofstream(file) << std::string(100000, '#') << "\nXDG_PICTURES_DIR=\"/elsewhere\"\n";
+       }},
+  };
+  std::filesystem::create_directories(root_ / "config");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::filesystem::path file = root_ / "config" / "user-dirs.dirs";
+    std::filesystem::remove_all(file);
+    c.make(file);
+    EXPECT_EQ(picturesFolder(environment_), root_ / "home");
+  }
 }
 
 TEST_F(WindowPicturesFolder, ARelativeConfigHomeIsIgnoredForTheHomeOne) {

@@ -41,7 +41,7 @@ constexpr KeyTable kSettingsKeys{"title", "", "", false, false, kSettingsRows, {
 constexpr KeyRow kSpeedRows[] = {
     {"1", "高速", "Faster"}, {"2", "低速", "Slower"}, {"3", "色調整", "Colour"},
     {"4", "設定", "Back"}};
-constexpr KeyTable kSpeedKeys{"speed", "", "", false, false, kSpeedRows, {}};
+constexpr KeyTable kSpeedKeys{"speed", "", "", false, false, kSpeedRows, {}, true};
 // Either key of a channel opens it; the menu names only the first.
 constexpr KeyRow kColourRows[] = {
     {"1", "青", "Blue"}, {"2", ""}, {"4", "緑", "Green"}, {"5", ""}, {"7", "赤", "Red"},

@@ -22,8 +22,10 @@ enum class ExitStatus : int {
   // SIGTERM and SIGHUP), a replay was watched to its end or left with Escape; `--help` and
   // `--version`.
   Ok = 0,
-  // No window could be opened, or the display went away under it.
+  // No window could be opened, or the display went away under it; the output of `--help` or
+  // `--version` could not be written.
   NoWindow = 1,
+  OutputFailed = 1,
   // A bad command line, or a script that cannot be played: a file that cannot be read or is no
   // script, a mistake in a line, a line that cannot be carried out, a snapshot that cannot be
   // written, a snapshot directory that cannot be created; a `--record` file that exists or

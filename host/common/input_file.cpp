@@ -1,4 +1,5 @@
 #include "host/common/input_file.h"
+#include "host/common/outside_text.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -34,20 +35,20 @@ std::string lineTooLongMessage(std::string_view fileName, int line) {
 InputFile::InputFile(const std::string& path, std::string_view what, Fifo fifo)
     : path_(path), fd_(openForReading(path, fifo != Fifo::Refused)) {
   if (fd_ < 0) {
-    throw InputFileError(path + ": cannot open " + std::string(what) + " (" + std::strerror(errno) +
-                         ")");
+    throw InputFileError(quoteOutsidePath(path) + ": cannot open " + std::string(what) + " (" +
+                         std::strerror(errno) + ")");
   }
   struct stat status {};
   if (::fstat(fd_, &status) != 0) {
     const int error = errno;
     ::close(fd_);
-    throw InputFileError(path + ": cannot open " + std::string(what) + " (" + std::strerror(error) +
-                         ")");
+    throw InputFileError(quoteOutsidePath(path) + ": cannot open " + std::string(what) + " (" +
+                         std::strerror(error) + ")");
   }
   regular_ = S_ISREG(status.st_mode);
   if (!regular_ && !(S_ISFIFO(status.st_mode) && fifo == Fifo::Stream)) {
     ::close(fd_);
-    throw InputFileError(path + ": " + kindProblem(status));
+    throw InputFileError(quoteOutsidePath(path) + ": " + kindProblem(status));
   }
 }
 
@@ -57,7 +58,8 @@ InputFile::~InputFile() {
 
 void InputFile::rewind() {
   if (::lseek(fd_, 0, SEEK_SET) != 0) {
-    throw InputFileError(path_ + ": cannot read it again (" + std::strerror(errno) + ")");
+    throw InputFileError(quoteOutsidePath(path_) + ": cannot read it again (" +
+                         std::strerror(errno) + ")");
   }
 }
 
@@ -66,7 +68,8 @@ std::size_t InputFile::read(char* buffer, std::size_t size) {
     const ssize_t n = ::read(fd_, buffer, size);
     if (n >= 0) return static_cast<std::size_t>(n);
     if (errno != EINTR) {
-      throw InputFileError(path_ + ": cannot read (" + std::strerror(errno) + ")");
+      throw InputFileError(quoteOutsidePath(path_) + ": cannot read (" + std::strerror(errno) +
+                           ")");
     }
   }
 }

@@ -26,24 +26,24 @@ void appendEscaped(std::string& out, std::string_view bytes) {
 
 }  // namespace
 
-std::string quoteOutside(std::string_view text) {
+std::string quoteOutside(std::string_view text, std::size_t shown, bool backslashAsIs) {
   std::string out;
-  std::size_t shown = 0;
+  std::size_t count = 0;
   while (!text.empty()) {
-    if (shown == kOutsideTextShown) return out + kEllipsis;
+    if (count == shown) return out + kEllipsis;
     const Utf8Step step = readUtf8(text);
     // A malformed start is shown byte by byte, so that each byte counts as one character.
     const std::size_t length = step.code ? step.length : 1;
     const std::string_view character = text.substr(0, length);
     if (!step.code || isControl(*step.code)) {
       appendEscaped(out, character);
-    } else if (character == "\\") {
+    } else if (character == "\\" && !backslashAsIs) {
       out += "\\\\";
     } else {
       out += character;
     }
     text.remove_prefix(length);
-    ++shown;
+    ++count;
   }
   return out;
 }

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "console/compose.h"
+#include "host/common/outside_text.h"
 #include "host/common/system_file.h"
 
 namespace kw58::host {
@@ -18,19 +19,21 @@ namespace {
 std::FILE* openOutput(const std::string& path) {
   const int fd = replaceFile(path);
   if (fd < 0) {
-    throw SnapshotError("cannot open " + path + " for writing: " + std::strerror(errno));
+    throw SnapshotError("cannot open " + quoteOutsidePath(path) +
+                        " for writing: " + std::strerror(errno));
   }
   std::FILE* file = ::fdopen(fd, "wb");
   if (file == nullptr) {
     ::close(fd);
-    throw SnapshotError("cannot open " + path + " for writing: " + std::strerror(errno));
+    throw SnapshotError("cannot open " + quoteOutsidePath(path) +
+                        " for writing: " + std::strerror(errno));
   }
   return file;
 }
 
 void closeOutput(std::FILE* file, const std::string& path, bool ok) {
   const bool closed = std::fclose(file) == 0;
-  if (!ok || !closed) throw SnapshotError("cannot write " + path);
+  if (!ok || !closed) throw SnapshotError("cannot write " + quoteOutsidePath(path));
 }
 
 }  // namespace
@@ -51,7 +54,7 @@ void writeSnapshotPng(const std::string& path, const console::ScreenModel& scree
   png_image_free(&png);
   if (!ok) {
     std::fclose(file);
-    throw SnapshotError("cannot write " + path + ": " +
+    throw SnapshotError("cannot write " + quoteOutsidePath(path) + ": " +
                         (message.empty() ? std::strerror(errno) : message));
   }
   closeOutput(file, path, true);

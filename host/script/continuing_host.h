@@ -5,18 +5,28 @@
 // are made again from the same seed, and none is made anew.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include "console/host.h"
 #include "host/script/script_command.h"
 #include "host/script/script_runner.h"
+#include "host/script/script_source.h"
 
 namespace kw58::host {
 
 class ContinuingHost : public console::Host {
  public:
+  // Called now and then while the record replays, with how far it is (0 to 1), so that the
+  // live host can answer its own events meanwhile; what it throws (ProgramExit: the window was
+  // closed) goes up through the game and ends the run, the record left as it was.
+  using Replaying = std::function<void(double progress)>;
+
   // `handedOver` is called once, when the live host takes over, before it sees the game.
-  ContinuingHost(console::Host& live, Script record, std::function<void()> handedOver);
+  // `requests`: about how many key requests the record's replay takes (KeptRecord), for the
+  // progress told to `replaying`.
+  ContinuingHost(console::Host& live, ScriptSource record, std::function<void()> handedOver,
+                 Replaying replaying = {}, std::uint64_t requests = 0);
 
   // console::Host. While the record lasts the runner's ScriptError and CheckFailed go up
   // through the game: the kept game does not replay and must not be shown.
@@ -42,6 +52,12 @@ class ContinuingHost : public console::Host {
 
   // True once the live host has the game.
   bool handedOver() const { return live_ != nullptr; }
+  // True when `replaying` ended the run while the record replayed.
+  bool interrupted() const { return interrupted_; }
+  // The money held and the race the game is at (the one run or bet on now; 1 in a new game),
+  // as far as the game has gone.
+  double money() const { return money_; }
+  int race() const { return racesRun_ + (betweenRaces_ ? 1 : 0); }
 
  private:
   void handOver(const console::ScreenModel& screen);
@@ -54,6 +70,12 @@ class ContinuingHost : public console::Host {
   bool opened_ = false;
   const console::KeyTable* keys_ = nullptr;
   double money_ = 0;
+  Replaying replaying_;
+  std::uint64_t requests_ = 0;
+  std::uint64_t expectedRequests_ = 0;
+  bool interrupted_ = false;
+  int racesRun_ = 0;
+  bool betweenRaces_ = true;  // no race is on the screen or its result
 };
 
 }  // namespace kw58::host

@@ -5,6 +5,7 @@
 // record comes in as text and the new one goes out through the hooks.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -13,19 +14,35 @@
 #include "console/host.h"
 #include "console/language.h"
 #include "host/common/game_function.h"
+#include "host/script/continuing_host.h"
 #include "host/script/script_command.h"
+#include "host/script/script_source.h"
 
 namespace kw58::host {
 
+// Bounds of a record that a person's game can have written: a waiting screen asks for a key
+// at most a hundred times a second (line entry), so ten million empty requests are more than a
+// day of waiting (about a second to replay); a race writes some 35 lines, so 100000 lines are
+// near 3000 races in one unfinished game. A record past them is refused at its line, before
+// anything of it is played, so that continuing any record takes a bounded time (at most about
+// 8 s here: bench/continue_bench.cpp).
+inline constexpr std::uint64_t kMostKeptPolls = 10'000'000;
+inline constexpr std::uint64_t kMostKeptLines = 100'000;
+
 // The record as a script, or why it cannot be continued (one line naming `name`).
 struct KeptRecord {
-  std::optional<Script> script;
+  std::optional<ScriptSource> script;
   std::string problem;
+  // The key requests its replay takes, about: its polls and its keys.
+  std::uint64_t requests = 0;
+  // The screens' language its head names (host/script/recording_language.h), if it does.
+  std::optional<console::Language> language = std::nullopt;
 };
 
 // Reads `text` as a kept game: whole lines only (a record cut in the middle of a line is
 // refused), the first of them "# " + `head` (written by this very version: another one may
-// draw other screens), and a valid script.
+// draw other screens), a valid script within the bounds above. `name` is shown as it is (the
+// caller quotes a file name).
 KeptRecord readKeptRecord(std::string_view text, std::string_view head, const std::string& name);
 
 struct KeptGameHooks {
@@ -40,6 +57,9 @@ struct KeptGameHooks {
   std::function<void()> resumed;
   // The kept game cannot be continued, for the reason given; a new game follows.
   std::function<void(const std::string& problem)> refused;
+  // Called now and then while the record replays (ContinuingHost::Replaying); a ProgramExit it
+  // throws ends the run there and goes up.
+  ContinuingHost::Replaying replaying;
 };
 
 // Plays `game` to its status on the live host. With a `kept` record (its text, read with
@@ -53,5 +73,18 @@ int playKeptGame(const GameFunction& game, console::Host& live,
                  std::optional<std::string_view> kept, std::string_view head,
                  const std::string& name, const KeptGameHooks& hooks,
                  console::Language language = console::Language::Japanese);
+
+// What a kept game holds, found by replaying it headless to its end as continuing does: where
+// it stands (money, race), or why it cannot be continued (kept_game_summary.cpp: the window's
+// question; the page has no use for it).
+struct KeptSummary {
+  bool continues = false;
+  double money = 0;
+  int race = 0;
+  std::string problem;
+};
+KeptSummary summarizeKeptGame(const GameFunction& game, std::string_view kept,
+                              std::string_view head, const std::string& name,
+                              const ContinuingHost::Replaying& replaying = {});
 
 }  // namespace kw58::host

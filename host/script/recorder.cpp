@@ -89,7 +89,7 @@ void Recorder::settlePrevious(const console::ScreenModel* screen) {
   // The window delivers no such key today; should one come, the replay goes without it and its
   // next check says where.
   write(line ? *line : "# a key with no script form:" + bytesText(previousTaken_));
-  if (previousWaiting_ && screen != nullptr) writeCheck(*screen);
+  if ((previousWaiting_ || previousTakenByScreen_) && screen != nullptr) writeCheck(*screen);
 }
 
 void Recorder::keyRequest(const console::KeyRequest& request, const console::ScreenModel& screen,
@@ -98,6 +98,12 @@ void Recorder::keyRequest(const console::KeyRequest& request, const console::Scr
   settlePrevious(&screen);
   // Waiting as a `wait` line means it, judged on the requests alone: the key does not count.
   previousWaiting_ = idle_.observe(request, true);
+  // A screen that moves while it asks (the speed setting's walking slime) never waits as a
+  // `wait` means it, but a key it takes changes what it shows: checked as well, so that a
+  // changed key anywhere is found at its line. Only there: a check costs a picture's hash at
+  // every replay, and keys typed ahead on a screen that waits need none between them.
+  previousTakenByScreen_ = !taken.empty() && request.keys != nullptr &&
+                           request.keys->movesWhileAsking && request.keys->rowOf(taken) != nullptr;
   previousTaken_ = taken;
   havePrevious_ = true;
   ++requests_;

@@ -64,7 +64,8 @@ class Recorder {
  private:
   void write(std::string_view line);
   // The lines of the previous key request; a check of `screen` after a key taken on a waiting
-  // screen, when there is a screen at the point the replay will be.
+  // screen or one of the keys a moving screen takes (KeyTable::movesWhileAsking), when there
+  // is a screen at the point the replay will be.
   void settlePrevious(const console::ScreenModel* screen);
   void writePolls();
   void writeCheck(const console::ScreenModel& screen);
@@ -77,6 +78,7 @@ class Recorder {
   bool havePrevious_ = false;
   console::KeyText previousTaken_;
   bool previousWaiting_ = false;
+  bool previousTakenByScreen_ = false;          // a key of a moving screen's table
   std::optional<console::TimeOfDay> gapClock_;  // read since the previous request
   console::TimeOfDay lastClock_{};              // what the replay's clock reads now
   bool lastLineWasCheck_ = false;

@@ -25,6 +25,7 @@ struct ReplayOptions {
   // window keeps it in its state folder; a replay never does).
   bool keep = false;
   bool continueGame = false;  // --continue: bring the kept game back first
+  bool newGame = false;       // --new: a new game without asking, the kept one set aside
   // Comment lines for the recording's head, without "# ": the program and its options. The
   // first is recordingHead(version), which a kept game must start with to be continued.
   std::vector<std::string> header;

@@ -8,6 +8,7 @@
 
 #include "console/console.h"
 #include "host/common/exit_status.h"
+#include "host/common/outside_text.h"
 #include "host/script/headless_feed.h"
 #include "host/script/headless_host.h"
 #include "host/script/script_command.h"
@@ -50,7 +51,7 @@ int runScript(const ScriptOptions& options, const GameFunction& game, std::ostre
   std::error_code error;
   std::filesystem::create_directories(outDir, error);
   if (error || !std::filesystem::is_directory(outDir)) {
-    err << "kw58: cannot create the snapshot directory " << options.outDir << ": "
+    err << "kw58: cannot create the snapshot directory " << quoteOutsidePath(options.outDir) << ": "
         << (error ? error.message() : "not a directory") << '\n';
     return exitStatus(ExitStatus::UsageError);
   }
@@ -58,9 +59,11 @@ int runScript(const ScriptOptions& options, const GameFunction& game, std::ostre
   HeadlessHost host;
   console::Console console(
       host, languageOfReplay(script->language(), options.language, options.scriptPath, err));
-  ScriptRunner runner(std::move(*script), clockSetter(host), snapshotWriter(outDir));
+  const ExistingFiles existing = options.outGiven ? ExistingFiles::Replace : ExistingFiles::Keep;
+  ScriptRunner runner(std::move(*script), clockSetter(host),
+                      snapshotWriter(outDir, existing, &err));
   feedFrom(host, runner);
-  const int status = playScripted(game, console, runner, host, err, outDir);
+  const int status = playScripted(game, console, runner, host, err, outDir, existing);
   if (options.stats) printStats(console.stats(), err);
   return status;
 }

@@ -15,6 +15,10 @@ namespace kw58::host {
 struct ScriptOptions {
   std::string scriptPath;
   std::string outDir = ".";
+  // --out was given: its names are written as the script asks. Without it the snapshots go
+  // into the current directory, where a file someone sent may sit beside the player's own:
+  // none is ever replaced (ExistingFiles::Keep).
+  bool outGiven = false;
   bool stats = false;
   // --lang: the screens' language, where the script's head names none (a recording's does).
   std::optional<console::Language> language;

@@ -38,6 +38,8 @@ class ScriptRunner {
   void finish(const console::ScreenModel& screen);
 
   const std::string& fileName() const { return script_.fileName(); }
+  // How far the script has been read, 0 to 1 (ScriptSource::progress).
+  double progress() const { return script_.progress(); }
 
  private:
   enum class Hold { None, Wait, Polls };

@@ -1,11 +1,15 @@
 #include "host/script/script_source.h"
+#include "host/common/outside_text.h"
+
+#include <algorithm>
 
 #include "host/script/recording_language.h"
 
 namespace kw58::host {
 
 struct ScriptSource::FileLines {
-  explicit FileLines(const std::string& path) : file(path, "the script"), lines(file, path) {}
+  explicit FileLines(const std::string& path)
+      : file(path, "the script"), lines(file, quoteOutsidePath(path)) {}
 
   // The next line's command, or nothing at the end of the file.
   std::optional<ScriptCommand> next(const std::string& fileName) {
@@ -37,6 +41,23 @@ struct ScriptSource::FileLines {
   std::optional<ScriptCommand> first;
 };
 
+struct ScriptSource::TextLines {
+  std::optional<ScriptCommand> next(const std::string& fileName) {
+    while (position < text.size()) {
+      const std::size_t end = std::min(text.find('\n', position), text.size());
+      const std::string_view line(text.data() + position, end - position);
+      position = end + 1;
+      std::optional<ScriptCommand> command = parseScriptLine(line, fileName, ++lineNumber);
+      if (command) return command;
+    }
+    return std::nullopt;
+  }
+
+  std::string text;
+  std::size_t position = 0;
+  int lineNumber = 0;
+};
+
 ScriptSource::ScriptSource(Script script)
     : fileName_(script.fileName), script_(std::move(script)), language_(script_.language) {}
 ScriptSource::ScriptSource(ScriptSource&&) noexcept = default;
@@ -45,14 +66,15 @@ ScriptSource::~ScriptSource() = default;
 
 ScriptSource ScriptSource::open(const std::string& path) {
   ScriptSource source;
-  source.fileName_ = path;
+  // Messages name the file quoted, as every message shows outside text.
+  source.fileName_ = quoteOutsidePath(path);
   try {
     source.file_ = std::make_unique<FileLines>(path);
   } catch (const InputFileError& error) {
     throw ScriptError(error.what());
   }
   if (source.file_->file.canRewind()) {
-    while (source.file_->next(path)) {
+    while (source.file_->next(source.fileName_)) {
     }
     try {
       source.file_->lines.rewind();
@@ -69,8 +91,23 @@ ScriptSource ScriptSource::open(const std::string& path) {
   return source;
 }
 
+ScriptSource ScriptSource::fromText(std::string text, const std::string& fileName) {
+  ScriptSource source;
+  source.fileName_ = fileName;
+  source.text_ = std::make_unique<TextLines>();
+  source.text_->text = std::move(text);
+  return source;
+}
+
+double ScriptSource::progress() const {
+  if (!text_ || text_->text.empty()) return 0;
+  return static_cast<double>(std::min(text_->position, text_->text.size())) /
+         static_cast<double>(text_->text.size());
+}
+
 std::optional<ScriptCommand> ScriptSource::next() {
   if (file_) return file_->next(fileName_);
+  if (text_) return text_->next(fileName_);
   if (next_ >= script_.commands.size()) return std::nullopt;
   return script_.commands[next_++];
 }

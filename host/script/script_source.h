@@ -26,16 +26,23 @@ class ScriptSource {
   // are checked as the run reaches them. Throws ScriptError (the file cannot be opened or is not
   // one, a line is too long or wrong).
   static ScriptSource open(const std::string& path);
+  // The script in `text`, read a line at a time as the run goes (the caller checked it whole
+  // already): no more memory than the text itself, however many lines it holds.
+  static ScriptSource fromText(std::string text, const std::string& fileName);
 
   const std::string& fileName() const { return fileName_; }
   // The screens' language the head names (see host/script/recording_language.h), if it does.
   std::optional<console::Language> language() const { return language_; }
+
+  // How much of a text source has been read, 0 to 1; 0 for the others.
+  double progress() const;
 
   // The next command, or nothing at the end. Throws ScriptError for a line that is wrong.
   std::optional<ScriptCommand> next();
 
  private:
   struct FileLines;
+  struct TextLines;
 
   ScriptSource() = default;
 
@@ -43,6 +50,7 @@ class ScriptSource {
   Script script_;
   std::size_t next_ = 0;
   std::unique_ptr<FileLines> file_;  // set when reading from a file
+  std::unique_ptr<TextLines> text_;  // set when reading from a text
   std::optional<console::Language> language_;
 };
 

@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "host/common/outside_text.h"
 #include "host/common/system_file.h"
 
 namespace kw58::host {
@@ -18,12 +19,15 @@ namespace kw58::host {
 // a FIFO that nobody reads, a device) is someone's and stays as it is.
 ScriptWriter::ScriptWriter(const std::string& path, std::ostream& warnings)
     : path_(path), warnings_(warnings), fd_(createNewFile(path)) {
-  if (fd_ < 0 && errno == EEXIST) throw std::runtime_error(path + " exists; give another name");
-  if (fd_ < 0) throw std::runtime_error("cannot create " + path + ": " + std::strerror(errno));
+  if (fd_ < 0 && errno == EEXIST)
+    throw std::runtime_error(quoteOutsidePath(path) + " exists; give another name");
+  if (fd_ < 0)
+    throw std::runtime_error("cannot create " + quoteOutsidePath(path) + ": " +
+                             std::strerror(errno));
   struct stat status {};
   if (::fstat(fd_, &status) != 0 || !S_ISREG(status.st_mode)) {
     ::close(fd_);
-    throw std::runtime_error("cannot create " + path + ": not a regular file");
+    throw std::runtime_error("cannot create " + quoteOutsidePath(path) + ": not a regular file");
   }
 }
 
@@ -53,7 +57,8 @@ void ScriptWriter::writeLine(std::string_view line) {
     // A part of the line may have gone out before the disk filled: take it back, so the file
     // ends on a whole line. Where the file cannot be cut (a device), nothing is lost by trying.
     const bool cut = done == 0 || ::ftruncate(fd_, static_cast<off_t>(written_)) == 0;
-    warnings_ << "kw58: cannot write the recording " << path_ << ": " << std::strerror(error)
+    warnings_ << "kw58: cannot write the recording " << quoteOutsidePath(path_) << ": "
+              << std::strerror(error)
               << (cut ? "; the game goes on, the recording stops here"
                       : "; the game goes on, the recording stops here, perhaps in a broken line")
               << '\n';

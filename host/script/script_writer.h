@@ -6,6 +6,7 @@
 #include <iosfwd>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace kw58::host {
 
@@ -28,6 +29,9 @@ class ScriptWriter {
 
   bool failed() const { return failed_; }
   const std::string& path() const { return path_; }
+  // The file under another name from now on (it was renamed), for the warnings.
+  void renamed(std::string path) { path_ = std::move(path); }
+  int fd() const { return fd_; }
 
  private:
   std::string path_;

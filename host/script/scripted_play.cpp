@@ -10,7 +10,7 @@ namespace kw58::host {
 
 int playScripted(const GameFunction& game, console::Console& console, ScriptRunner& runner,
                  const HeadlessHost& host, std::ostream& err,
-                 const std::filesystem::path& pictureDir) {
+                 const std::filesystem::path& pictureDir, ExistingFiles existing) {
   return runToExitStatus(
       [&] {
         try {
@@ -25,7 +25,7 @@ int playScripted(const GameFunction& game, console::Console& console, ScriptRunn
           return status;
         } catch (const CheckFailed& failed) {
           if (!pictureDir.empty()) {
-            writeCheckPicture(pictureDir, failed.line(), console.screen(), err);
+            writeCheckPicture(pictureDir, failed.line(), console.screen(), err, existing);
           }
           err << failed.what() << '\n';
           return exitStatus(ExitStatus::CheckFailed);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host/common/free_name.h"
+#include "host/common/outside_text.h"
 #include "host/common/snapshot.h"
 
 namespace kw58::host {
@@ -22,7 +23,8 @@ std::vector<std::string> writeSnapshotFiles(const std::filesystem::path& directo
   if (existing == ExistingFiles::Keep) {
     FreeNames free = claimFreeNames(directory.string(), name, extensions);
     if (free.names.empty()) {
-      throw SnapshotError("cannot write " + (directory / (name + ".png")).string() + ": " +
+      throw SnapshotError("cannot write " +
+                          quoteOutsidePath((directory / (name + ".png")).string()) + ": " +
                           free.problem);
     }
     names = std::move(free.names);
@@ -30,8 +32,19 @@ std::vector<std::string> writeSnapshotFiles(const std::filesystem::path& directo
     for (const std::string_view extension : extensions)
       names.push_back(name + std::string(extension));
   }
-  writeSnapshotPng((directory / names[0]).string(), screen);
-  if (withText) writeTextLayer((directory / names[1]).string(), screen);
+  try {
+    writeSnapshotPng((directory / names[0]).string(), screen);
+    if (withText) writeTextLayer((directory / names[1]).string(), screen);
+  } catch (const SnapshotError&) {
+    // A pair is written whole or not at all: what was claimed or written of it goes.
+    if (existing == ExistingFiles::Keep) {
+      for (const std::string& made : names) {
+        std::error_code ignored;
+        std::filesystem::remove(directory / made, ignored);
+      }
+    }
+    throw;
+  }
   return names;
 }
 
@@ -45,7 +58,8 @@ ScriptRunner::SnapFunction snapshotWriter(const std::filesystem::path& directory
         const std::vector<std::string> names =
             writeSnapshotFiles(directory, name, screen, true, existing);
         if (existing == ExistingFiles::Keep && report != nullptr) {
-          *report << "kw58: snap " << name << ": " << names[0] << " " << names[1] << '\n';
+          *report << "kw58: snap " << quoteOutside(name) << ": " << quoteOutsidePath(names[0])
+                  << " " << quoteOutsidePath(names[1]) << '\n';
         }
       };
 }
@@ -57,7 +71,8 @@ void writeCheckPicture(const std::filesystem::path& directory, int line,
     const std::vector<std::string> names =
         writeSnapshotFiles(directory, std::to_string(line), screen, false, existing);
     if (existing == ExistingFiles::Keep) {
-      err << "kw58: the screen found at line " << line << " is in " << names[0] << '\n';
+      err << "kw58: the screen found at line " << line << " is in " << quoteOutsidePath(names[0])
+          << '\n';
     }
   } catch (const SnapshotError& error) {
     err << "kw58: " << error.what() << '\n';

@@ -59,7 +59,8 @@ int playOnPage(const GameFunction& game, WebHost& host, const std::vector<std::s
         return recording.begin(inner, page::recordLine, pageHead(head, language));
       },
       [] { page::continued(true, ""); },
-      [](const std::string& problem) { page::continued(false, problem); }};
+      [](const std::string& problem) { page::continued(false, problem); },
+      {}};
   try {
     // A new game is in the language the page asks for now; a kept one in its own.
     return playKeptGame(game, host, kept, head.empty() ? std::string() : head.front(), kKeptName,

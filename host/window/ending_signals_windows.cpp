@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <windows.h>
 
+#include <atomic>
+
 namespace kw58::host {
 
 namespace {
@@ -19,7 +21,23 @@ void endAsSigtermDoes() {
   SDL_PushEvent(&quit);
 }
 
+// Set while a wait that no quit event reaches runs (a modal dialog on the window's thread):
+// the status to end with at once, or -1.
+std::atomic<int> endingAtOnce{-1};
+
 BOOL WINAPI consoleEvent(DWORD event) {
+  if (const int status = endingAtOnce.load(); status >= 0) {
+    switch (event) {
+      case CTRL_C_EVENT:
+      case CTRL_BREAK_EVENT:
+      case CTRL_CLOSE_EVENT:
+      case CTRL_LOGOFF_EVENT:
+      case CTRL_SHUTDOWN_EVENT:
+        ExitProcess(static_cast<UINT>(status));
+      default:
+        return FALSE;
+    }
+  }
   switch (event) {
     case CTRL_C_EVENT:
     case CTRL_BREAK_EVENT:
@@ -37,6 +55,17 @@ BOOL WINAPI consoleEvent(DWORD event) {
 }
 
 }  // namespace
+
+void endAtOnceWhile(const std::function<void()>& wait, int status) {
+  // SDL's message box is a dialog in this process, whose loop leaves SDL's events waiting.
+  struct Ending {
+    explicit Ending(int status) { endingAtOnce.store(status); }
+    ~Ending() { endingAtOnce.store(-1); }
+    Ending(const Ending&) = delete;
+    Ending& operator=(const Ending&) = delete;
+  } const ending(status);
+  wait();
+}
 
 void endAsTerminated() {
   SetConsoleCtrlHandler(consoleEvent, TRUE);

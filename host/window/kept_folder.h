@@ -1,12 +1,14 @@
 // The folder the kept game lives in, opened once and locked for the program's life: the files
 // in it by name, each opened without following a link, so that nobody's link can make the game
 // write or read elsewhere. A POSIX side (a directory descriptor, flock) and a Windows side
-// (CreateFileW on the folder's wide path, LockFileEx).
+// (CreateFileW on the folder's wide path, LockFileEx). Messages name the folder quoted, in the
+// system's own form.
 #pragma once
 
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace kw58::host {
 
@@ -35,6 +37,15 @@ class KeptFolder {
   bool rename(const char* from, const char* to) const;
   // `name` removed, if it is there.
   void remove(const char* name) const;
+  // Whether anything has `name` (a link, whatever it points to, too).
+  bool holds(const char* name) const;
+  // `from` renamed to `to` unless `to` is taken (errno EEXIST): never replaces a file, and never
+  // follows a link (the name itself moves); false with errno.
+  bool moveWithoutReplacing(const std::string& from, const std::string& to) const;
+  // The names in the folder (without "." and ".."), in no order; empty when it cannot be read.
+  std::vector<std::string> names() const;
+  // The folder's names on the disk: a file created or renamed in it is found after a power cut.
+  void flush() const;
 
  private:
   std::string folder_;

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "host/common/outside_text.h"
 #include "host/common/utf8_path.h"
 #include "host/common/windows_files.h"
 
@@ -11,9 +12,9 @@ namespace kw58::host {
 
 namespace {
 
-// The folder's path in Windows' form, for messages.
+// The folder's path in Windows' form, quoted, for messages.
 std::string shown(const std::string& folder) {
-  return shownPath(pathFromUtf8(folder));
+  return quoteOutsidePath(shownPath(pathFromUtf8(folder)));
 }
 
 std::string reason(const std::string& what, DWORD error) {
@@ -28,7 +29,8 @@ void createFolders(const std::string& folder) {
     prefix /= part;
     if (!prefix.has_relative_path()) continue;  // "C:\" is there
     if (CreateDirectoryW(prefix.c_str(), nullptr) == 0 && GetLastError() != ERROR_ALREADY_EXISTS) {
-      throw KeptGameUnavailable(reason("cannot create " + shownPath(prefix), GetLastError()));
+      throw KeptGameUnavailable(
+          reason("cannot create " + quoteOutsidePath(shownPath(prefix)), GetLastError()));
     }
   }
 }
@@ -96,5 +98,36 @@ bool KeptFolder::rename(const char* from, const char* to) const {
 void KeptFolder::remove(const char* name) const {
   DeleteFileW(widePath(folder_ + "/" + name).c_str());
 }
+
+bool KeptFolder::holds(const char* name) const {
+  return GetFileAttributesW(widePath(folder_ + "/" + name).c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+bool KeptFolder::moveWithoutReplacing(const std::string& from, const std::string& to) const {
+  // Without MOVEFILE_REPLACE_EXISTING a name that is taken is refused, and a link (a reparse
+  // point) is moved itself, not what it points to.
+  if (MoveFileExW(widePath(folder_ + "/" + from).c_str(), widePath(folder_ + "/" + to).c_str(),
+                  0) != 0) {
+    return true;
+  }
+  errno = errnoFromWindows(GetLastError());
+  return false;
+}
+
+std::vector<std::string> KeptFolder::names() const {
+  std::vector<std::string> found;
+  WIN32_FIND_DATAW entry{};
+  HANDLE search = FindFirstFileW(widePath(folder_ + "/*").c_str(), &entry);
+  if (search == INVALID_HANDLE_VALUE) return found;
+  do {
+    const std::string name = utf8FromWide(entry.cFileName);
+    if (name != "." && name != "..") found.push_back(name);
+  } while (FindNextFileW(search, &entry) != 0);
+  FindClose(search);
+  return found;
+}
+
+// NTFS journals a folder's names itself: Windows has no flush of a folder for a program.
+void KeptFolder::flush() const {}
 
 }  // namespace kw58::host

@@ -4,6 +4,7 @@
 
 #include "host/common/free_name.h"
 #include "host/common/local_time.h"
+#include "host/common/outside_text.h"
 #include "host/common/snapshot.h"
 
 namespace kw58::host {
@@ -22,8 +23,9 @@ ScreenshotOutcome saveScreenshot(const console::ScreenModel& screen, std::time_t
   const FreeNames free =
       claimFreeNames(directory, std::string(kScreenshotPrefix) + stamp, {kScreenshotExtension});
   if (free.names.empty()) {
-    outcome.problem =
-        "cannot save " + pathIn(directory, screenshotName(stamp, 1)) + ": " + free.problem;
+    outcome.problem = "cannot save " +
+                      quoteOutsidePath(pathIn(directory, screenshotName(stamp, 1))) + ": " +
+                      free.problem;
     return outcome;
   }
   outcome.name = free.names.front();

@@ -10,6 +10,7 @@
 
 #include "host/common/exit_status.h"
 #include "host/common/local_time.h"
+#include "host/common/outside_text.h"
 #include "host/common/typed_text.h"
 #include "host/window/screenshot.h"
 #include "host/window/sdl_keys.h"
@@ -118,8 +119,10 @@ void SdlHost::takeScreenshot(const console::ScreenModel& screen) {
   std::filesystem::create_directories(folder, ignored);
   const ScreenshotOutcome outcome = saveScreenshot(screen, std::time(nullptr), folder.string());
   if (outcome.saved) {
-    std::fprintf(stderr, "%s\n", outcome.path.c_str());
-    title_.notify("saved " + outcome.path, wall_.now());
+    // The folder comes from user-dirs.dirs or the environment: quoted as any outside text.
+    const std::string shown = quoteOutsidePath(outcome.path);
+    std::fprintf(stderr, "%s\n", shown.c_str());
+    title_.notify("saved " + shown, wall_.now());
   } else {
     std::fprintf(stderr, "kw58: %s\n", outcome.problem.c_str());
     title_.notify(outcome.problem, wall_.now());
@@ -262,6 +265,21 @@ PacingTime SdlHost::service(const console::ScreenModel& screen, console::KeyQueu
   return time_.fromWall(
       std::min(presenter_->update(textInput_.shown(screen), textInput_.generation(screen), now),
                title_.nextChange(now)));
+}
+
+void SdlHost::answerWhileBusy(const std::string& status) {
+  SDL_Event event;
+  while (!quitRequested_ && SDL_PollEvent(&event) != 0) {
+    if (event.type == SDL_QUIT) {
+      quitRequested_ = true;
+    } else if (event.type == SDL_WINDOWEVENT) {
+      handleWindowEvent(event.window);
+    }
+  }
+  if (quitRequested_) throw programExit(ExitStatus::Ok);
+  const PacingTime now = wall_.now();
+  if (!status.empty()) title_.notify(status, now);
+  title_.show(window_, now);
 }
 
 void SdlHost::keyRequested(const console::KeyRequest& request, const console::ScreenModel& screen,

@@ -70,6 +70,11 @@ class SdlHost : public console::Host {
   // Shows "kw58 — TEXT" in the title bar for two seconds from now.
   void notice(std::string text) { title_.notify(std::move(text), wall_.now()); }
 
+  // While the game is busy before the window shows it (a kept game replaying): answers the
+  // window's events, keys dropped, closing (SIGTERM) ending the run with ExitStatus::Ok as in
+  // a key request; a non-empty `status` goes to the title bar.
+  void answerWhileBusy(const std::string& status);
+
   std::uint64_t framesPresented() const { return presenter_->framesPresented(); }
 
   // The window's size, shape and full screen, for the next start (window_memory.h). The

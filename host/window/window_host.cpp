@@ -3,19 +3,25 @@
 #include <SDL.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <iostream>
+#include <optional>
 #include <string_view>
 
 #include "console/console.h"
+#include "host/common/durable_file.h"
 #include "host/common/exit_status.h"
+#include "host/common/outside_text.h"
 #include "host/common/system_file.h"
+#include "host/common/utf8_path.h"
 #include "host/script/run_script.h"
 #include "host/window/desktop_id.h"
 #include "host/window/ending_signals.h"
 #include "host/window/game_keeping.h"
 #include "host/window/kept_game_file.h"
+#include "host/window/kept_game_question.h"
 #include "host/window/pacing.h"
 #include "host/window/presenter.h"
 #include "host/window/sdl_host.h"
@@ -40,6 +46,38 @@ class SdlVideo {
 
  private:
   bool ok_;
+};
+
+// How often a kept game's replay looks at the window's events: often enough to end within
+// milliseconds, rarely enough to cost nothing.
+constexpr std::chrono::milliseconds kLookInterval{10};
+
+// While a kept game replays in the window before it is shown: the window answers its events
+// (closing and SIGTERM end the run at once) and, after the first second, the title bar says how
+// far the replay is.
+class ReplayProgress {
+ public:
+  explicit ReplayProgress(SdlHost& host) : host_(host) {}
+
+  void look(double done) {
+    const auto now = std::chrono::steady_clock::now();
+    if (now - last_ < kLookInterval) return;
+    last_ = now;
+    if (!started_) started_ = now;
+    std::string status;
+    if (now - *started_ >= kQuietTime) {
+      status = "continuing… " + std::to_string(static_cast<int>(done * kPercent)) + " %";
+    }
+    host_.answerWhileBusy(status);
+  }
+
+ private:
+  static constexpr std::chrono::seconds kQuietTime{1};
+  static constexpr double kPercent = 100;
+
+  SdlHost& host_;
+  std::chrono::steady_clock::time_point last_{};
+  std::optional<std::chrono::steady_clock::time_point> started_;
 };
 
 int noWindow(const char* reason) {
@@ -86,6 +124,16 @@ void withStandardErrorQuiet(const std::function<void()>& call) {
   restore();
 }
 
+// SDL's message box may be shown by a child process that the program waits for, deaf to the
+// quit event an ending signal becomes: while the kept game's question is up, an ending signal
+// ends the program at once, status 0. Nothing is written before the answer, and the kept game
+// stays as it was.
+KeptGameAnswer askInMessageBox(const std::string& question) {
+  KeptGameAnswer answer{};
+  endAtOnceWhile([&] { answer = askAboutKeptGame(question); }, exitStatus(ExitStatus::Ok));
+  return answer;
+}
+
 }  // namespace
 
 int runInWindow(const WindowOptions& options, const ReplayOptions& replay,
@@ -93,6 +141,16 @@ int runInWindow(const WindowOptions& options, const ReplayOptions& replay,
   // Everything that is the process's rather than the window's is set up here, once: the
   // environment read, signals, the timer slack, SDL's hints and Xlib's handlers.
   const XdgEnvironment folders = readXdgEnvironment();
+  const std::string keptFolder = keptGameFolder(folders);
+  // A recording there would be taken for the kept game's own files, or be set aside with them.
+  if (!replay.recordPath.empty() && !keptFolder.empty() &&
+      isInFolder(replay.recordPath, keptFolder)) {
+    std::cerr << "kw58: " << quoteOutsidePath(shownPath(pathFromUtf8(replay.recordPath)))
+              << " is in the folder where the window keeps its game ("
+              << quoteOutsidePath(shownPath(pathFromUtf8(keptFolder)))
+              << "); give a name elsewhere\n";
+    return exitStatus(ExitStatus::UsageError);
+  }
   const std::string memoryPath = windowMemoryPath(folders);
   const std::optional<RememberedWindow> remembered = loadRememberedWindow(memoryPath, std::cerr);
   // The player's choice of language: given now, or the one remembered from the last run.
@@ -120,10 +178,27 @@ int runInWindow(const WindowOptions& options, const ReplayOptions& replay,
   if (!video.ok()) return noWindow(SDL_GetError());
   endAsTerminated();
   preferDirectSurface();
+  // A plain start with a game kept asks first, before the game's window: the kept game is
+  // untouched until the answer.
+  GameKeeping keeping(replay, replay.keep ? keptFolder : std::string(), std::cerr);
+  try {
+    // The events are looked at now and then, as while the window replays a kept game.
+    auto lastLook = std::chrono::steady_clock::time_point{};
+    const auto lookForQuit = [&lastLook](double) {
+      const auto now = std::chrono::steady_clock::now();
+      if (now - lastLook < kLookInterval) return;
+      lastLook = now;
+      endOnQuitRequest();
+    };
+    if (!keeping.decide(game, askInMessageBox, lookForQuit)) {
+      return exitStatus(ExitStatus::Ok);
+    }
+  } catch (const console::ProgramExit& exit) {
+    return exit.status;
+  }
   try {
     SdlHost host(options, WindowSetUp{remembered, folders, withStandardErrorQuiet});
-    // Only a game that gets a window is kept.
-    GameKeeping keeping(replay, replay.keep ? keptGameFolder(folders) : std::string(), std::cerr);
+    ReplayProgress progress(host);
     // The window's size and shape for the next start, written once however the run ends.
     bool windowSaved = false;
     const auto saveWindow = [&] {
@@ -153,7 +228,8 @@ int runInWindow(const WindowOptions& options, const ReplayOptions& replay,
               return watchReplay(host, *session, game, options, replay.replayPath);
             }
             return keeping.play(
-                game, host, *session, [&] { host.notice(kContinuedNotice); }, language);
+                game, host, *session, [&] { host.notice(kContinuedNotice); },
+                [&](double done) { progress.look(done); }, language);
           } catch (const console::ProgramExit&) {
             leaveBehind("the window was closed");
             throw;

@@ -128,7 +128,7 @@ std::optional<RememberedWindow> loadRememberedWindow(const std::string& path,
   const ParsedWindowMemory parsed =
       text ? parseRememberedWindow(*text) : refuse("too long for a window file");
   if (!parsed.window) {
-    warnings << "kw58: " << path << " ignored (" << parsed.problem
+    warnings << "kw58: " << quoteOutsidePath(path) << " ignored (" << parsed.problem
              << "); it is written anew when the window closes\n";
   }
   return parsed.window;

@@ -1,11 +1,11 @@
 #include "host/window/xdg_folders.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <system_error>
 
+#include "host/common/input_file.h"
 #include "host/common/utf8_path.h"
 
 namespace kw58::host {
@@ -74,11 +74,14 @@ std::optional<std::filesystem::path> expandHome(const std::string& value,
 std::string readUserDirs(const XdgEnvironment& environment) {
   const std::filesystem::path config = configHome(environment);
   if (config.empty()) return {};
-  std::ifstream file(config / kUserDirsFile, std::ios::binary);
-  std::string text(kLongestUserDirs, '\0');
-  file.read(text.data(), static_cast<std::streamsize>(text.size()));
-  text.resize(static_cast<std::size_t>(file.gcount()));
-  return text;
+  // As window.conf is read: a FIFO or a device is refused without waiting for a writer, and
+  // no more than a little past what such a file holds is ever read.
+  try {
+    InputFile file((config / kUserDirsFile).string(), "the user folders", InputFile::Fifo::Refused);
+    return file.readAtMost(kLongestUserDirs).value_or(std::string());
+  } catch (const InputFileError&) {
+    return {};
+  }
 }
 
 }  // namespace

@@ -71,17 +71,27 @@ add_test(NAME windows.unit COMMAND kw58_tests "--gtest_filter=-${posix_cases}")
 set_tests_properties(windows.unit PROPERTIES LABELS windows TIMEOUT 120
                      ENVIRONMENT "KW58_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
 
-# The window host's own tests in SDL's offscreen driver, less those of the settings file and the
-# kept game's folder, which make FIFOs, symlinks and folders of another owner (the window test
-# below keeps and continues a game, and refuses a second copy, on Windows itself).
-set(KW58_POSIX_WINDOW_TEST_SOURCES window_window_memory_test.cpp window_kept_game_file_test.cpp)
+# The window host's own tests in SDL's offscreen driver, less those of the settings file, which
+# make FIFOs, symlinks and folders of another owner, and the kept game's cases of that kind (the
+# window test below keeps and continues a game, and refuses a second copy, on Windows itself).
+set(KW58_POSIX_WINDOW_TEST_SOURCES window_window_memory_test.cpp
+  # user-dirs.dirs as a FIFO or a device
+  window_user_dirs_special_test.cpp
+  # a full disk made by a file-size limit (setrlimit, SIGXFSZ)
+  window_kept_game_full_disk_test.cpp)
 list(TRANSFORM KW58_POSIX_WINDOW_TEST_SOURCES PREPEND "${CMAKE_SOURCE_DIR}/tests/")
 list(REMOVE_ITEM KW58_WINDOW_TEST_SOURCES ${KW58_POSIX_WINDOW_TEST_SOURCES})
 add_executable(kw58_window_tests ${KW58_WINDOW_TEST_SOURCES})
 target_link_libraries(kw58_window_tests PRIVATE kw58_window kw58_test_support gtest gtest_main
                       kw58_warnings)
 target_compile_definitions(kw58_window_tests PRIVATE KW58_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
-add_test(NAME windows.window_unit COMMAND kw58_window_tests)
+set(KW58_POSIX_WINDOW_TEST_CASES
+  # the folder's and the record's POSIX modes (0700, 0600)
+  KeptGameFolder.IsCreatedPrivateAndHoldsTheRecordFromItsFirstLine
+  # symlinks (Windows makes one only with a privilege) and a folder writable by others
+  KeptGameFolder.RefusesWhatIsNotThePlayersOwn)
+list(JOIN KW58_POSIX_WINDOW_TEST_CASES ":" posix_window_cases)
+add_test(NAME windows.window_unit COMMAND kw58_window_tests "--gtest_filter=-${posix_window_cases}")
 set_tests_properties(windows.window_unit PROPERTIES LABELS windows TIMEOUT 120
                      ENVIRONMENT "KW58_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
 

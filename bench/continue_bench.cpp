@@ -1,0 +1,108 @@
+// Bringing a kept game back, headless, as --continue does before the window shows it (and as
+// the question of a plain start learns its money and race): a 20-race game, as the page's
+// benchmark continues one, and the densest record a player can make within the bounds of a
+// kept game, keys on the speed setting, each followed by its check (the figure per MB).
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <string_view>
+
+#include "console/console.h"
+#include "game/flow.h"
+#include "host/script/headless_feed.h"
+#include "host/script/headless_host.h"
+#include "host/script/kept_game.h"
+#include "host/script/recorder.h"
+#include "host/script/recording_host.h"
+#include "host/script/script_command.h"
+#include "host/script/script_runner.h"
+
+namespace {
+
+constexpr std::string_view kHead = "kw58 bench recording";
+
+int playGame(kw58::console::Console& console) {
+  return kw58::game::runFlow(console);
+}
+
+// The record the window keeps of `player`'s game, up to where the player stops.
+std::string recordOf(const std::string& player) {
+  kw58::host::HeadlessHost live;
+  kw58::host::ScriptRunner runner(kw58::host::parseScript(player, "player"),
+                                  kw58::host::clockSetter(live),
+                                  [](const std::string&, const kw58::console::ScreenModel&) {});
+  kw58::host::feedFrom(live, runner);
+  std::string text;
+  kw58::host::Recorder recorder([&](std::string_view line) { (text += line) += '\n'; });
+  recorder.head({std::string(kHead)});
+  kw58::host::RecordingHost host(live, recorder);
+  kw58::console::Console console(host);
+  try {
+    kw58::game::runFlow(console);
+  } catch (const kw58::console::ProgramExit&) {
+  }
+  return text;
+}
+
+std::string twentyRaces() {
+  std::string player = "clock 21:30:15.25\nwait\nkey g\n";
+  for (int race = 0; race < 20; ++race) {
+    player +=
+        "wait\nkey 1 2 3 4 5 6\nwait\nkey g\nwait\nkey down p\nwait\ntype 10\nkey enter\n"
+        "wait\nkey g\nwait\nkey space\nwait\nkey g\n";
+  }
+  return player + "wait\n";
+}
+
+std::string speedKeys(int keys) {
+  std::string player = "clock 21:30:15.25\nwait\nkey 1\n";
+  for (int i = 0; i < keys; ++i) player += i % 2 == 0 ? "polls 3\nkey 2\n" : "polls 3\nkey 1\n";
+  return player + "polls 3\n";
+}
+
+// The live host the kept game is handed to: it ends the run at its first request, once the
+// record has been replayed whole.
+class Handed : public kw58::host::HeadlessHost {
+ public:
+  void keyRequested(const kw58::console::KeyRequest&, const kw58::console::ScreenModel&,
+                    kw58::console::KeyQueue&) override {
+    throw kw58::console::ProgramExit{0};
+  }
+};
+
+void continueRecord(benchmark::State& state, const std::string& record) {
+  for (auto _ : state) {
+    Handed live;
+    bool resumed = false;
+    std::string problem;
+    kw58::host::KeptGameHooks hooks;
+    hooks.begin = [](kw58::console::Host& inner, bool,
+                     kw58::console::Language) -> kw58::console::Host& { return inner; };
+    hooks.resumed = [&] { resumed = true; };
+    hooks.refused = [&](const std::string& why) { problem = why; };
+    try {
+      kw58::host::playKeptGame(playGame, live, record, kHead, "last.kw58", hooks);
+    } catch (const kw58::console::ProgramExit&) {
+    }
+    if (!resumed) {
+      state.SkipWithError(problem.c_str());
+      return;
+    }
+  }
+  const double megabytes = static_cast<double>(record.size()) / (1024.0 * 1024.0);
+  state.counters["bytes"] = static_cast<double>(record.size());
+  state.counters["MB"] = megabytes;
+}
+
+void BM_ContinueTwentyRaces(benchmark::State& state) {
+  continueRecord(state, recordOf(twentyRaces()));
+}
+BENCHMARK(BM_ContinueTwentyRaces)->Unit(benchmark::kMillisecond);
+
+void BM_ContinueDenseKeys(benchmark::State& state) {
+  // Each key writes three lines: this is as many as a kept game may hold.
+  continueRecord(state, recordOf(speedKeys(33000)));
+}
+BENCHMARK(BM_ContinueDenseKeys)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -8,6 +8,25 @@ if(NOT KW58_WINE)
                       "scripts/setup.sh --windows")
 endif()
 
+# Wine starts its server with the first program of a prefix and ends it a moment after the last;
+# programs started side by side in a new prefix race that start ("chdir to …/server-…: No such
+# file or directory", status 1 and nothing run). So the prefix is made and one server started
+# that stays for the whole run (wineserver -p), before the first test, and ended after the last.
+get_filename_component(KW58_WINE_DIR "${KW58_WINE}" DIRECTORY)
+find_program(KW58_WINESERVER wineserver PATHS "${KW58_WINE_DIR}" NO_DEFAULT_PATH REQUIRED)
+# The server and the programs wineboot leaves running outlive this test: they write to a log of
+# their own, or CTest would wait for them to close its output.
+add_test(NAME windows.wine_start
+  COMMAND sh -c "mkdir -p \"$WINEPREFIX\" && { \"$0\" -p && \"$1\" wineboot --init; } \
+                 >\"$2\" 2>&1 </dev/null || { cat \"$2\"; exit 1; }"
+          "${KW58_WINESERVER}" "${KW58_WINE}" "${CMAKE_CURRENT_BINARY_DIR}/wine_start.log")
+add_test(NAME windows.wine_stop COMMAND "${KW58_WINESERVER}" -k)
+set_tests_properties(windows.wine_start PROPERTIES LABELS windows TIMEOUT 120
+                     FIXTURES_SETUP windows_wine)
+# wineserver -k says 1 when no server was running (the start failed, and says so itself).
+set_tests_properties(windows.wine_stop PROPERTIES LABELS windows TIMEOUT 60
+                     FIXTURES_CLEANUP windows_wine SKIP_RETURN_CODE 1)
+
 # GoogleTest for mingw from Debian's sources of it (libgtest-dev).
 set(KW58_GTEST_SOURCE /usr/src/googletest/googletest)
 if(NOT EXISTS "${KW58_GTEST_SOURCE}/CMakeLists.txt")
@@ -116,3 +135,8 @@ add_test(NAME windows.window_e2e
           "${KW58_WINDOWS_ZIP}" "${KW58_NATIVE_BUILD}/kw58"
           "${KW58_NATIVE_BUILD}/tests/kw58_x11_tool" "${CMAKE_CURRENT_BINARY_DIR}/window_e2e")
 set_tests_properties(windows.window_e2e PROPERTIES LABELS windows TIMEOUT 300 SKIP_RETURN_CODE 77)
+
+# Every other test runs in the prefix and beside the server made ready above.
+get_property(KW58_WINDOWS_TESTS DIRECTORY PROPERTY TESTS)
+list(REMOVE_ITEM KW58_WINDOWS_TESTS windows.wine_start windows.wine_stop)
+set_tests_properties(${KW58_WINDOWS_TESTS} PROPERTIES FIXTURES_REQUIRED windows_wine)

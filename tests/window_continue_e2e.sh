@@ -38,33 +38,8 @@ die() {
   exit 1
 }
 
-# start NAME ARGUMENTS...: kw58 in the home folder, its output in NAME.out and NAME.err.
-start() {
-  local name=$1
-  shift
-  launch_kw58 "$HOME" "$out/$name.out" "$out/$name.err" "$kw58" --square --scale 1 "$@" ||
-    die "no window for $name: $(cat "$out/$name.err")"
-}
-
-# picture NAME: F12 once, then the picture's path, from the line standard error gives for it.
-picture() {
-  local line name='kw58-[0-9]{8}-[0-9]{6}(-[0-9]+)?\.png$'
-  key F12
-  wait_line 200 "$out/$1.err" "$name" || die "F12 named no picture in $1.err"
-  line=$(grep -E "$name" "$out/$1.err" | tail -n 1)
-  case $line in
-    /*) echo "$line" ;;
-    *) echo "$HOME/$line" ;;
-  esac
-}
-
-# The money box of the odds board (green) and its first stake (white) both show.
-board_with_stake() {
-  wait_colour 200 420 40 1 1 0 255 0 && wait_colour 200 432 64 64 16 255 255 255
-}
-
 # --- A game left by SIGTERM on the odds board, with a stake of 300 bought. -------------------
-start left
+start_in_home left
 title
 key g
 brackets 1 2 3 4 5 6
@@ -73,7 +48,7 @@ stake_entry
 typed 300
 key Return
 board_with_stake || die "the stake was not shown"
-before=$(picture left)
+before=$(f12_picture left)
 kill -TERM "$game_pid"
 finish 20
 [ "$status" = 0 ] && pass "SIGTERM on the board: status 0" || fail "SIGTERM: status $status"
@@ -81,9 +56,9 @@ finish 20
   pass "the game is kept in $kept" || fail "kept game: '$(tail -n 1 "$kept" 2>/dev/null)'"
 
 # --- Continued: the first waiting screen is the board as it was left. ------------------------
-start continued --continue
+start_in_home continued --continue
 board_with_stake || die "the continued game did not show the board"
-after=$(picture continued)
+after=$(f12_picture continued)
 differ=$(compare -metric AE "$before" "$after" null: 2>&1)
 [ "$differ" = 0 ] && pass "the continued board equals the one left" ||
   fail "the continued board differs in $differ pixels ($before, $after)"
@@ -93,7 +68,7 @@ grep -qxF "kw58: continued the game kept in $kept" "$out/continued.err" &&
 # --- A second kw58 meanwhile plays without keeping its game. ----------------------------------
 first_pid=$game_pid
 first_window=$window
-start second
+start_in_home second
 # The title is drawn once the game runs, after the program said whether it keeps the game.
 title
 grep -qxF "kw58: this game is not kept (another kw58 keeps its game in $state_home/kw58 now)" \
@@ -109,7 +84,7 @@ key Q 2>/dev/null
 finish 20
 [ "$status" = 0 ] && pass "Q: status 0" || fail "Q: status $status"
 [ ! -e "$kept" ] && pass "a game that ended leaves nothing" || fail "$kept is still there"
-start nothing --continue
+start_in_home nothing --continue
 title
 grep -qxF "kw58: no game is kept in $kept; a new game starts" "$out/nothing.err" &&
   pass "nothing to continue: a new game, and standard error says so" ||

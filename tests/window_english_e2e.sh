@@ -43,30 +43,8 @@ die() {
   exit 1
 }
 
-start() {
-  local name=$1
-  shift
-  launch_kw58 "$HOME" "$out/$name.out" "$out/$name.err" "$kw58" --square --scale 1 "$@" ||
-    die "no window for $name: $(cat "$out/$name.err")"
-}
-
-picture() {
-  local line name='kw58-[0-9]{8}-[0-9]{6}(-[0-9]+)?\.png$'
-  key F12
-  wait_line 200 "$out/$1.err" "$name" || die "F12 named no picture in $1.err"
-  line=$(grep -E "$name" "$out/$1.err" | tail -n 1)
-  case $line in
-    /*) echo "$line" ;;
-    *) echo "$HOME/$line" ;;
-  esac
-}
-
-board_with_stake() {
-  wait_colour 200 420 40 1 1 0 255 0 && wait_colour 200 432 64 64 16 255 255 255
-}
-
 # --- Recorded in English, left by SIGTERM on the odds board with a stake of 300. --------------
-start recorded --lang en --record "$recording"
+start_in_home recorded --lang en --record "$recording"
 title
 key g
 brackets 1 2 3 4 5 6
@@ -75,7 +53,7 @@ stake_entry
 typed 300
 key Return
 board_with_stake || die "the stake was not shown"
-before=$(picture recorded)
+before=$(f12_picture recorded)
 kill -TERM "$game_pid"
 finish 20
 [ "$status" = 0 ] && pass "SIGTERM on the board: status 0" || fail "SIGTERM: status $status"
@@ -100,9 +78,9 @@ grep -qF 'Money  =     4700' "$out/replayed/end.txt" && grep -qF 'Pair        OD
 
 # --- Continued with the window set back to Japanese: the kept game stays English. -------------
 sed -i 's/^lang en$/lang ja/' "$config"
-start continued --continue
+start_in_home continued --continue
 board_with_stake || die "the continued game did not show the board"
-after=$(picture continued)
+after=$(f12_picture continued)
 differ=$(compare -metric AE "$before" "$after" null: 2>&1)
 [ "$differ" = 0 ] && pass "the continued board is the English one left" ||
   fail "the continued board differs in $differ pixels ($before, $after)"

@@ -37,13 +37,6 @@ die() {
   exit 1
 }
 
-start() {
-  local name=$1
-  shift
-  launch_kw58 "$HOME" "$out/$name.out" "$out/$name.err" "$kw58" --square --scale 1 "$@" ||
-    die "no window for $name: $(cat "$out/$name.err")"
-}
-
 # The message box: a dialog window named kw58 (its WM_NAME is of a type xdotool's search does
 # not read, so the windows are looked at with xprop).
 question_window() {
@@ -77,7 +70,7 @@ answer() {
 game_window() { window=$(xdotool search --pid "$game_pid" --name '^kw58$' 2>/dev/null | head -n 1); [ -n "$window" ]; }
 
 # --- A game left by SIGTERM on the odds board. -------------------------------------------------
-start left
+start_in_home left
 title
 key g
 brackets 1 2 3 4 5 6

@@ -82,7 +82,7 @@ TEST_F(WindowPicturesFolder, TheEnvironmentsFolderWithoutUserDirs) {
 
 // Read as window.conf is: what is not a small regular file is refused at once (a FIFO that
 // nobody writes would hold F12, and with it the window, for as long as nobody writes: those
-// cases, which Windows has no files for, are in window_user_dirs_special_test.cpp).
+// cases, which Windows has no files for, are in window_user_dirs_fifo_device_test.cpp).
 TEST_F(WindowPicturesFolder, AUserDirsThatIsNoSmallFileIsRefused) {
   struct Case {
     const char* name;

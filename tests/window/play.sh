@@ -46,3 +46,30 @@ finish() {
   wait_game_end "$1"
   xdotool keyup Shift_L Shift_R Escape space q 2>/dev/null
 }
+
+# start_in_home NAME ARGUMENTS...: kw58 ($kw58) started in $HOME with square pixels at scale 1,
+# its output in $out/NAME.out and NAME.err.
+start_in_home() {
+  local name=$1
+  shift
+  launch_kw58 "$HOME" "$out/$name.out" "$out/$name.err" "$kw58" --square --scale 1 "$@" ||
+    die "no window for $name: $(cat "$out/$name.err")"
+}
+
+# f12_picture NAME: F12 once, then the picture's path, from the line $out/NAME.err gives for it
+# (a name alone is in the current folder, which start_in_home makes $HOME).
+f12_picture() {
+  local line name='kw58-[0-9]{8}-[0-9]{6}(-[0-9]+)?\.png$'
+  key F12
+  wait_line 200 "$out/$1.err" "$name" || die "F12 named no picture in $1.err"
+  line=$(grep -E "$name" "$out/$1.err" | tail -n 1)
+  case $line in
+    /*) echo "$line" ;;
+    *) echo "$HOME/$line" ;;
+  esac
+}
+
+# board_with_stake: the odds board's money box (green) and its first stake (white) both show.
+board_with_stake() {
+  wait_colour 200 420 40 1 1 0 255 0 && wait_colour 200 432 64 64 16 255 255 255
+}

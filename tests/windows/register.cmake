@@ -95,7 +95,7 @@ set_tests_properties(windows.unit PROPERTIES LABELS windows TIMEOUT 120
 # window test below keeps and continues a game, and refuses a second copy, on Windows itself).
 set(KW58_POSIX_WINDOW_TEST_SOURCES window_window_memory_test.cpp
   # user-dirs.dirs as a FIFO or a device
-  window_user_dirs_special_test.cpp
+  window_user_dirs_fifo_device_test.cpp
   # a full disk made by a file-size limit (setrlimit, SIGXFSZ)
   window_kept_game_full_disk_test.cpp)
 list(TRANSFORM KW58_POSIX_WINDOW_TEST_SOURCES PREPEND "${CMAKE_SOURCE_DIR}/tests/")

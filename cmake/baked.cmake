@@ -60,6 +60,32 @@ endfunction()
 # Windows program's icon.
 set(KW58_ICON_SIZES 16 22 24 32 48 64 128 256)
 
-# The tools a browser build imports from this native build (KW58_NATIVE_BUILD there).
+# The tools a cross build (the page, the Windows program) imports from this native build (KW58_NATIVE_BUILD there).
 set(KW58_NATIVE_TOOLS kw58_font_baker kw58_text_baker kw58_sjis_table_maker kw58_icon_maker)
 set(KW58_NATIVE_TOOLS_FILE "kw58_native_tools.cmake")
+
+# A cross build runs the tools of a native build of this tree (KW58_NATIVE_BUILD), imported as
+# targets, and bakes with them the fonts, the Shift-JIS table and the texts as the native build
+# does. BUILD names the cross build in its messages. A macro: the baking sets variables (the
+# text headers) that the cross build's own scope reads.
+macro(kw58_bake_with_native_tools build)
+  set(KW58_NATIVE_BUILD "${CMAKE_SOURCE_DIR}/build/release" CACHE PATH
+      "A native build of this tree, whose tools bake the fonts, the Shift-JIS table and the texts")
+  set(native_tools "${KW58_NATIVE_BUILD}/${KW58_NATIVE_TOOLS_FILE}")
+  if(NOT EXISTS "${native_tools}")
+    message(FATAL_ERROR "the ${build} build runs the tools of a native build, and "
+                        "${KW58_NATIVE_BUILD} has none: run cmake --preset release && "
+                        "cmake --build --preset release --target kw58_native_tools")
+  endif()
+  include("${native_tools}")
+  foreach(tool IN LISTS KW58_NATIVE_TOOLS)
+    get_target_property(tool_file kw58_native::${tool} IMPORTED_LOCATION_RELEASE)
+    if(NOT EXISTS "${tool_file}")
+      message(FATAL_ERROR "the ${build} build runs ${tool_file}, which is not built yet: run "
+                          "cmake --build --preset release --target kw58_native_tools")
+    endif()
+  endforeach()
+  kw58_bake_fonts(kw58_native::kw58_font_baker)
+  kw58_write_sjis_table(kw58_native::kw58_sjis_table_maker)
+  kw58_bake_texts(kw58_native::kw58_text_baker)
+endmacro()

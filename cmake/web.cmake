@@ -2,26 +2,8 @@
 # ${CMAKE_BINARY_DIR}/page. No SDL, FreeType or libpng here: the fonts, the Shift-JIS table, the
 # texts and the page's icons are made by the native tools of the build in KW58_NATIVE_BUILD (the
 # release build; scripts/web.sh builds just those tools there first), imported as targets.
-set(KW58_NATIVE_BUILD "${CMAKE_SOURCE_DIR}/build/release" CACHE PATH
-    "A native build of this tree, whose tools bake the fonts, the Shift-JIS table and the texts")
 include(cmake/baked.cmake)
-set(native_tools "${KW58_NATIVE_BUILD}/${KW58_NATIVE_TOOLS_FILE}")
-if(NOT EXISTS "${native_tools}")
-  message(FATAL_ERROR "the web build runs the tools of a native build, and ${KW58_NATIVE_BUILD} "
-                      "has none: run cmake --preset release && cmake --build --preset release "
-                      "--target kw58_native_tools")
-endif()
-include("${native_tools}")
-foreach(tool IN LISTS KW58_NATIVE_TOOLS)
-  get_target_property(tool_file kw58_native::${tool} IMPORTED_LOCATION_RELEASE)
-  if(NOT EXISTS "${tool_file}")
-    message(FATAL_ERROR "the web build runs ${tool_file}, which is not built yet: run "
-                        "cmake --build --preset release --target kw58_native_tools")
-  endif()
-endforeach()
-kw58_bake_fonts(kw58_native::kw58_font_baker)
-kw58_write_sjis_table(kw58_native::kw58_sjis_table_maker)
-kw58_bake_texts(kw58_native::kw58_text_baker)
+kw58_bake_with_native_tools(web)
 
 # JavaScript exceptions, not wasm ones: Asyncify can suspend through them. Compiled for size:
 # the game draws little per frame, and -Oz takes 5 KB off the page.

@@ -3,19 +3,8 @@
 # source packages), Debian's zlib for mingw. The fonts, the Shift-JIS table, the texts and the
 # icon are made by the tools of a native build (KW58_NATIVE_BUILD, build/release), imported as
 # the web build imports them.
-set(KW58_NATIVE_BUILD "${CMAKE_SOURCE_DIR}/build/release" CACHE PATH
-    "A native build of this tree, whose tools bake the fonts, the Shift-JIS table and the texts")
 include(cmake/baked.cmake)
-set(native_tools "${KW58_NATIVE_BUILD}/${KW58_NATIVE_TOOLS_FILE}")
-if(NOT EXISTS "${native_tools}")
-  message(FATAL_ERROR "the Windows build runs the tools of a native build, and "
-                      "${KW58_NATIVE_BUILD} has none: run cmake --preset release && "
-                      "cmake --build --preset release --target kw58_native_tools")
-endif()
-include("${native_tools}")
-kw58_bake_fonts(kw58_native::kw58_font_baker)
-kw58_write_sjis_table(kw58_native::kw58_sjis_table_maker)
-kw58_bake_texts(kw58_native::kw58_text_baker)
+kw58_bake_with_native_tools(Windows)
 
 find_package(PNG REQUIRED)
 find_package(SDL2 REQUIRED CONFIG)

@@ -60,6 +60,14 @@ std::string speedKeys(int keys) {
   return player + "polls 3\n";
 }
 
+// Keys on the red channel of the colour setting, each one a screen that waits and its check:
+// every key recolours the background, so no two checks in a row see the same picture.
+std::string colourKeys(int keys) {
+  std::string player = "clock 21:30:15.25\nwait\nkey 2\nwait\nkey 7\n";
+  for (int i = 0; i < keys; ++i) player += i % 2 == 0 ? "wait\nkey 8\n" : "wait\nkey 7\n";
+  return player + "wait\n";
+}
+
 // The live host the kept game is handed to: it ends the run at its first request, once the
 // record has been replayed whole.
 class Handed : public kw58::host::HeadlessHost {
@@ -104,5 +112,10 @@ void BM_ContinueDenseKeys(benchmark::State& state) {
   continueRecord(state, recordOf(speedKeys(33000)));
 }
 BENCHMARK(BM_ContinueDenseKeys)->Unit(benchmark::kMillisecond);
+
+void BM_ContinueDenseColourKeys(benchmark::State& state) {
+  continueRecord(state, recordOf(colourKeys(33000)));
+}
+BENCHMARK(BM_ContinueDenseColourKeys)->Unit(benchmark::kMillisecond);
 
 }  // namespace

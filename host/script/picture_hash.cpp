@@ -5,7 +5,13 @@
 #define XXH_INLINE_ALL
 #endif
 #include <xxhash.h>
+#ifdef KW58_XXHASH_DISPATCH
+// Makes XXH3_64bits the library's run-time choice of the machine's widest vector unit: the
+// same digest, about twenty times faster than its plain entry point (CMakeLists.txt).
+#include <xxh_x86dispatch.h>
+#endif
 
+#include <cstring>
 #include <vector>
 
 #include "console/compose.h"
@@ -19,7 +25,48 @@ std::uint64_t pictureHash(const console::ScreenModel& screen) {
   // making, zeroing and freeing 750 KB each time cost more than the hash itself.
   thread_local std::vector<std::uint8_t> rgb(console::kRgbImageBytes);
   console::composeRgb(screen, rgb);
-  return XXH3_64bits(rgb.data(), rgb.size());
+  return XXH3_64bits(rgb.data(), console::kRgbImageBytes);
+}
+
+// The parts of a screen its picture is made of (console/compose.h): not the text cursor.
+struct PictureHasher::Picture {
+  decltype(console::ScreenModel::pixels) pixels{};
+  decltype(console::ScreenModel::cells) cells{};
+  decltype(console::ScreenModel::palette) palette{};
+
+  // Becomes the screen's picture; false when it was another one. A text row's height of
+  // pixel rows at a time, so that a step of the speed setting's slime copies the rows it moved
+  // in, not the whole screen.
+  bool take(const console::ScreenModel& screen) {
+    constexpr auto kBand = static_cast<std::size_t>(console::kScreenWidth) * console::kCellHeight;
+    static_assert(sizeof(console::TextCell) == 3, "cells compared as bytes");
+    bool same = true;
+    for (std::size_t at = 0; at < pixels.size(); at += kBand) {
+      if (std::memcmp(&pixels[at], &screen.pixels[at], kBand) != 0) {
+        std::memcpy(&pixels[at], &screen.pixels[at], kBand);
+        same = false;
+      }
+    }
+    if (std::memcmp(cells.data(), screen.cells.data(), sizeof cells) != 0) {
+      cells = screen.cells;
+      same = false;
+    }
+    if (palette != screen.palette) {
+      palette = screen.palette;
+      same = false;
+    }
+    return same;
+  }
+};
+
+PictureHasher::PictureHasher() : last_(std::make_unique<Picture>()) {}
+PictureHasher::~PictureHasher() = default;
+
+std::uint64_t PictureHasher::hash(const console::ScreenModel& screen) {
+  if (last_->take(screen) && hashed_) return digest_;
+  digest_ = pictureHash(screen);
+  hashed_ = true;
+  return digest_;
 }
 
 std::string pictureHashText(std::uint64_t hash) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +15,27 @@ namespace kw58::host {
 inline constexpr std::size_t kPictureHashDigits = 16;
 
 std::uint64_t pictureHash(const console::ScreenModel& screen);
+
+// pictureHash of screen after screen, as a replay checks them: a screen whose pixels, text
+// cells and palette are all those of the last one hashed gives the last digest again without
+// composing and hashing the picture anew (checks at one key request, or with only empty
+// requests between them on a screen that waits). Compared in full, never by a count of
+// changes, so only the same picture can take a digest again.
+class PictureHasher {
+ public:
+  PictureHasher();
+  ~PictureHasher();
+  PictureHasher(const PictureHasher&) = delete;
+  PictureHasher& operator=(const PictureHasher&) = delete;
+
+  std::uint64_t hash(const console::ScreenModel& screen);
+
+ private:
+  struct Picture;
+  std::unique_ptr<Picture> last_;  // what the last digest was made of
+  std::uint64_t digest_ = 0;
+  bool hashed_ = false;
+};
 
 // Sixteen lowercase hexadecimal digits, as the recorder writes them.
 std::string pictureHashText(std::uint64_t hash);

@@ -4,6 +4,7 @@
 // kept game, keys on the speed setting, each followed by its check (the figure per MB).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -68,6 +69,22 @@ std::string colourKeys(int keys) {
   return player + "wait\n";
 }
 
+// No game writes this, but the bounds accept it: the record of a game up to the odds board
+// (the dearest picture to hash), then a check after every empty request, to 100,000 lines.
+std::string stillBoardChecks() {
+  std::string record =
+      recordOf("clock 21:30:15.25\nwait\nkey g\nwait\nkey 1 2 3 4 5 6\nwait\nkey g\nwait\n");
+  record.erase(record.rfind("# end"));
+  const std::size_t check = record.rfind("check ");
+  const std::string lines = "polls 1\n" + record.substr(check, record.size() - check);
+  std::size_t count = static_cast<std::size_t>(std::count(record.begin(), record.end(), '\n'));
+  while (count + 2 <= kw58::host::kMostKeptLines) {
+    record += lines;
+    count += 2;
+  }
+  return record;
+}
+
 // The live host the kept game is handed to: it ends the run at its first request, once the
 // record has been replayed whole.
 class Handed : public kw58::host::HeadlessHost {
@@ -117,5 +134,10 @@ void BM_ContinueDenseColourKeys(benchmark::State& state) {
   continueRecord(state, recordOf(colourKeys(33000)));
 }
 BENCHMARK(BM_ContinueDenseColourKeys)->Unit(benchmark::kMillisecond);
+
+void BM_ContinueStillBoardChecks(benchmark::State& state) {
+  continueRecord(state, stillBoardChecks());
+}
+BENCHMARK(BM_ContinueStillBoardChecks)->Unit(benchmark::kMillisecond);
 
 }  // namespace

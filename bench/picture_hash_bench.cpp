@@ -18,14 +18,15 @@ namespace {
 
 using kw58::console::ScreenModel;
 
-// The screens a game shows on its way: the speed setting with its walking slime, the red
-// channel of the colour setting, the odds board and a race half run.
+// The screens a game shows on its way: the title, the speed setting with its walking slime,
+// the red channel of the colour setting, the roster, the odds board and a race half run.
 const std::map<std::string, ScreenModel>& gameScreens() {
   static const std::map<std::string, ScreenModel> screens = [] {
     const std::string player =
-        "clock 21:30:15.25\nwait\nkey 1\npolls 3\nsnap speed\nkey 3\nwait\nkey 7\nwait\nkey 8\n"
-        "wait\nsnap colour\nkey 3\nwait\nkey g\nwait\nkey 1 2 3 4 5 6\nwait\nkey g\nwait\n"
-        "snap board\nkey p\nwait\ntype 10\nkey enter\nwait\nkey g\npolls 200\nsnap race\n";
+        "clock 21:30:15.25\nwait\nsnap title\nkey 1\npolls 3\nsnap speed\nkey 3\nwait\nkey 7\n"
+        "wait\nkey 8\nwait\nsnap colour\nkey 3\nwait\nkey g\nwait\nsnap roster\n"
+        "key 1 2 3 4 5 6\nwait\nkey g\nwait\nsnap board\nkey p\nwait\ntype 10\nkey enter\nwait\n"
+        "key g\npolls 200\nsnap race\n";
     std::map<std::string, ScreenModel> taken;
     kw58::host::HeadlessHost host;
     kw58::host::ScriptRunner runner(
@@ -50,8 +51,10 @@ void BM_PictureHash(benchmark::State& state, const std::string& name) {
   }
   for (auto _ : state) benchmark::DoNotOptimize(kw58::host::pictureHash(found->second));
 }
+BENCHMARK_CAPTURE(BM_PictureHash, title, std::string("title"))->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_PictureHash, speed, std::string("speed"))->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_PictureHash, colour, std::string("colour"))->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_PictureHash, roster, std::string("roster"))->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_PictureHash, board, std::string("board"))->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_PictureHash, race, std::string("race"))->Unit(benchmark::kMicrosecond);
 

@@ -69,6 +69,16 @@ std::string colourKeys(int keys) {
   return player + "wait\n";
 }
 
+// The stake entry on the odds board, a digit typed and taken back again and again: line entry
+// waits at every key, so each one is checked with no empty requests between (29 bytes a
+// check, the fewest), and each changes the picture of the dearest screen to hash.
+std::string entryKeys(int keys) {
+  std::string player =
+      "clock 21:30:15.25\nwait\nkey g\nwait\nkey 1 2 3 4 5 6\nwait\nkey g\nwait\nkey p\n";
+  for (int i = 0; i < keys; ++i) player += i % 2 == 0 ? "wait\nkey 1\n" : "wait\nkey bs\n";
+  return player + "wait\n";
+}
+
 // No game writes this, but the bounds accept it: the record of a game up to the odds board
 // (the dearest picture to hash), then a check after every empty request, to 100,000 lines.
 std::string stillBoardChecks() {
@@ -134,6 +144,11 @@ void BM_ContinueDenseColourKeys(benchmark::State& state) {
   continueRecord(state, recordOf(colourKeys(33000)));
 }
 BENCHMARK(BM_ContinueDenseColourKeys)->Unit(benchmark::kMillisecond);
+
+void BM_ContinueDenseEntryKeys(benchmark::State& state) {
+  continueRecord(state, recordOf(entryKeys(48000)));
+}
+BENCHMARK(BM_ContinueDenseEntryKeys)->Unit(benchmark::kMillisecond);
 
 void BM_ContinueStillBoardChecks(benchmark::State& state) {
   continueRecord(state, stillBoardChecks());

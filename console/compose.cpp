@@ -87,11 +87,13 @@ void composeXrgbRows(const ScreenModel& screen, std::uint32_t* pixels, std::size
 
 // The picture's own bytes, three to a pixel, written straight from the screen: a cell of one
 // colour and no glyph (most of every screen) is one copy of its colour's run of eight pixels,
-// any other cell a pixel at a time. A replay hashes this picture at every `check` line, so its
-// cost is a kept game's.
-void composeRgbRows(const ScreenModel& screen, std::uint8_t* rgb) {
+// any other cell a pixel at a time. Only the text rows' bands that `bands` marks are written.
+// A replay hashes this picture at every `check` line, so its cost is a kept game's.
+void writeRgbBands(const ScreenModel& screen, std::uint8_t* rgb,
+                   const std::array<bool, kTextRows>& bands) {
   constexpr int kPixelBytes = 3;
   constexpr int kCellBytes = kCellWidth * kPixelBytes;
+  constexpr std::size_t kRowBytes = static_cast<std::size_t>(kScreenWidth) * kPixelBytes;
   constexpr std::uint64_t kEveryByte = 0x0101010101010101u;
   static_assert(kCellWidth == sizeof(std::uint64_t));
   // Red, green, blue and a spare byte: a pixel is written as four bytes, the next pixel's
@@ -110,44 +112,46 @@ void composeRgbRows(const ScreenModel& screen, std::uint8_t* rgb) {
     }
   }
 
-  constexpr std::size_t kRowBytes = static_cast<std::size_t>(kScreenWidth) * kPixelBytes;
   const auto noGlyph = [](const std::array<std::uint8_t, kTextColumns>& mask) {
     return std::all_of(mask.begin(), mask.end(), [](std::uint8_t bits) { return bits == 0; });
   };
   TextBand band;
-  std::uint8_t* out = rgb;
-  bool previousNoGlyph = false;
-  for (int y = 0; y < kScreenHeight; ++y) {
-    const int glyphRow = y % kCellHeight;
-    if (glyphRow == 0) buildBand(screen, y / kCellHeight + 1, band);
-    const std::uint8_t* in = &screen.pixels[static_cast<std::size_t>(y) * kScreenWidth];
-    const auto& mask = band.mask[glyphRow];
-    // A row of graphics alone like the one above it (a box, the background) is that row again.
-    const bool rowNoGlyph = noGlyph(mask);
-    const bool again =
-        rowNoGlyph && previousNoGlyph && std::memcmp(in, in - kScreenWidth, kScreenWidth) == 0;
-    previousNoGlyph = rowNoGlyph;
-    if (again) {
-      std::memcpy(out, out - kRowBytes, kRowBytes);
-      out += kRowBytes;
-      continue;
-    }
-    for (int c = 0; c < kTextColumns; ++c, in += kCellWidth, out += kCellBytes) {
-      const std::uint8_t bits = mask[c];
-      std::uint64_t eight = 0;
-      std::memcpy(&eight, in, sizeof eight);
-      if (bits == 0 && eight == (eight & 0xFFu) * kEveryByte) {
-        std::memcpy(out, run[in[0] & 0xF].data(), kCellBytes);
+  for (int row = 0; row < kTextRows; ++row) {
+    if (!bands[static_cast<std::size_t>(row)]) continue;
+    buildBand(screen, row + 1, band);
+    bool previousNoGlyph = false;  // the row above may be another band's, not written now
+    for (int glyphRow = 0; glyphRow < kCellHeight; ++glyphRow) {
+      const auto y = static_cast<std::size_t>(row * kCellHeight + glyphRow);
+      const std::uint8_t* in = &screen.pixels[y * kScreenWidth];
+      std::uint8_t* out = rgb + y * kRowBytes;
+      const auto& mask = band.mask[glyphRow];
+      // A row of graphics alone like the one above it (a box, the background) is that row
+      // again.
+      const bool rowNoGlyph = noGlyph(mask);
+      const bool again =
+          rowNoGlyph && previousNoGlyph && std::memcmp(in, in - kScreenWidth, kScreenWidth) == 0;
+      previousNoGlyph = rowNoGlyph;
+      if (again) {
+        std::memcpy(out, out - kRowBytes, kRowBytes);
         continue;
       }
-      const Colour ink = bytesOf(band.colour[c]);
-      const auto pixel = [&](int i) {
-        return (bits & (0x80 >> i)) != 0 ? ink.data() : colour[in[i] & 0xF].data();
-      };
-      for (int i = 0; i < kCellWidth - 1; ++i) {
-        std::memcpy(out + i * kPixelBytes, pixel(i), sizeof(Colour));
+      for (int c = 0; c < kTextColumns; ++c, in += kCellWidth, out += kCellBytes) {
+        const unsigned bits = mask[c];
+        std::uint64_t eight = 0;
+        std::memcpy(&eight, in, sizeof eight);
+        if (bits == 0 && eight == (eight & 0xFFu) * kEveryByte) {
+          std::memcpy(out, run[in[0] & 0xF].data(), kCellBytes);
+          continue;
+        }
+        const Colour ink = bytesOf(band.colour[c]);
+        const auto pixel = [&](int i) {
+          return (bits & (0x80u >> i)) != 0 ? ink.data() : colour[in[i] & 0xF].data();
+        };
+        for (int i = 0; i < kCellWidth - 1; ++i) {
+          std::memcpy(out + i * kPixelBytes, pixel(i), sizeof(Colour));
+        }
+        std::memcpy(out + (kCellWidth - 1) * kPixelBytes, pixel(kCellWidth - 1), kPixelBytes);
       }
-      std::memcpy(out + (kCellWidth - 1) * kPixelBytes, pixel(kCellWidth - 1), kPixelBytes);
     }
   }
 }
@@ -161,10 +165,17 @@ RgbImage composeRgb(const ScreenModel& screen) {
 }
 
 void composeRgb(const ScreenModel& screen, std::span<std::uint8_t> rgb) {
+  std::array<bool, kTextRows> every{};
+  every.fill(true);
+  composeRgbBands(screen, rgb, every);
+}
+
+void composeRgbBands(const ScreenModel& screen, std::span<std::uint8_t> rgb,
+                     const std::array<bool, kTextRows>& bands) {
   if (rgb.size() != kRgbImageBytes) {
     throw std::invalid_argument("composeRgb needs a buffer of 640 x 400 x 3 bytes");
   }
-  composeRgbRows(screen, rgb.data());
+  writeRgbBands(screen, rgb.data(), bands);
 }
 
 void composeXrgb(const ScreenModel& screen, std::uint32_t* pixels, std::size_t pitchPixels) {

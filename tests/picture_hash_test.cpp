@@ -1,6 +1,8 @@
 // The screen checks of replays: the `check` line and the hash it holds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -127,6 +129,53 @@ TEST(PictureHasher, GivesTheFreshHashAfterEveryChangeAndTheSameAfterNone) {
     EXPECT_EQ(hasher.hash(changed), fresh) << "the same screen again";
     EXPECT_EQ(hasher.hash(start), startHash) << "the change undone";
   }
+}
+
+// One hasher through a long run of random changes, each to a few pixels, cells or palette
+// entries anywhere (in one band, in several, at the picture's edges), some undone again: every
+// digest is the fresh hash of that screen.
+TEST(PictureHasher, KeepsToTheFreshHashThroughRandomChanges) {
+  std::mt19937 random(58);
+  const auto pick = [&](std::size_t n) { return static_cast<std::size_t>(random() % n); };
+  console::ScreenModel screen;
+  PictureHasher hasher;
+  int changedPictures = 0;
+  std::uint64_t previous = hasher.hash(screen);
+  for (int step = 0; step < 300; ++step) {
+    const console::ScreenModel before = screen;
+    switch (pick(5)) {
+      case 0:
+        for (std::size_t i = pick(40); i-- > 0;) {
+          screen.pixels[pick(screen.pixels.size())] = static_cast<std::uint8_t>(pick(16));
+        }
+        break;
+      case 1: {  // a run along a row, maybe over a band's edge
+        const std::size_t at = pick(screen.pixels.size() - 2000);
+        std::fill_n(&screen.pixels[at], pick(2000), static_cast<std::uint8_t>(pick(16)));
+        break;
+      }
+      case 2:
+        for (std::size_t i = pick(6); i-- > 0;) {
+          screen.cells[pick(screen.cells.size())] = {static_cast<std::uint8_t>(0x21 + pick(0x5E)),
+                                                     static_cast<std::uint8_t>(pick(8)),
+                                                     console::CellKind::Single};
+        }
+        break;
+      case 3:
+        screen.palette[pick(16)] = static_cast<console::PaletteValue>(pick(0x1000));
+        break;
+      default:
+        break;  // nothing changed: the same digest
+    }
+    if (step % 7 == 6) screen = before;  // undone
+    SCOPED_TRACE("step " + std::to_string(step));
+    const std::uint64_t fresh = pictureHash(screen);
+    const std::uint64_t got = hasher.hash(screen);
+    ASSERT_EQ(got, fresh);
+    if (got != previous) ++changedPictures;
+    previous = got;
+  }
+  EXPECT_GT(changedPictures, 150);
 }
 
 // Screen after screen as a game draws them, through the console: each check the hasher answers

@@ -11,51 +11,69 @@
 #include <xxh_x86dispatch.h>
 #endif
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 #include <vector>
 
 #include "console/compose.h"
 
 namespace kw58::host {
+namespace {
 
-std::uint64_t pictureHash(const console::ScreenModel& screen) {
+std::uint64_t hashOf(const std::vector<std::uint8_t>& rgb) {
   // XXH3 with its default seed: the digits in recorded files depend on this choice, so it
   // never changes without a new file format.
-  // One buffer for every hash: a replay hashes a picture at every check, and in the browser
-  // making, zeroing and freeing 750 KB each time cost more than the hash itself.
-  thread_local std::vector<std::uint8_t> rgb(console::kRgbImageBytes);
-  console::composeRgb(screen, rgb);
   return XXH3_64bits(rgb.data(), console::kRgbImageBytes);
 }
 
-// The parts of a screen its picture is made of (console/compose.h): not the text cursor.
+}  // namespace
+
+std::uint64_t pictureHash(const console::ScreenModel& screen) {
+  // One buffer for every hash: the recorder hashes a picture at every check, and in the
+  // browser making, zeroing and freeing 750 KB each time cost more than the hash itself.
+  thread_local std::vector<std::uint8_t> rgb(console::kRgbImageBytes);
+  console::composeRgb(screen, rgb);
+  return hashOf(rgb);
+}
+
+// The parts of a screen its picture is made of (console/compose.h: not the text cursor), and
+// that picture.
 struct PictureHasher::Picture {
   decltype(console::ScreenModel::pixels) pixels{};
   decltype(console::ScreenModel::cells) cells{};
   decltype(console::ScreenModel::palette) palette{};
+  std::vector<std::uint8_t> rgb = std::vector<std::uint8_t>(console::kRgbImageBytes);
 
-  // Becomes the screen's picture; false when it was another one. A text row's height of
-  // pixel rows at a time, so that a step of the speed setting's slime copies the rows it moved
-  // in, not the whole screen.
-  bool take(const console::ScreenModel& screen) {
+  // Becomes the screen's picture: the bands of pixel rows under each text row whose pixels or
+  // cells changed are composed again, all of them when the palette changed. False when
+  // nothing changed.
+  bool take(const console::ScreenModel& screen, bool whole) {
     constexpr auto kBand = static_cast<std::size_t>(console::kScreenWidth) * console::kCellHeight;
+    constexpr auto kRow = static_cast<std::size_t>(console::kTextColumns);
     static_assert(sizeof(console::TextCell) == 3, "cells compared as bytes");
-    bool same = true;
-    for (std::size_t at = 0; at < pixels.size(); at += kBand) {
+    std::array<bool, console::kTextRows> bands{};
+    bool changed = whole || palette != screen.palette;
+    if (changed) {
+      palette = screen.palette;
+      bands.fill(true);
+    }
+    for (std::size_t row = 0; row < bands.size(); ++row) {
+      const std::size_t at = row * kBand;
       if (std::memcmp(&pixels[at], &screen.pixels[at], kBand) != 0) {
         std::memcpy(&pixels[at], &screen.pixels[at], kBand);
-        same = false;
+        bands[row] = true;
+        changed = true;
+      }
+      const std::size_t cell = row * kRow;
+      if (std::memcmp(&cells[cell], &screen.cells[cell], kRow * sizeof(console::TextCell)) != 0) {
+        std::copy_n(&screen.cells[cell], kRow, &cells[cell]);
+        bands[row] = true;
+        changed = true;
       }
     }
-    if (std::memcmp(cells.data(), screen.cells.data(), sizeof cells) != 0) {
-      cells = screen.cells;
-      same = false;
-    }
-    if (palette != screen.palette) {
-      palette = screen.palette;
-      same = false;
-    }
-    return same;
+    if (changed) console::composeRgbBands(screen, rgb, bands);
+    return changed;
   }
 };
 
@@ -63,8 +81,7 @@ PictureHasher::PictureHasher() : last_(std::make_unique<Picture>()) {}
 PictureHasher::~PictureHasher() = default;
 
 std::uint64_t PictureHasher::hash(const console::ScreenModel& screen) {
-  if (last_->take(screen) && hashed_) return digest_;
-  digest_ = pictureHash(screen);
+  if (last_->take(screen, !hashed_)) digest_ = hashOf(last_->rgb);
   hashed_ = true;
   return digest_;
 }

@@ -16,11 +16,12 @@ inline constexpr std::size_t kPictureHashDigits = 16;
 
 std::uint64_t pictureHash(const console::ScreenModel& screen);
 
-// pictureHash of screen after screen, as a replay checks them: a screen whose pixels, text
-// cells and palette are all those of the last one hashed gives the last digest again without
-// composing and hashing the picture anew (checks at one key request, or with only empty
-// requests between them on a screen that waits). Compared in full, never by a count of
-// changes, so only the same picture can take a digest again.
+// pictureHash of screen after screen, as a replay checks them, keeping the last picture: only
+// the bands of pixel rows under the text rows whose pixels or cells changed are composed again
+// (all of them after a palette change), and a screen whose pixels, cells and palette are all
+// the last one's gives the last digest without a hash (checks at one key request, or with only
+// empty requests between them on a screen that waits). Compared in full, never by a count of
+// changes: the digest is always XXH3 of the whole picture as pictureHash composes it.
 class PictureHasher {
  public:
   PictureHasher();

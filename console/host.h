@@ -36,6 +36,10 @@ struct KeyRequest {
   // request; two empty requests in a row with the same value mean the game sits waiting.
   // Writing what is already on the screen is no change.
   std::uint64_t activity = 0;
+  // Never set by the console: a host that hands the request on to the one it wraps and sets
+  // the pace of waiting screens itself (a replay) sets it, and that host then never takes the
+  // game for waiting and never idles on the request.
+  bool pacedByCaller = false;
 };
 
 // How long a host holds a picture (Host::holdPicture), in whole milliseconds. Its count is an
@@ -103,7 +107,8 @@ class Host {
 };
 
 // The test of "waiting for a key": two requests in a row with the queue empty and no activity
-// in between, or line entry with the queue empty. Hosts feed it every request they see.
+// in between, or line entry with the queue empty; never a request its caller paces
+// (KeyRequest::pacedByCaller). Hosts feed it every request they see.
 class IdleTracker {
  public:
   // Forget the previous request, so that waiting needs two fresh ones.
@@ -111,7 +116,7 @@ class IdleTracker {
 
   // `queueEmpty` is the state of the queue when the request arrived.
   bool observe(const KeyRequest& request, bool queueEmpty) {
-    if (!queueEmpty) {
+    if (!queueEmpty || request.pacedByCaller) {
       havePrevious_ = false;
       return false;
     }

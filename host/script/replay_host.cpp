@@ -3,14 +3,6 @@
 #include "host/common/exit_status.h"
 
 namespace kw58::host {
-namespace {
-
-// Handed to the inner host at every request, so that it sees a game with a key to take and
-// never idles: the replay sets the pace of waiting screens itself.
-const console::KeyText kStandInKey = std::string(1, '\0');
-
-}  // namespace
-
 ReplayHost::ReplayHost(console::Host& inner, ScriptSource script, ScriptRunner::SnapFunction snap,
                        CheckReport report)
     : ForwardingHost(inner),
@@ -61,8 +53,11 @@ void ReplayHost::keyRequested(const console::KeyRequest& request,
     }
     sawWaiting_ = false;
   }
-  playerKeys_.push(kStandInKey);
-  inner().keyRequested(request, screen, playerKeys_);
+  // The inner host looks at its events but never idles here: the replay sets the pace of
+  // waiting screens itself.
+  console::KeyRequest paced = request;
+  paced.pacedByCaller = true;
+  inner().keyRequested(paced, screen, playerKeys_);
   dropPlayerKeys();
 }
 

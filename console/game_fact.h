@@ -1,7 +1,7 @@
 // What the game tells its host about itself, besides the picture and the keys it takes: the
 // one channel (console::Host::told) through which every such fact reaches a host. A host takes
-// the facts it has a use for and ignores the rest; a new fact is a new record here and a new
-// alternative of GameFact, and no host that ignores it changes.
+// the facts it has a use for and ignores the rest; a new fact is a new record here with its
+// constructor and its branch of GameFact::as, and no host that ignores it changes.
 //
 // A fact is told and returns at once: it carries no screen and no key queue, takes no time,
 // never waits for the player and never ends the game (what does any of that is a method of
@@ -50,8 +50,8 @@ struct EntryRefused {
 // One fact: which of the records above it is, and that record. Read with as<Record>(), which
 // gives the record or null as std::get_if does. Not a std::variant: on the page that cost
 // 130 bytes gzip more than this tag and union (its constructors, get_if and index stay
-// functions of their own at -Oz), and the page is near its budget. Passed by reference: no 64-bit
-// argument crosses the virtual call (see HoldTime in console/host.h).
+// functions of their own at -Oz), and the page is near its budget. Passed by reference: no
+// 64-bit argument crosses the virtual call (see HoldTime in console/host.h).
 class GameFact {
  public:
   // Implicit, so that a record is told as it stands: console.tell(MoneyHeld{money}).

@@ -34,6 +34,7 @@ class ContinuingHost : public ForwardingHost {
   // delay, no beep, no held picture: the record is brought back without taking time); from the
   // hand-over on, everything does. While the record lasts the runner's ScriptError and
   // CheckFailed go up through the game: the kept game does not replay and must not be shown.
+  // It overrides every method of Host for that, so a method added there is held back here too.
   void open(const console::ScreenModel& screen) override;
   void close(console::GameEnd how) override;
   void keyRequested(const console::KeyRequest& request, const console::ScreenModel& screen,

@@ -43,19 +43,53 @@ const std::map<std::string, ScreenModel>& gameScreens() {
   return screens;
 }
 
-void BM_PictureHash(benchmark::State& state, const std::string& name) {
+// Each check a picture unlike the last one hashed: with another palette the whole picture is
+// composed again (as after each key of the colour setting), with one cell changed only its
+// band of sixteen pixel rows (as after a key typed into the stake entry); XXH3 of the whole
+// picture either way.
+enum class Change { Palette, OneCell };
+
+void BM_PictureHash(benchmark::State& state, const std::string& name, Change change) {
   const auto found = gameScreens().find(name);
   if (found == gameScreens().end()) {
     state.SkipWithError(("no screen " + name).c_str());
     return;
   }
-  for (auto _ : state) benchmark::DoNotOptimize(kw58::host::pictureHash(found->second));
+  const ScreenModel& screen = found->second;
+  ScreenModel other = screen;
+  if (change == Change::Palette) {
+    other.palette[0] ^= 1;
+  } else {
+    other.cells[12 * kw58::console::kTextColumns + 40].colour ^= 1;
+    other.cells[12 * kw58::console::kTextColumns + 40].byte = 'X';
+  }
+  kw58::host::PictureHasher hasher;
+  bool flip = false;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(hasher.hash(flip ? other : screen));
+    flip = !flip;
+  }
 }
-BENCHMARK_CAPTURE(BM_PictureHash, title, std::string("title"))->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_PictureHash, speed, std::string("speed"))->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_PictureHash, colour, std::string("colour"))->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_PictureHash, roster, std::string("roster"))->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_PictureHash, board, std::string("board"))->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_PictureHash, race, std::string("race"))->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_PictureHash, title, std::string("title"), Change::Palette)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_PictureHash, speed, std::string("speed"), Change::Palette)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_PictureHash, colour, std::string("colour"), Change::Palette)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_PictureHash, roster, std::string("roster"), Change::Palette)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_PictureHash, board, std::string("board"), Change::Palette)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_PictureHash, race, std::string("race"), Change::Palette)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_PictureHash, board_one_cell, std::string("board"), Change::OneCell)
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_PictureHashSamePicture(benchmark::State& state) {
+  kw58::host::PictureHasher hasher;
+  const ScreenModel& board = gameScreens().at("board");
+  for (auto _ : state) benchmark::DoNotOptimize(hasher.hash(board));
+}
+BENCHMARK(BM_PictureHashSamePicture)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -16,6 +16,12 @@
 namespace kw58::host {
 namespace {
 
+// The digest of a hasher that saw no screen before: the whole picture composed.
+std::uint64_t freshHash(const console::ScreenModel& screen) {
+  PictureHasher fresh;
+  return fresh.hash(screen);
+}
+
 TEST(PictureHash, CheckLinesTakeOneHashAsTheRecorderWritesIt) {
   struct Case {
     const char* line;
@@ -58,6 +64,17 @@ TEST(PictureHash, ACheckComparesThePictureNotTheTextLayerBeneathIt) {
   console::ScreenModel palette = screen;
   palette.palette[0] = 0x001;
   EXPECT_NE(pictureHash(palette), blank);
+}
+
+// Recordings hold these digits: XXH3 (default seed) of the 768,000 bytes of the picture, here
+// of a black one and of one whose entry 0 is 0x123 (each pixel 17, 34, 51), as xxHash gives
+// them for those bytes.
+TEST(PictureHash, TheDigestIsXxh3OfThePictureBytes) {
+  console::ScreenModel screen;
+  EXPECT_EQ(pictureHashText(pictureHash(screen)), "181dde96ec24eb22");
+  screen.palette[0] = 0x123;
+  EXPECT_EQ(pictureHashText(pictureHash(screen)), "c417ff7ebb239efd");
+  EXPECT_EQ(pictureHashText(freshHash(screen)), "c417ff7ebb239efd");
 }
 
 // The hasher of a replay's checks takes a digest again only for the same picture: after a
@@ -116,14 +133,14 @@ TEST(PictureHasher, GivesTheFreshHashAfterEveryChangeAndTheSameAfterNone) {
   start.cells[81] = {'A', 6, CellKind::Single};
   start.cells[160] = {0x98, 7, CellKind::Lead};  // 枠
   start.cells[161] = {0x67, 7, CellKind::Trail};
-  const std::uint64_t startHash = pictureHash(start);
+  const std::uint64_t startHash = freshHash(start);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     PictureHasher hasher;
     EXPECT_EQ(hasher.hash(start), startHash);
     console::ScreenModel changed = start;
     c.change(changed);
-    const std::uint64_t fresh = pictureHash(changed);
+    const std::uint64_t fresh = freshHash(changed);
     EXPECT_EQ(fresh != startHash, c.picture);
     EXPECT_EQ(hasher.hash(changed), fresh);
     EXPECT_EQ(hasher.hash(changed), fresh) << "the same screen again";
@@ -169,7 +186,7 @@ TEST(PictureHasher, KeepsToTheFreshHashThroughRandomChanges) {
     }
     if (step % 7 == 6) screen = before;  // undone
     SCOPED_TRACE("step " + std::to_string(step));
-    const std::uint64_t fresh = pictureHash(screen);
+    const std::uint64_t fresh = freshHash(screen);
     const std::uint64_t got = hasher.hash(screen);
     ASSERT_EQ(got, fresh);
     if (got != previous) ++changedPictures;
@@ -188,7 +205,7 @@ TEST(PictureHasher, FollowsAConsoleFromScreenToScreen) {
   std::vector<std::uint64_t> seen;
   const auto check = [&](const char* after) {
     SCOPED_TRACE(after);
-    const std::uint64_t fresh = pictureHash(console.screen());
+    const std::uint64_t fresh = freshHash(console.screen());
     EXPECT_EQ(hasher.hash(console.screen()), fresh);
     seen.push_back(fresh);
   };

@@ -19,22 +19,13 @@
 #include "console/compose.h"
 
 namespace kw58::host {
-namespace {
-
-std::uint64_t hashOf(const std::vector<std::uint8_t>& rgb) {
-  // XXH3 with its default seed: the digits in recorded files depend on this choice, so it
-  // never changes without a new file format.
-  return XXH3_64bits(rgb.data(), console::kRgbImageBytes);
-}
-
-}  // namespace
 
 std::uint64_t pictureHash(const console::ScreenModel& screen) {
-  // One buffer for every hash: the recorder hashes a picture at every check, and in the
-  // browser making, zeroing and freeing 750 KB each time cost more than the hash itself.
-  thread_local std::vector<std::uint8_t> rgb(console::kRgbImageBytes);
-  console::composeRgb(screen, rgb);
-  return hashOf(rgb);
+  // One hasher for every hash of the thread: a replay hashes a picture at every check, most
+  // often one that differs from the last in a band or two, and in the browser making, zeroing
+  // and freeing 750 KB each time cost more than the hash itself.
+  thread_local PictureHasher hasher;
+  return hasher.hash(screen);
 }
 
 // The parts of a screen its picture is made of (console/compose.h: not the text cursor), and
@@ -81,7 +72,11 @@ PictureHasher::PictureHasher() : last_(std::make_unique<Picture>()) {}
 PictureHasher::~PictureHasher() = default;
 
 std::uint64_t PictureHasher::hash(const console::ScreenModel& screen) {
-  if (last_->take(screen, !hashed_)) digest_ = hashOf(last_->rgb);
+  if (last_->take(screen, !hashed_)) {
+    // XXH3 with its default seed: the digits in recorded files depend on this choice, so it
+    // never changes without a new file format.
+    digest_ = XXH3_64bits(last_->rgb.data(), console::kRgbImageBytes);
+  }
   hashed_ = true;
   return digest_;
 }

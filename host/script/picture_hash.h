@@ -14,14 +14,15 @@ namespace kw58::host {
 
 inline constexpr std::size_t kPictureHashDigits = 16;
 
+// The digest of the screen's picture, through a PictureHasher of the calling thread's own.
 std::uint64_t pictureHash(const console::ScreenModel& screen);
 
-// pictureHash of screen after screen, as a replay checks them, keeping the last picture: only
+// XXH3 of the picture composed as RGB, screen after screen, keeping the last picture: only
 // the bands of pixel rows under the text rows whose pixels or cells changed are composed again
 // (all of them after a palette change), and a screen whose pixels, cells and palette are all
 // the last one's gives the last digest without a hash (checks at one key request, or with only
 // empty requests between them on a screen that waits). Compared in full, never by a count of
-// changes: the digest is always XXH3 of the whole picture as pictureHash composes it.
+// changes, so the digest is always that of the whole picture, whatever screen came before.
 class PictureHasher {
  public:
   PictureHasher();

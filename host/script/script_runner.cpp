@@ -26,8 +26,8 @@ const ScriptCommand* ScriptRunner::current() {
   return current_ ? &*current_ : nullptr;
 }
 
-void ScriptRunner::check(const ScriptCommand& command, const console::ScreenModel& screen) {
-  if (pictures_.hash(screen) == command.hash) return;
+void ScriptRunner::check(const ScriptCommand& command, const console::ScreenModel& screen) const {
+  if (pictureHash(screen) == command.hash) return;
   throw CheckFailed(script_.fileName() + ":" + std::to_string(command.line) +
                         ": the screen differs from the recorded one",
                     command.line);

@@ -10,7 +10,6 @@
 #include <string>
 
 #include "console/host.h"
-#include "host/script/picture_hash.h"
 #include "host/script/script_command.h"
 #include "host/script/script_source.h"
 
@@ -52,7 +51,7 @@ class ScriptRunner {
   enum class Hold { None, Wait, Polls };
 
   [[noreturn]] void fail(const ScriptCommand& command, const std::string& message) const;
-  void check(const ScriptCommand& command, const console::ScreenModel& screen);
+  void check(const ScriptCommand& command, const console::ScreenModel& screen) const;
   // The line to carry out next, read when first needed; null at the end of the script.
   const ScriptCommand* current();
   void advance() { current_.reset(); }
@@ -61,7 +60,6 @@ class ScriptRunner {
   bool runLines(const console::KeyRequest& request, const console::ScreenModel& screen);
 
   ScriptSource script_;
-  PictureHasher pictures_;
   ClockFunction clock_;
   SnapFunction snap_;
   std::optional<ScriptCommand> current_;

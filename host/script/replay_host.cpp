@@ -9,6 +9,10 @@ namespace {
 // never idles: the replay sets the pace of waiting screens itself.
 const console::KeyText kStandInKey = std::string(1, '\0');
 
+constexpr console::KeyRow kEscapeRows[] = {{"esc", ""}};
+// Escape ends the replay; where it stands still at its end any key does.
+constexpr console::KeyTable kWatchingKeys{"watching", "", "", true, false, kEscapeRows, {}};
+
 }  // namespace
 
 ReplayHost::ReplayHost(console::Host& inner, ScriptSource script, ScriptRunner::SnapFunction snap,
@@ -17,6 +21,21 @@ ReplayHost::ReplayHost(console::Host& inner, ScriptSource script, ScriptRunner::
       runner_(
           std::move(script), [this](console::TimeOfDay time) { time_ = time; }, std::move(snap)),
       report_(std::move(report)) {}
+
+console::KeyTables replayKeyTables() {
+  return {&kWatchingKeys};
+}
+
+void ReplayHost::keysChanged(const console::KeyTable* keys) {
+  if (keys == nullptr) {
+    inner_.keysChanged(nullptr);
+    return;
+  }
+  // Valid for the call, as the inner hosts need it (the page's sends it to the page at once).
+  console::KeyTable shown = kWatchingKeys;
+  shown.channel = keys->screen;
+  inner_.keysChanged(&shown);
+}
 
 void ReplayHost::dropPlayerKeys() {
   bool escape = false;

@@ -14,8 +14,10 @@
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
+#include <string_view>
 
 #include "console/host.h"
+#include "console/key_table.h"
 #include "host/common/exit_status.h"
 #include "host/script/script_command.h"
 #include "host/script/script_runner.h"
@@ -26,6 +28,11 @@ namespace kw58::host {
 // The beat before each key taken on a waiting screen, in delay iterations (25 µs each): 250 ms,
 // a brisk player's pace.
 inline constexpr std::int64_t kReplayKeyBeatIterations = 10'000;
+
+// The keys a replay takes while it is watched, screen "watching": Escape ends it, and any key
+// where it stands still at its end (other keys meanwhile are dropped). ReplayHost hands the
+// table on with its channel naming the game's own screen shown meanwhile.
+console::KeyTables replayKeyTables();
 
 class ReplayHost : public console::Host {
  public:
@@ -54,7 +61,8 @@ class ReplayHost : public console::Host {
                    console::HoldTime length) override;
   console::TimeOfDay timeOfDay() override { return time_; }
   void beep() override { inner_.beep(); }
-  void keysChanged(const console::KeyTable* keys) override { inner_.keysChanged(keys); }
+  // The inner host is told the replay's own keys (replayKeyTables), not the game's.
+  void keysChanged(const console::KeyTable* keys) override;
   void entryRefused(console::EntryRefusal why) override { inner_.entryRefused(why); }
 
   // After the game ended by itself: verifies the checks recorded after its end. Returns the

@@ -1,11 +1,14 @@
 #include "host/web/web_host.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 
 #include "console/compose.h"
 #include "console/key_tokens.h"
 #include "host/common/changed_rows.h"
+#include "host/common/delay_iteration.h"
+#include "host/common/entry_cursor.h"
 #include "host/common/page_json.h"
 #include "host/common/text_layer.h"
 #include "host/common/typed_text.h"
@@ -16,6 +19,8 @@ namespace kw58::host {
 namespace {
 
 constexpr int kKeyBuffer = 16;
+constexpr double kDelayIterationMs =
+    std::chrono::duration<double, std::milli>(kDelayIteration).count();
 constexpr std::size_t kPicturePixels =
     static_cast<std::size_t>(console::kScreenWidth) * console::kScreenHeight;
 
@@ -69,9 +74,9 @@ void WebHost::present(const console::ScreenModel& screen, double now, bool force
   const auto end = static_cast<std::size_t>(rows.last + 1) * console::kScreenWidth;
   for (std::size_t i = begin; i < end; ++i) picture_[i] = canvasOrder(composed_[i]);
   shown_.swap(composed_);
+  const EntryCursor cursor = entryCursorOf(screen);
   page::present(reinterpret_cast<const std::uint8_t*>(picture_.data()), rows.first, rows.last + 1,
-                screen.textCursorVisible, screen.cursorRow, screen.cursorColumn,
-                screen.textColour & 7);
+                screen.textCursorVisible ? &cursor : nullptr);
   shownOnce_ = true;
   shownRevision_ = screen.revision;
   lastPresent_ = now;
@@ -80,7 +85,8 @@ void WebHost::present(const console::ScreenModel& screen, double now, bool force
 void WebHost::followLineEntry(bool on, const console::ScreenModel& screen) {
   if (on == lineEntry_) return;
   lineEntry_ = on;
-  page::lineEntry(on, screen.cursorRow, std::clamp(screen.cursorColumn, 1, console::kTextColumns));
+  const EntryCursor cursor = entryCursorOf(screen);
+  page::lineEntry(on, cursor.row, cursor.column);
 }
 
 void WebHost::keyRequested(const console::KeyRequest& request, const console::ScreenModel& screen,
@@ -112,7 +118,7 @@ void WebHost::delay(std::int64_t iterations, const console::ScreenModel& screen,
                     console::KeyQueue& keys) {
   const double start = page::now();
   const double length =
-      static_cast<double>(std::max<std::int64_t>(iterations, 1)) * kWebDelayIterationMs;
+      static_cast<double>(std::max<std::int64_t>(iterations, 1)) * kDelayIterationMs;
   // Time a delay lost to the browser (the page held up, the machine busy) is made up by the
   // delays straight after it, up to half of each, so a race keeps its pace; a delay after a
   // pause of its own starts afresh.

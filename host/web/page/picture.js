@@ -1,20 +1,18 @@
 // The game's picture on the canvas: the frame as the game presented it, the blinking entry
-// cursor drawn over it, scaled into the picture's place as the game's layout rule says.
+// cursor drawn over it where the game says, scaled into the picture's place as the game's
+// layout rule says.
+import {kCursorBlinkHalfPeriodMs, kScreenHeight as kHeight, kScreenWidth as kWidth} from './constants.js';
 import {cellRect, pictureLayout} from './game_rules.js';
 
-export const kWidth = 640;
-export const kHeight = 400;
-// A text cell of the picture, where the entry cursor is drawn (its last two rows).
-const kCellWidth = 8;
-const kCellHeight = 16;
-const kTextColumns = 80;
-const kTextRows = 25;
-const kCursorRows = 2;
-const kBlinkHalfPeriodMs = 300;
 // Room around the picture for the canvas's focus ring, in CSS pixels.
 const kRingRoom = 3;
-const kTextColours = ['#000000', '#0000ff', '#00ff00', '#00ffff',
-                      '#ff0000', '#ff00ff', '#ffff00', '#ffffff'];
+
+// Whether two cursors (null for none) are drawn alike.
+function sameCursor(a, b) {
+  if (a === null || b === null) return a === b;
+  return a.x === b.x && a.y === b.y && a.width === b.width && a.height === b.height &&
+      a.colour === b.colour;
+}
 
 export class Picture {
   constructor(stage, canvas) {
@@ -32,7 +30,9 @@ export class Picture {
     this.sourceView = this.source.getContext('2d', {alpha: false});
     this.repeated = document.createElement('canvas');
     this.repeatedView = this.repeated.getContext('2d', {alpha: false});
-    this.cursor = {on: false, row: 1, column: 1, colour: 7};
+    // The entry cursor as the game sent it (page_bridge.h: its cell, its pixels, its colour),
+    // or null.
+    this.cursor = null;
     this.blinkOn = true;
     this.blinkTimer = 0;
     this.onLayout = () => {};
@@ -74,10 +74,8 @@ export class Picture {
     if (bottom > top) {
       this.frame.data.set(rgba.subarray(top * rowBytes, bottom * rowBytes), top * rowBytes);
     }
-    const c = this.cursor;
-    const cursorMoved = c.on !== cursor.on || c.row !== cursor.row || c.column !== cursor.column ||
-        c.colour !== cursor.colour;
-    Object.assign(c, cursor);
+    const cursorMoved = !sameCursor(this.cursor, cursor);
+    this.cursor = cursor;
     // A change starts the cursor visible, as in the window.
     this.restartBlink();
     this.render(cursorMoved ? null : {top, bottom});
@@ -85,7 +83,7 @@ export class Picture {
   }
 
   hideCursor() {
-    this.cursor.on = false;
+    this.cursor = null;
     this.restartBlink();
     this.render();
   }
@@ -96,18 +94,15 @@ export class Picture {
   render(band) {
     if (!this.layout) return;
     const {sourceView, cursor, view, layout} = this;
-    const cursorShown = cursor.on && this.blinkOn;
+    const cursorShown = cursor !== null && this.blinkOn;
     const top = band && !cursorShown ? band.top : 0;
     const bottom = band && !cursorShown ? band.bottom : kHeight;
     if (bottom <= top) return;
     const rows = bottom - top;
     sourceView.putImageData(this.frame, 0, 0, 0, top, kWidth, rows);
     if (cursorShown) {
-      const column = Math.min(Math.max(cursor.column, 1), kTextColumns);
-      const row = Math.min(Math.max(cursor.row, 1), kTextRows);
-      sourceView.fillStyle = kTextColours[cursor.colour & 7];
-      sourceView.fillRect((column - 1) * kCellWidth, row * kCellHeight - kCursorRows,
-                          kCellWidth, kCursorRows);
+      sourceView.fillStyle = '#' + cursor.colour.toString(16).padStart(6, '0');
+      sourceView.fillRect(cursor.x, cursor.y, cursor.width, cursor.height);
     }
     if (layout.interpolated) {
       // Whole-number repetition first, then one small linear step: only where two repeated
@@ -139,11 +134,11 @@ export class Picture {
     clearInterval(this.blinkTimer);
     this.blinkTimer = 0;
     this.blinkOn = true;
-    if (!this.cursor.on) return;
+    if (this.cursor === null) return;
     this.blinkTimer = setInterval(() => {
       this.blinkOn = !this.blinkOn;
       this.render();
-    }, kBlinkHalfPeriodMs);
+    }, kCursorBlinkHalfPeriodMs);
   }
 
   // The page pixels (CSS, relative to the stage) of text cell (row, column), both from 1.

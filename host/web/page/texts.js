@@ -70,7 +70,7 @@ globalThis.kw58Texts = Object.freeze({
     fileFailedNetwork: 'no answer from the server',
     noWasm: 'This browser has no WebAssembly, which the game needs. Try a current Firefox, ' +
         'Chrome, Edge or Safari, or turn WebAssembly back on.',
-    internalError: 'The game stopped with an internal error (status 70). Reload the page to ' +
+    internalError: 'The game stopped with an internal error (status {0}). Reload the page to ' +
         'play again; the browser console has the details.',
     crashed: 'The game stopped with an error: {0}. Reload the page to play again.',
     // Captions: the screen and what its keys do.
@@ -208,7 +208,7 @@ globalThis.kw58Texts = Object.freeze({
     fileFailedNetwork: 'サーバーから応答がありません',
     noWasm: 'このブラウザには、ゲームに必要な WebAssembly がありません。最新の Firefox、' +
         'Chrome、Edge、Safari をお使いになるか、WebAssembly を有効にしてください。',
-    internalError: 'ゲームは内部エラーで止まりました (終了コード 70)。ページを再読み込みすると' +
+    internalError: 'ゲームは内部エラーで止まりました (終了コード {0})。ページを再読み込みすると' +
         'もう一度遊べます。詳しくはブラウザのコンソールにあります。',
     crashed: 'ゲームはエラーで止まりました: {0}。ページを再読み込みするともう一度遊べます。',
     caption: {

@@ -42,6 +42,19 @@ std::string constantsModule() {
       "// Written by tools/page_constants.cpp from the game's own rules at build time.\n";
   out += constant("kScreenWidth", console::kScreenWidth);
   out += constant("kScreenHeight", console::kScreenHeight);
+  out += constant("kCellWidth", console::kCellWidth);
+  out += constant("kCellHeight", console::kCellHeight);
+  out += constant("kTextColumns", console::kTextColumns);
+  out += constant("kTextRows", console::kTextRows);
+  std::string colours = "[";
+  for (const console::Rgb colour : console::kTextColours) {
+    char css[16];
+    std::snprintf(css, sizeof css, "'#%02x%02x%02x'", colour.red, colour.green, colour.blue);
+    if (colours.size() > 1) colours += ", ";
+    colours += css;
+  }
+  out += constant("kTextColours", colours + "]");
+  out += constant("kEntryCursorRows", host::kEntryCursorRows);
   out += constant("kCursorBlinkHalfPeriodMs",
                   std::chrono::milliseconds(host::kEntryCursorBlinkHalfPeriod).count());
   out += constant("kExitInternalError", host::exitStatus(host::ExitStatus::InternalError));

@@ -3,6 +3,7 @@
 // and off for as long; a change (a typed character) starts it visible.
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 
 #include "console/screen_model.h"
@@ -28,13 +29,8 @@ struct EntryCursor {
 // Where `screen`'s cursor is drawn. Column 81 means the next character wraps; the cursor stays
 // in sight at column 80.
 inline EntryCursor entryCursorOf(const console::ScreenModel& screen) {
-  // By hand rather than std::clamp, which the page's size-optimised build keeps as a function
-  // of its own.
-  const auto within = [](int value, int last) {
-    return value < 1 ? 1 : value > last ? last : value;
-  };
-  const int column = within(screen.cursorColumn, console::kTextColumns);
-  const int row = within(screen.cursorRow, console::kTextRows);
+  const int column = std::clamp(screen.cursorColumn, 1, console::kTextColumns);
+  const int row = std::clamp(screen.cursorRow, 1, console::kTextRows);
   const PixelRect rect{(column - 1) * console::kCellWidth,
                        row * console::kCellHeight - kEntryCursorRows, console::kCellWidth,
                        kEntryCursorRows};

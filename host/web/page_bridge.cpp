@@ -16,8 +16,8 @@ EM_JS(int, kw58_page_take_key, (char* buffer, int capacity), {
 EM_JS(void, kw58_page_screen, (const char* json), {
   Module.kw58Page.screen(JSON.parse(UTF8ToString(json)));
 });
-EM_JS(void, kw58_page_present, (const unsigned char* rgba, int top, int bottom, int cursorOn, int row, int column, int x, int y, int width, int height, int colour), {
-  Module.kw58Page.present(rgba, top, bottom, cursorOn && {row, column, x, y, width, height, colour});
+EM_JS(void, kw58_page_present, (const unsigned char* rgba, int top, int bottom, int cursorOn, int row, int column, int colour), {
+  Module.kw58Page.present(rgba, top, bottom, cursorOn !== 0, row, column, colour);
 });
 EM_JS(void, kw58_page_line_entry, (int on, int row, int column), {
   Module.kw58Page.lineEntry(on !== 0, row, column);
@@ -71,15 +71,9 @@ int takeKey(char* buffer, int capacity) {
 void screen(const std::string& json) {
   kw58_page_screen(json.c_str());
 }
-void present(const std::uint8_t* rgba, int top, int bottom, const EntryCursor* cursor) {
-  if (cursor == nullptr) {
-    kw58_page_present(rgba, top, bottom, 0, 0, 0, 0, 0, 0, 0, 0);
-    return;
-  }
-  const console::Rgb c = cursor->colour;
-  kw58_page_present(rgba, top, bottom, 1, cursor->row, cursor->column, cursor->rect.x,
-                    cursor->rect.y, cursor->rect.width, cursor->rect.height,
-                    (c.red << 16) | (c.green << 8) | c.blue);
+void present(const std::uint8_t* rgba, int top, int bottom, bool cursorOn, int row, int column,
+             int colour) {
+  kw58_page_present(rgba, top, bottom, cursorOn ? 1 : 0, row, column, colour);
 }
 void lineEntry(bool on, int row, int column) {
   kw58_page_line_entry(on ? 1 : 0, row, column);

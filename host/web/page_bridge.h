@@ -6,7 +6,7 @@
 // Module.kw58Page, the page's object the game calls (each call below says which member):
 //   now() -> number                timeOfDay() -> number
 //   takeKey() -> {token} | {text} | null
-//   present(rgba, top, bottom, cursor)   lineEntry(on, row, column)
+//   present(rgba, top, bottom, cursorOn, row, column, colour)   lineEntry(on, row, column)
 //   screen(info)   screenText(text)   beep()             ended(status)
 //   recordLine(line)   money(n)   entryRefused(why)   keptRecord() -> string | null   watchRecord()
 //   -> string | null continued(ok, reason) waitForInput(ms), waitUntil(start, length, deadline,
@@ -60,7 +60,6 @@
 #include <string_view>
 
 #include "console/language.h"
-#include "host/common/entry_cursor.h"
 
 namespace kw58::host::page {
 
@@ -102,11 +101,13 @@ void screen(const std::string& json);
 void screenText(const std::string& text);
 
 // A 640 x 400 RGBA picture for the canvas, of which only rows top..bottom - 1 changed since
-// the last present (none when top == bottom: only the cursor changed), and the blinking entry
-// cursor, if shown (host/common/entry_cursor.h): Module.kw58Page.present(rgba, top, bottom,
-// cursor), cursor 0 (none) or {row, column (both from 1), x, y, width, height (its pixels in the
-// picture), colour (0xRRGGBB)}.
-void present(const std::uint8_t* rgba, int top, int bottom, const EntryCursor* cursor);
+// the last present (none when top == bottom: only the cursor changed), and where the blinking
+// entry cursor is (row and column from 1, text colour 0..7), or cursorOn false for none; the
+// page draws it as host/common/entry_cursor.h says, from the constants it is built with
+// (tools/page_constants.cpp).
+// Module.kw58Page.present(rgba, top, bottom, cursorOn, row, column, colour).
+void present(const std::uint8_t* rgba, int top, int bottom, bool cursorOn, int row, int column,
+             int colour);
 
 // Line entry started or ended: the page moves focus to its text field at the entry cursor so
 // that an input method composes there, and back to the canvas after.

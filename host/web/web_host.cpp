@@ -8,7 +8,6 @@
 #include "console/key_tokens.h"
 #include "host/common/changed_rows.h"
 #include "host/common/delay_iteration.h"
-#include "host/common/entry_cursor.h"
 #include "host/common/page_json.h"
 #include "host/common/text_layer.h"
 #include "host/common/typed_text.h"
@@ -74,9 +73,9 @@ void WebHost::present(const console::ScreenModel& screen, double now, bool force
   const auto end = static_cast<std::size_t>(rows.last + 1) * console::kScreenWidth;
   for (std::size_t i = begin; i < end; ++i) picture_[i] = canvasOrder(composed_[i]);
   shown_.swap(composed_);
-  const EntryCursor cursor = entryCursorOf(screen);
   page::present(reinterpret_cast<const std::uint8_t*>(picture_.data()), rows.first, rows.last + 1,
-                screen.textCursorVisible ? &cursor : nullptr);
+                screen.textCursorVisible, screen.cursorRow, screen.cursorColumn,
+                screen.textColour & 7);
   shownOnce_ = true;
   shownRevision_ = screen.revision;
   lastPresent_ = now;
@@ -85,8 +84,7 @@ void WebHost::present(const console::ScreenModel& screen, double now, bool force
 void WebHost::followLineEntry(bool on, const console::ScreenModel& screen) {
   if (on == lineEntry_) return;
   lineEntry_ = on;
-  const EntryCursor cursor = entryCursorOf(screen);
-  page::lineEntry(on, cursor.row, cursor.column);
+  page::lineEntry(on, screen.cursorRow, std::clamp(screen.cursorColumn, 1, console::kTextColumns));
 }
 
 void WebHost::keyRequested(const console::KeyRequest& request, const console::ScreenModel& screen,

@@ -161,11 +161,11 @@ const page = {
   now: pacing.now,
   // While the page is hidden the game takes no key: it stands still as paused.
   takeKey: () => (pacing.paused() ? null : keys.take()),
-  present(rgba, top, bottom, cursor) {
+  present(rgba, top, bottom, cursorOn, row, column, colour) {
     if (!picture.layout) picture.relayout();
     picture.present(Module.HEAPU8.subarray(rgba, rgba + kScreenWidth * kScreenHeight * 4), top,
-                    bottom, cursor || null);
-    if (entry.on && cursor) entry.follow(true, cursor.row, cursor.column);
+                    bottom, {on: cursorOn, row, column, colour});
+    if (entry.on && cursorOn) entry.follow(true, row, column);
     if (firstFrameMs < 0) {
       firstFrameMs = performance.now();
       loading.hidden = true;

@@ -1,18 +1,14 @@
 // The game's picture on the canvas: the frame as the game presented it, the blinking entry
-// cursor drawn over it where the game says, scaled into the picture's place as the game's
-// layout rule says.
-import {kCursorBlinkHalfPeriodMs, kScreenHeight as kHeight, kScreenWidth as kWidth} from './constants.js';
+// cursor drawn over it (host/common/entry_cursor.h: the last rows of its text cell), scaled into
+// the picture's place as the game's layout rule says.
+import {
+  kCellHeight, kCellWidth, kCursorBlinkHalfPeriodMs, kEntryCursorRows, kScreenHeight as kHeight,
+  kScreenWidth as kWidth, kTextColours, kTextColumns, kTextRows,
+} from './constants.js';
 import {cellRect, pictureLayout} from './game_rules.js';
 
 // Room around the picture for the canvas's focus ring, in CSS pixels.
 const kRingRoom = 3;
-
-// Whether two cursors (null for none) are drawn alike.
-function sameCursor(a, b) {
-  if (a === null || b === null) return a === b;
-  return a.x === b.x && a.y === b.y && a.width === b.width && a.height === b.height &&
-      a.colour === b.colour;
-}
 
 export class Picture {
   constructor(stage, canvas) {
@@ -30,9 +26,7 @@ export class Picture {
     this.sourceView = this.source.getContext('2d', {alpha: false});
     this.repeated = document.createElement('canvas');
     this.repeatedView = this.repeated.getContext('2d', {alpha: false});
-    // The entry cursor as the game sent it (page_bridge.h: its cell, its pixels, its colour),
-    // or null.
-    this.cursor = null;
+    this.cursor = {on: false, row: 1, column: 1, colour: 7};
     this.blinkOn = true;
     this.blinkTimer = 0;
     this.onLayout = () => {};
@@ -74,8 +68,10 @@ export class Picture {
     if (bottom > top) {
       this.frame.data.set(rgba.subarray(top * rowBytes, bottom * rowBytes), top * rowBytes);
     }
-    const cursorMoved = !sameCursor(this.cursor, cursor);
-    this.cursor = cursor;
+    const c = this.cursor;
+    const cursorMoved = c.on !== cursor.on || c.row !== cursor.row || c.column !== cursor.column ||
+        c.colour !== cursor.colour;
+    Object.assign(c, cursor);
     // A change starts the cursor visible, as in the window.
     this.restartBlink();
     this.render(cursorMoved ? null : {top, bottom});
@@ -83,7 +79,7 @@ export class Picture {
   }
 
   hideCursor() {
-    this.cursor = null;
+    this.cursor.on = false;
     this.restartBlink();
     this.render();
   }
@@ -94,15 +90,19 @@ export class Picture {
   render(band) {
     if (!this.layout) return;
     const {sourceView, cursor, view, layout} = this;
-    const cursorShown = cursor !== null && this.blinkOn;
+    const cursorShown = cursor.on && this.blinkOn;
     const top = band && !cursorShown ? band.top : 0;
     const bottom = band && !cursorShown ? band.bottom : kHeight;
     if (bottom <= top) return;
     const rows = bottom - top;
     sourceView.putImageData(this.frame, 0, 0, 0, top, kWidth, rows);
     if (cursorShown) {
-      sourceView.fillStyle = '#' + cursor.colour.toString(16).padStart(6, '0');
-      sourceView.fillRect(cursor.x, cursor.y, cursor.width, cursor.height);
+      // Column 81 means the next character wraps; the cursor stays in sight at column 80.
+      const column = Math.min(Math.max(cursor.column, 1), kTextColumns);
+      const row = Math.min(Math.max(cursor.row, 1), kTextRows);
+      sourceView.fillStyle = kTextColours[cursor.colour & 7];
+      sourceView.fillRect((column - 1) * kCellWidth, row * kCellHeight - kEntryCursorRows,
+                          kCellWidth, kEntryCursorRows);
     }
     if (layout.interpolated) {
       // Whole-number repetition first, then one small linear step: only where two repeated
@@ -134,7 +134,7 @@ export class Picture {
     clearInterval(this.blinkTimer);
     this.blinkTimer = 0;
     this.blinkOn = true;
-    if (this.cursor === null) return;
+    if (!this.cursor.on) return;
     this.blinkTimer = setInterval(() => {
       this.blinkOn = !this.blinkOn;
       this.render();

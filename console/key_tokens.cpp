@@ -90,6 +90,7 @@ std::optional<std::string> tokenForKey(const KeyText& key) {
 
 std::vector<std::string_view> namedKeyTokens() {
   std::vector<std::string_view> names;
+  names.reserve(kNamedKeys.size());
   for (const NamedKey& named : kNamedKeys) names.push_back(named.name);
   return names;
 }

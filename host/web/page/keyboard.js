@@ -3,7 +3,8 @@
 // no key of the game (a modifier alone, F11 and up, Alt with anything, an input method at work).
 import {kCtrlPrefix, kFunctionKeys, kFunctionPrefix, kShiftedFunctionPrefix} from './constants.js';
 
-const kNamed = {
+// The browser's names of the keys the game names, and the game's token for each.
+export const kNamed = {
   ArrowUp: 'up', ArrowDown: 'down', ArrowLeft: 'left', ArrowRight: 'right', Home: 'home',
   End: 'end', Insert: 'ins', Delete: 'del', PageUp: 'pgup', PageDown: 'pgdn', Enter: 'enter',
   Escape: 'esc', Backspace: 'bs', Tab: 'tab',

@@ -114,7 +114,7 @@ globalThis.kw58Texts = Object.freeze({
     },
     // How a key token is written on its button.
     keyName: {'up': '↑', 'down': '↓', 'left': '←', 'right': '→', 'bs': 'BS',
-              'enter': 'Enter', 'space': 'Space', 'esc': 'Esc', 'tab': 'Tab'},
+              'enter': 'Enter', 'space': 'Space', 'esc': 'Esc'},
     help: {
       heading: 'How to play',
       intro: 'You start with 5000. Set the speed and colour if you like, enter six slimes ' +
@@ -248,7 +248,7 @@ globalThis.kw58Texts = Object.freeze({
       'watching': {'esc': '停止'},
     },
     keyName: {'up': '↑', 'down': '↓', 'left': '←', 'right': '→', 'bs': 'BS',
-              'enter': 'Enter', 'space': 'スペース', 'esc': 'Esc', 'tab': 'Tab'},
+              'enter': 'Enter', 'space': 'スペース', 'esc': 'Esc'},
     help: {
       heading: '遊び方',
       intro: '所持金 5000 で始めます。好みで速度と色調を決め、6 つの枠にスライムを入れ、枠の組に' +

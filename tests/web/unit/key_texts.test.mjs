@@ -63,6 +63,11 @@ for (const language of languages) {
     assert.deepEqual(stale, []);
   });
 
+  test(`${language}: every key name written on a button is of a key a table offers`, () => {
+    const offered = new Set(tables.flatMap((table) => table.keys.map((row) => row.key)));
+    assert.deepEqual(Object.keys(texts.keyName).filter((token) => !offered.has(token)), []);
+  });
+
   test(`${language}: every screen has its caption, and every caption its screen`, () => {
     const named = new Set(tables.map(textKey));
     assert.deepEqual([...named].filter((name) => texts.caption[name] === undefined), []);

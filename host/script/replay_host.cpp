@@ -5,10 +5,6 @@
 namespace kw58::host {
 namespace {
 
-// Handed to the inner host at every request, so that it sees a game with a key to take and
-// never idles: the replay sets the pace of waiting screens itself.
-const console::KeyText kStandInKey = std::string(1, '\0');
-
 constexpr console::KeyRow kEscapeRows[] = {{"esc", ""}};
 // Escape ends the replay; where it stands still at its end any key does.
 constexpr console::KeyTable kWatchingKeys{"watching", "", "", true, false, kEscapeRows, {}};
@@ -17,24 +13,13 @@ constexpr console::KeyTable kWatchingKeys{"watching", "", "", true, false, kEsca
 
 ReplayHost::ReplayHost(console::Host& inner, ScriptSource script, ScriptRunner::SnapFunction snap,
                        CheckReport report)
-    : inner_(inner),
+    : ForwardingHost(inner),
       runner_(
           std::move(script), [this](console::TimeOfDay time) { time_ = time; }, std::move(snap)),
       report_(std::move(report)) {}
 
 console::KeyTables replayKeyTables() {
   return {&kWatchingKeys};
-}
-
-void ReplayHost::keysChanged(const console::KeyTable* keys) {
-  if (keys == nullptr) {
-    inner_.keysChanged(nullptr);
-    return;
-  }
-  // Valid for the call, as the inner hosts need it (the page's sends it to the page at once).
-  console::KeyTable shown = kWatchingKeys;
-  shown.channel = keys->screen;
-  inner_.keysChanged(&shown);
 }
 
 void ReplayHost::dropPlayerKeys() {
@@ -49,7 +34,7 @@ void ReplayHost::holdUntilKey(const console::KeyRequest& request,
   try {
     // The same request again and again: the inner host sees a game that waits and sleeps
     // between looks at the keyboard.
-    while (playerKeys_.empty()) inner_.keyRequested(request, screen, playerKeys_);
+    while (playerKeys_.empty()) inner().keyRequested(request, screen, playerKeys_);
   } catch (const console::ProgramExit&) {
     // Closing the window ends the replay as a key does.
   }
@@ -59,15 +44,15 @@ void ReplayHost::holdUntilKey(const console::KeyRequest& request,
 void ReplayHost::keyRequested(const console::KeyRequest& request,
                               const console::ScreenModel& screen, console::KeyQueue& keys) {
   if (keys.empty()) {
+    ScriptRunner::Fed fed = ScriptRunner::Fed::Going;
     try {
-      runner_.feed(request, screen, keys);
-    } catch (const console::ProgramExit& exit) {
-      if (exit.status != exitStatus(ExitStatus::EndedWhileWaiting)) throw;
-      holdUntilKey(request, screen, ExitStatus::Ok);
+      fed = runner_.feed(request, screen, keys);
     } catch (const CheckFailed& failed) {
       report_(failed, screen);
       holdUntilKey(request, screen, ExitStatus::CheckFailed);
     }
+    // The recording is over: its last screen stays until the player has seen it.
+    if (fed == ScriptRunner::Fed::UsedUp) holdUntilKey(request, screen, ExitStatus::Ok);
   }
   if (keys.empty()) {
     sawWaiting_ = idle_.observe(request, true) || sawWaiting_;
@@ -75,26 +60,43 @@ void ReplayHost::keyRequested(const console::KeyRequest& request,
     idle_.reset();
     if (sawWaiting_) {
       // The screen stays in sight for a beat before the key that leaves it.
-      inner_.delay(kReplayKeyBeatIterations, screen, playerKeys_);
+      inner().delay(kReplayKeyBeatIterations, screen, playerKeys_);
       dropPlayerKeys();
     }
     sawWaiting_ = false;
   }
-  playerKeys_.push(kStandInKey);
-  inner_.keyRequested(request, screen, playerKeys_);
+  // The inner host looks at its events but never idles here: the replay sets the pace of
+  // waiting screens itself.
+  console::KeyRequest paced = request;
+  paced.pacedByCaller = true;
+  inner().keyRequested(paced, screen, playerKeys_);
   dropPlayerKeys();
 }
 
 void ReplayHost::delay(std::int64_t iterations, const console::ScreenModel& screen,
                        console::KeyQueue&) {
-  inner_.delay(iterations, screen, playerKeys_);
+  inner().delay(iterations, screen, playerKeys_);
   dropPlayerKeys();
 }
 
 void ReplayHost::holdPicture(const console::ScreenModel& screen, console::KeyQueue&,
                              console::HoldTime length) {
-  inner_.holdPicture(screen, playerKeys_, length);
+  inner().holdPicture(screen, playerKeys_, length);
   dropPlayerKeys();
+}
+
+void ReplayHost::told(const console::GameFact& fact) {
+  if (fact.as<console::MoneyHeld>() != nullptr) return;
+  const console::KeysAsked* asked = fact.as<console::KeysAsked>();
+  if (asked == nullptr || asked->keys == nullptr) {
+    ForwardingHost::told(fact);
+    return;
+  }
+  // Kept here, since an inner host may keep the table it is told (as the recording host does)
+  // until the next.
+  shownKeys_ = kWatchingKeys;
+  shownKeys_.channel = asked->keys->screen;
+  ForwardingHost::told(console::KeysAsked{&shownKeys_});
 }
 
 int ReplayHost::finish(const console::ScreenModel& screen) {

@@ -19,6 +19,7 @@
 #include "console/host.h"
 #include "console/key_table.h"
 #include "host/common/exit_status.h"
+#include "host/script/forwarding_host.h"
 #include "host/script/script_command.h"
 #include "host/script/script_runner.h"
 #include "host/script/script_source.h"
@@ -34,7 +35,7 @@ inline constexpr std::int64_t kReplayKeyBeatIterations = 10'000;
 // table on with its channel naming the game's own screen shown meanwhile.
 console::KeyTables replayKeyTables();
 
-class ReplayHost : public console::Host {
+class ReplayHost : public ForwardingHost {
  public:
   // Tells of a check that found another screen (the window writes its picture and message).
   using CheckReport = std::function<void(const CheckFailed&, const console::ScreenModel&)>;
@@ -50,9 +51,8 @@ class ReplayHost : public console::Host {
 
   // console::Host. When the script is used up, or a check fails, the game stands still on that
   // screen until the player presses a key (or closes the window); then ProgramExit ends the
-  // program, with ExitStatus::Ok or ExitStatus::CheckFailed.
-  void open(const console::ScreenModel& screen) override { inner_.open(screen); }
-  void close(console::GameEnd how) override { inner_.close(how); }
+  // program, with ExitStatus::Ok or ExitStatus::CheckFailed. Opening, closing and beeps go to
+  // the inner host as they are.
   void keyRequested(const console::KeyRequest& request, const console::ScreenModel& screen,
                     console::KeyQueue& keys) override;
   void delay(std::int64_t iterations, const console::ScreenModel& screen,
@@ -60,10 +60,11 @@ class ReplayHost : public console::Host {
   void holdPicture(const console::ScreenModel& screen, console::KeyQueue& keys,
                    console::HoldTime length) override;
   console::TimeOfDay timeOfDay() override { return time_; }
-  void beep() override { inner_.beep(); }
-  // The inner host is told the replay's own keys (replayKeyTables), not the game's.
-  void keysChanged(const console::KeyTable* keys) override;
-  void entryRefused(console::EntryRefusal why) override { inner_.entryRefused(why); }
+  // The screens' language and the refusals go on as they are: they are what the player
+  // watches. The keys the game asks for become the replay's own (replayKeyTables), which are
+  // what the player can press. The money is the watched game's, not the player's, and must not
+  // reach what keeps the player's own game (the page keeps it with its kept game).
+  void told(const console::GameFact& fact) override;
 
   // After the game ended by itself: verifies the checks recorded after its end. Returns the
   // exit status.
@@ -76,13 +77,14 @@ class ReplayHost : public console::Host {
   [[noreturn]] void holdUntilKey(const console::KeyRequest& request,
                                  const console::ScreenModel& screen, ExitStatus status);
 
-  console::Host& inner_;
   ScriptRunner runner_;
   CheckReport report_;
   console::TimeOfDay time_{};
   // Whether the game has sat waiting since the last key it took.
   console::IdleTracker idle_;
   bool sawWaiting_ = false;
+  // The replay's table as the inner host was last told it, the game's screen in its channel.
+  console::KeyTable shownKeys_;
   // What the inner host fills with the player's keys, which never reach the game.
   console::KeyQueue playerKeys_;
 };

@@ -16,7 +16,8 @@ ReplayHost::ReplayHost(console::Host& inner, ScriptSource script, ScriptRunner::
     : ForwardingHost(inner),
       runner_(
           std::move(script), [this](console::TimeOfDay time) { time_ = time; }, std::move(snap)),
-      report_(std::move(report)) {}
+      report_(std::move(report)),
+      shownKeys_(kWatchingKeys) {}
 
 console::KeyTables replayKeyTables() {
   return {&kWatchingKeys};

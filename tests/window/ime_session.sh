@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the input-method window test: a Japanese input method as a player has it, ibus with
 # mozc, in a session of its own.
 #

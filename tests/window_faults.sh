@@ -195,7 +195,7 @@ if start && to_board; then
   key g
   if wait_race; then
     xdotool keydown --window "$window" x
-    # shellcheck disable=SC2086
+    # shellcheck disable=SC2086  # the rectangle is four numbers
     if wait_colour 1200 $race_over_region; then
       pass "the race ended with x held down"
     else

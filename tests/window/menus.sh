@@ -33,11 +33,11 @@ menu_lines() {
 }
 
 menu() {
-  # shellcheck disable=SC2086
+  # shellcheck disable=SC2086  # the area is four numbers
   wait_region 200 "$menu_dir/$1.rgb" $menu_area
 }
 
 menu_is() {
-  # shellcheck disable=SC2086
+  # shellcheck disable=SC2086  # the area is four numbers
   region $menu_area | cmp -s - "$menu_dir/$1.rgb"
 }

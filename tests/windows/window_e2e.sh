@@ -83,7 +83,7 @@ menu_lines "$linux" "$out/menus" || die "the Linux build drew no menu lines"
 
 start first --record "$folder/記録.kw58"
 title
-# shellcheck disable=SC2086
+# shellcheck disable=SC2086  # the area is four numbers
 if wait_region 200 "$out/title.rgb" $title_area; then
   pass "the title screen is the Linux one"
 else

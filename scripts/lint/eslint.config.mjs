@@ -21,7 +21,8 @@ export default [
   },
   {
     files: ['host/web/page/**/*.js'],
-    languageOptions: {globals: globals.browser},
+    // Module: the game's Emscripten module, which the page sets up as window.Module.
+    languageOptions: {globals: {...globals.browser, Module: 'readonly'}},
   },
   {
     files: ['host/web/sw_template.js'],

@@ -167,8 +167,8 @@ const page = {
   takeKey: () => (pacing.paused() ? null : keys.take()),
   present(rgba, top, bottom, cursorOn, row, column, colour) {
     if (!picture.layout) picture.relayout();
-    const pixels = window.Module.HEAPU8.subarray(rgba, rgba + kWidth * kHeight * 4);
-    picture.present(pixels, top, bottom, {on: cursorOn, row, column, colour});
+    picture.present(Module.HEAPU8.subarray(rgba, rgba + kWidth * kHeight * 4), top, bottom,
+                    {on: cursorOn, row, column, colour});
     if (entry.on && cursorOn) entry.follow(true, row, column);
     if (firstFrameMs < 0) {
       firstFrameMs = performance.now();

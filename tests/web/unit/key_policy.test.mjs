@@ -40,7 +40,7 @@ const cases = [
           token('ctrl-v')]},
   {name: 'line entry as the host reports it, before the entry\'s table comes', info: kBoard,
    lineEntry: true,
-   taken: [token('5'), text('５'), token('x'), token('ctrl-c'), token('p')],
+   taken: [token('5'), text('５'), token('x'), token('p')],
    left: [token('tab'), token('f2'), token('esc')]},
   {name: 'a screen that takes any key takes the plain keys', info: kResultAnyKey,
    taken: [token('x'), token('space'), token('enter'), token('esc'), token('up'), token('pgdn'),

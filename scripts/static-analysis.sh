@@ -10,8 +10,8 @@
 # clang-format, shellcheck and ESLint check the files git knows of (tracked, and new ones not
 # ignored), so a new file is checked before its first commit. ESLint is the version
 # scripts/lint/package-lock.json pins, installed into scripts/lint/node_modules by
-# scripts/npm_ci.sh (from npm's cache when it has it). clang-tidy runs through LLVM's run-clang-tidy, one file
-# per job, every file each time.
+# scripts/npm_ci.sh (from npm's cache when it has it). clang-tidy runs through LLVM's
+# run-clang-tidy, one file per job, every file each time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)

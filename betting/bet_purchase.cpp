@@ -48,12 +48,12 @@ void purchaseStake(game::GameState& game, Console& console) {
     // that compares false both ways could never be booked either.
     const bool acceptable = amount >= 0 && game.money - amount >= 0;
     if (acceptable) break;
-    console.tellRefusal(amount < 0 ? console::EntryRefusal::BelowZero
-                                   : console::EntryRefusal::MoreThanMoney);
+    console.tell(console::EntryRefused{amount < 0 ? console::EntryRefusal::BelowZero
+                                                  : console::EntryRefusal::MoreThanMoney});
   }
   comboUnderCursor(game.betting).stake = amount;
   game.money = game.money - amount;
-  console.tellMoney(game.money);
+  console.tell(console::MoneyHeld{game.money});
   console.setScrollWindow();
   console.locate(pair + kPairRowOffset, kStakeColumn);
   console.printUsing(texts::kStakeField.in(console.language()), amount, LineEnd::Yes);

@@ -12,7 +12,7 @@ set(KW58_LAYER_console_FILES
   console/captured_block.h console/colours.h console/compose.cpp console/compose.h
   console/console.cpp console/console.h console/delay.cpp console/drawing.cpp
   console/entry_line.cpp console/entry_line.h console/entry_parser.cpp console/entry_parser.h
-  console/font.cpp console/font.h console/font_data.h console/full_width_forms.h console/host.h
+  console/game_fact.h console/font.cpp console/font.h console/font_data.h console/full_width_forms.h console/host.h
   console/key_queue.h console/key_table.cpp console/key_table.h console/key_tokens.cpp
   console/key_tokens.h console/keyboard.cpp console/language.h console/limits.cpp console/limits.h
   console/line_entry.cpp console/line_entry_texts.txt console/number_format.cpp console/random.cpp
@@ -72,7 +72,8 @@ list(APPEND KW58_LAYER_host_common_FILES ${KW58_HOST_COMMON_NATIVE_FILES})
 # The scripted player, the recorder and replays.
 set(KW58_LAYER_host_script_USES host_common)
 set(KW58_LAYER_host_script_FILES
-  host/script/continuing_host.cpp host/script/continuing_host.h host/script/game_recording.cpp
+  host/script/continuing_host.cpp host/script/continuing_host.h host/script/forwarding_host.h
+  host/script/game_recording.cpp
   host/script/game_recording.h host/script/headless_feed.cpp host/script/headless_feed.h
   host/script/headless_host.cpp host/script/headless_host.h host/script/kept_game.cpp
   host/script/kept_game.h host/script/picture_hash.cpp host/script/picture_hash.h

@@ -32,6 +32,8 @@ void Console::initScreen() {
   screen_.pendingLead = -1;
   screen_.textCursorVisible = false;
   touch();
+  // First of all the host hears the language the screens will be in.
+  tell(ScreensLanguage{language_});
   host_.open(screen_);
   open_ = true;
 }
@@ -106,12 +108,6 @@ void Console::setPalette(int entry, int value) {
   if (slot == value) return;
   slot = static_cast<PaletteValue>(value);
   touch();
-}
-
-void Console::tellMoney(double money) {
-  if (money == toldMoney_) return;
-  toldMoney_ = money;
-  host_.moneyChanged(money);
 }
 
 }  // namespace kw58::console

@@ -142,10 +142,9 @@ class Console {
   // Shows the picture as it stands for about `length` (Host::holdPicture): a stage of a drawing
   // the player watches build up. Not a delay: it changes no count and nothing the game sees.
   void holdPicture(HoldTime length) { host_.holdPicture(screen_, keys_, length); }
-  // The game's money is `money` now; the host hears of it when it differs from the last told.
-  void tellMoney(double money);
-  // The line just entered is refused for `why`; the entry asks again.
-  void tellRefusal(EntryRefusal why) { host_.entryRefused(why); }
+  // Tells the host `fact` about the game (console/game_fact.h): the console passes it on and
+  // keeps none of it.
+  void tell(const GameFact& fact) { host_.told(fact); }
 
   // For hosts and tests.
   const ScreenModel& screen() const { return screen_; }
@@ -169,7 +168,7 @@ class Console {
   // Key reading with the host's help; `lineEntry` marks reads of the entry line.
   KeyText nextKey(bool lineEntry);
   KeyText takePolledKey();
-  // Tells the host when the table of the asking screen changes.
+  // Tells the host when the table of the asking screen changes (KeysAsked).
   void askKeys(const KeyTable* keys);
   std::uint64_t activity() const;
 
@@ -181,8 +180,7 @@ class Console {
   ScreenModel screen_;
   KeyQueue keys_;
   ConsoleStats stats_;
-  const KeyTable* askedKeys_ = nullptr;
-  double toldMoney_ = 0;  // a game that never started holds none
+  const KeyTable* askedKeys_ = nullptr;  // the table last told, to tell only a change
   std::uint32_t seed_ = kInitialSeed;
   bool open_ = false;
 };

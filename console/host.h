@@ -1,13 +1,20 @@
 // The one boundary between the console and the machine around it. A host shows the screen
 // model, supplies keys, the time of day, sleeps for delays and beeps; it owns no rule of the
-// screen. The SDL window and the headless scripted host both implement it.
+// screen. What else the game tells about itself (the keys it asks for, the money, a refused
+// entry, the screens' language) comes through one call, told(), as a GameFact
+// (console/game_fact.h).
+//
+// Its implementations: the window (host/window/sdl_host.h), the page (host/web/web_host.h) and
+// the headless host of scripts and tests (host/script/headless_host.h) show a game or play it;
+// the recording, replay and continuing hosts (host/script/) wrap one of those, each on the
+// forwarding base of host/script/forwarding_host.h.
 #pragma once
 
 #include <chrono>
 #include <cstdint>
 
+#include "console/game_fact.h"
 #include "console/key_queue.h"
-#include "console/key_table.h"
 #include "console/screen_model.h"
 
 namespace kw58::console {
@@ -29,8 +36,10 @@ struct KeyRequest {
   // request; two empty requests in a row with the same value mean the game sits waiting.
   // Writing what is already on the screen is no change.
   std::uint64_t activity = 0;
-  // The table of the screen asking, or null when the caller named none.
-  const KeyTable* keys = nullptr;
+  // Never set by the console: a host that hands the request on to the one it wraps and sets
+  // the pace of waiting screens itself (a replay) sets it, and that host then never takes the
+  // game for waiting and never idles on the request.
+  bool pacedByCaller = false;
 };
 
 // How long a host holds a picture (Host::holdPicture), in whole milliseconds. Its count is an
@@ -45,13 +54,16 @@ enum class GameEnd { Quit, GameOver };
 // given exit status. The console's own is status 0, the game ended: Ctrl-C broke line entry, and
 // the game ends there as it would by itself. Every other status is a host's choice (the window
 // was closed, the script was used up), from host/common/exit_status.h.
+//
+// It is the one way a host ends the game: the game is a plain loop that only returns at its own
+// end, so a host stops it where it waits by throwing this from the call the game is in, and
+// whoever runs the game catches it at the top (host/common/exit_status.h, runToExitStatus). A
+// wrapper may see it pass (a recording writes its last line) but reads no signal from its
+// number: what a host's own parts tell it (a script used up, ScriptRunner::feed) comes back as
+// a value, and the host decides there whether the game ends.
 struct ProgramExit {
   int status = 0;
 };
-
-// Why an entered line was not taken: no number at all, a number too large to hold, or a number
-// the screen refuses (below 0, more than the money held).
-enum class EntryRefusal { NotANumber, TooLarge, BelowZero, MoreThanMoney };
 
 class Host {
  public:
@@ -74,34 +86,29 @@ class Host {
   virtual TimeOfDay timeOfDay() = 0;
   virtual void beep() = 0;
 
-  // The keys the game asks for changed: `keys` is the table of the screen that asks now, or
-  // null once the screen is left and the game is busy until the next screen asks. Told only
-  // on a change; a host that offers no keys of its own ignores it.
-  virtual void keysChanged(const KeyTable* keys) { static_cast<void>(keys); }
-
   // The picture is one stage of a drawing the player is meant to watch grow (a new game's
   // roster, frame by frame): a host with a window shows it as it stands and holds it there for
   // `length` of its clock (standing still while paused), keys typed meanwhile going into the
   // queue as during a delay. It is no delay of the game's: the console counts none, and a host
   // that shows nothing, or takes no time (headless, catching a kept game up), ignores it.
+  //
+  // A method of its own, not a GameFact: it hands the host the screen and the queue, takes the
+  // host's time, may end the game (ProgramExit, the window closed meanwhile) and on the page
+  // suspends the game as a delay does, none of which a fact may do.
   virtual void holdPicture(const ScreenModel& screen, KeyQueue& keys, HoldTime length) {
     static_cast<void>(screen);
     static_cast<void>(keys);
     static_cast<void>(length);
   }
 
-  // The money the player holds is now `money` (told on a change only, the first time when a
-  // game gives its starting money): the page offers to continue a kept game with it. A host
-  // that has no use for it ignores it.
-  virtual void moneyChanged(double money) { static_cast<void>(money); }
-
-  // Line entry refused what the player typed, for `why`: the screen itself says nothing of it,
-  // the page says why in its own words. A host without words of its own ignores it.
-  virtual void entryRefused(EntryRefusal why) { static_cast<void>(why); }
+  // The game tells `fact` about itself (console/game_fact.h says when each is told). A host
+  // takes those it has a use for; this default ignores every one.
+  virtual void told(const GameFact& fact) { static_cast<void>(fact); }
 };
 
 // The test of "waiting for a key": two requests in a row with the queue empty and no activity
-// in between, or line entry with the queue empty. Hosts feed it every request they see.
+// in between, or line entry with the queue empty; never a request its caller paces
+// (KeyRequest::pacedByCaller). Hosts feed it every request they see.
 class IdleTracker {
  public:
   // Forget the previous request, so that waiting needs two fresh ones.
@@ -109,7 +116,7 @@ class IdleTracker {
 
   // `queueEmpty` is the state of the queue when the request arrived.
   bool observe(const KeyRequest& request, bool queueEmpty) {
-    if (!queueEmpty) {
+    if (!queueEmpty || request.pacedByCaller) {
       havePrevious_ = false;
       return false;
     }

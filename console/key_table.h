@@ -1,6 +1,7 @@
 // What a waiting screen takes: one table per screen, read by the screen's own key tests and
-// handed to the host with every key request, so that a host can offer exactly these keys (the
-// web page's key strip) or ignore them (the window, scripts).
+// told to the host when the screen asks with it (KeysAsked, console/game_fact.h), so that a
+// host can offer exactly these keys (the web page's key strip) or ignore them (the window,
+// scripts).
 #pragma once
 
 #include <span>

@@ -21,7 +21,7 @@ KeyText Console::takePolledKey() {
 }
 
 KeyText Console::nextKey(bool lineEntry) {
-  const KeyRequest request{lineEntry, activity(), askedKeys_};
+  const KeyRequest request{lineEntry, activity()};
   host_.keyRequested(request, screen_, keys_);
   return keys_.pop();
 }
@@ -29,7 +29,7 @@ KeyText Console::nextKey(bool lineEntry) {
 void Console::askKeys(const KeyTable* keys) {
   if (keys == askedKeys_) return;
   askedKeys_ = keys;
-  host_.keysChanged(keys);
+  tell(KeysAsked{keys});
 }
 
 // Each counter only grows, so their sum changes whenever any of them does: a host comparing two

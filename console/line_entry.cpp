@@ -53,8 +53,8 @@ float Console::inputNumber(std::string_view prompt) {
     lineEnd();
     const ParsedEntry parsed = parseEntry(line);
     if (parsed.outcome == ParsedEntry::Outcome::Number) return parsed.value;
-    tellRefusal(parsed.outcome == ParsedEntry::Outcome::Overflow ? EntryRefusal::TooLarge
-                                                                 : EntryRefusal::NotANumber);
+    tell(EntryRefused{parsed.outcome == ParsedEntry::Outcome::Overflow ? EntryRefusal::TooLarge
+                                                                       : EntryRefusal::NotANumber});
     // Kept: In a window taller than one row each entry message has a blank row above it
     // Each message has a line end of its own before it, after the entry's line end; the
     // purchase's one-row window blanks everything anyway.

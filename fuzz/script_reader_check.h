@@ -110,7 +110,8 @@ inline std::string checkScriptReader(std::string_view text) {
   host.setFeed([&](const console::KeyRequest& request, const console::ScreenModel& screen,
                    console::KeyQueue& keys) {
     if (++requests > sc::kRequestLimit) throw sc::RequestLimitReached{};
-    runner.feed(request, screen, keys);
+    if (runner.feed(request, screen, keys) == host::ScriptRunner::Fed::UsedUp)
+      throw host::programExit(host::ExitStatus::EndedWhileWaiting);
   });
   try {
     sc::smallGame(console);

@@ -87,7 +87,7 @@ FlowState advanceFlow(FlowState state, GameState& game, console::Console& consol
   console.leaveScreen();
   const FlowState next = runState(state, game, console);
   // A new game's money, a race's payout, the title's reset; a stake bought is told at once.
-  console.tellMoney(game.money);
+  console.tell(console::MoneyHeld{game.money});
   return next;
 }
 

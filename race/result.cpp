@@ -91,7 +91,7 @@ game::FlowState showResult(game::GameState& game, Console& console) {
   const float payout = combo.odds * combo.stake;
   game.money = game.money + payout;
   // Told at once: a game left on the result is kept with the money it shows.
-  console.tellMoney(game.money);
+  console.tell(console::MoneyHeld{game.money});
   showResultLines(game, combo, console);
   for (;;) {
     game.lastKey = console.pollKey(kChoiceKeys);

@@ -107,14 +107,18 @@ class PlayerHost : public HeadlessHost {
     }
   }
 
-  void keysChanged(const console::KeyTable* keys) override {
-    keys_ = keys != nullptr ? keys->screen : "none";
+  // The keys, and the money as a host that acts on a change hears it (the page's: from none).
+  void told(const console::GameFact& fact) override {
+    if (const auto* asked = fact.as<console::KeysAsked>())
+      keys_ = asked->keys != nullptr ? asked->keys->screen : "none";
+    const auto* held = fact.as<console::MoneyHeld>();
+    if (held != nullptr && held->money != (money_.empty() ? 0 : money_.back()))
+      money_.push_back(held->money);
   }
-  void moneyChanged(double money) override { money_.push_back(money); }
 
   int opens() const { return opens_; }
   std::uint64_t holds() const { return holds_; }
-  // The money told, in turn, and the screen of the key table told last.
+  // Each change of the money told, in turn, and the screen of the key table told last.
   const std::vector<double>& money() const { return money_; }
   const std::string& keys() const { return keys_; }
   // The picture of the first screen that asked this host for a key.

@@ -31,7 +31,9 @@ using console::ScreenModel;
 // Keeps the table of the screen that asks for keys, as the web page does.
 class KeysHost : public host::HeadlessHost {
  public:
-  void keysChanged(const KeyTable* keys) override { keys_ = keys; }
+  void told(const console::GameFact& fact) override {
+    if (const auto* asked = fact.as<console::KeysAsked>()) keys_ = asked->keys;
+  }
   const KeyTable* keys() const { return keys_; }
 
  private:
@@ -212,8 +214,10 @@ TEST(KeyTablesScript, EveryWordIsOnTheScreenThatAsks) {
 // is between screens.
 TEST(KeyTablesScript, TheHostHearsEachChangeAndNoneBetweenScreens) {
   struct Heard : host::HeadlessHost {
-    void keysChanged(const KeyTable* keys) override {
-      screens.emplace_back(keys == nullptr ? "none" : std::string(keys->screen));
+    void told(const console::GameFact& fact) override {
+      const auto* asked = fact.as<console::KeysAsked>();
+      if (asked == nullptr) return;
+      screens.emplace_back(asked->keys == nullptr ? "none" : std::string(asked->keys->screen));
     }
     std::vector<std::string> screens;
   };

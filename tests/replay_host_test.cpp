@@ -118,15 +118,16 @@ TEST(ReplayWatch, ThePlayersKeysAreIgnoredExceptEscape) {
 }
 
 // What a "window" under a replay is asked: every key request and every delay, with the number of
-// requests that found no key at all (where a window would idle until the player's key).
+// requests that its idle test took for a game waiting (where a window would idle until the
+// player's key).
 class PacingProbe : public console::Host {
  public:
   void open(const console::ScreenModel&) override {}
   void close(console::GameEnd) override {}
-  void keyRequested(const console::KeyRequest&, const console::ScreenModel&,
+  void keyRequested(const console::KeyRequest& request, const console::ScreenModel&,
                     console::KeyQueue& keys) override {
     ++requests;
-    if (keys.empty()) ++emptyRequests;
+    if (idle_.observe(request, keys.empty())) ++idleRequests;
   }
   void delay(std::int64_t iterations, const console::ScreenModel&, console::KeyQueue&) override {
     delays.push_back(iterations);
@@ -135,8 +136,11 @@ class PacingProbe : public console::Host {
   void beep() override {}
 
   int requests = 0;
-  int emptyRequests = 0;
+  int idleRequests = 0;
   std::vector<std::int64_t> delays;
+
+ private:
+  console::IdleTracker idle_;
 };
 
 // Polls for keys between delays of one iteration, as a race does; "q" ends it.
@@ -179,7 +183,7 @@ TEST(ReplayWatch, AWaitingScreenStaysABeatBeforeItsKeyAndNoPollIdles) {
     EXPECT_EQ(replay.finish(console.screen()), 0);
     EXPECT_EQ(shown.delays, c.delays);
     EXPECT_GT(shown.requests, 0);
-    EXPECT_EQ(shown.emptyRequests, 0) << "a request that found no key would idle";
+    EXPECT_EQ(shown.idleRequests, 0) << "a window would idle on a recorded poll";
     EXPECT_EQ(err.str(), "");
   }
 }

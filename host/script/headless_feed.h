@@ -14,7 +14,8 @@ namespace kw58::host {
 // What a runner calls to set `host`'s time of day; `host` must outlive it.
 ScriptRunner::ClockFunction clockSetter(HeadlessHost& host);
 
-// Makes `runner` the feed of `host`; the runner must outlive the run.
+// Makes `runner` the feed of `host`; the runner must outlive the run. Where the script is used
+// up the run ends with ExitStatus::EndedWhileWaiting (a ProgramExit from the key request).
 void feedFrom(HeadlessHost& host, ScriptRunner& runner);
 
 }  // namespace kw58::host

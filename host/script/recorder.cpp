@@ -92,8 +92,8 @@ void Recorder::settlePrevious(const console::ScreenModel* screen) {
   if ((previousWaiting_ || previousTakenByScreen_) && screen != nullptr) writeCheck(*screen);
 }
 
-void Recorder::keyRequest(const console::KeyRequest& request, const console::ScreenModel& screen,
-                          const console::KeyText& taken) {
+void Recorder::keyRequest(const console::KeyRequest& request, const console::KeyTable* asked,
+                          const console::ScreenModel& screen, const console::KeyText& taken) {
   if (ended_) return;
   settlePrevious(&screen);
   // Waiting as a `wait` line means it, judged on the requests alone: the key does not count.
@@ -102,8 +102,8 @@ void Recorder::keyRequest(const console::KeyRequest& request, const console::Scr
   // `wait` means it, but a key it takes changes what it shows: checked as well, so that a
   // changed key anywhere is found at its line. Only there: a check costs a picture's hash at
   // every replay, and keys typed ahead on a screen that waits need none between them.
-  previousTakenByScreen_ = !taken.empty() && request.keys != nullptr &&
-                           request.keys->movesWhileAsking && request.keys->rowOf(taken) != nullptr;
+  previousTakenByScreen_ = !taken.empty() && asked != nullptr && asked->movesWhileAsking &&
+                           asked->rowOf(taken) != nullptr;
   previousTaken_ = taken;
   havePrevious_ = true;
   ++requests_;

@@ -39,9 +39,10 @@ class Recorder {
   // The game asks for a key again: the lines of the previous request are written now, before
   // the host waits (keyRequest would write them too, once the wait is over).
   void requestStarts(const console::ScreenModel& screen) { settlePrevious(&screen); }
-  // The game asked for a key and gets `taken` (the empty text: none).
-  void keyRequest(const console::KeyRequest& request, const console::ScreenModel& screen,
-                  const console::KeyText& taken);
+  // The game asked for a key with `asked` the table of the asking screen (the last KeysAsked,
+  // null for none) and gets `taken` (the empty text: none).
+  void keyRequest(const console::KeyRequest& request, const console::KeyTable* asked,
+                  const console::ScreenModel& screen, const console::KeyText& taken);
 
   // The game reads the time of day; `now` is the real clock. Returns what the game gets: the
   // clock stands still between two key requests, as a script's clock does, and reads 12:00:00.00

@@ -4,14 +4,14 @@ namespace kw58::host {
 
 void RecordingHost::open(const console::ScreenModel& screen) {
   screen_ = &screen;
-  inner_.open(screen);
+  inner().open(screen);
 }
 
 void RecordingHost::close(console::GameEnd how) {
   gameEnded_ = true;
   if (screen_ != nullptr)
     recorder_.endedByGame(*screen_, how == console::GameEnd::GameOver ? "game over" : "quit");
-  inner_.close(how);
+  inner().close(how);
 }
 
 void RecordingHost::keyRequested(const console::KeyRequest& request,
@@ -22,7 +22,7 @@ void RecordingHost::keyRequested(const console::KeyRequest& request,
   // loses nothing).
   recorder_.requestStarts(screen);
   try {
-    inner_.keyRequested(request, screen, keys);
+    inner().keyRequested(request, screen, keys);
   } catch (const console::ProgramExit&) {
     requestScreen_ = nullptr;
     recorder_.endedAtRequest(screen, "the window was closed");
@@ -31,7 +31,12 @@ void RecordingHost::keyRequested(const console::KeyRequest& request,
   requestScreen_ = nullptr;
   // The console takes the oldest key straight after this call.
   const console::KeyText taken = keys.peek();
-  recorder_.keyRequest(request, screen, taken);
+  recorder_.keyRequest(request, asked_, screen, taken);
+}
+
+void RecordingHost::told(const console::GameFact& fact) {
+  if (const auto* asked = fact.as<console::KeysAsked>()) asked_ = asked->keys;
+  ForwardingHost::told(fact);
 }
 
 void RecordingHost::cutOff(std::string_view how) {
@@ -45,7 +50,7 @@ void RecordingHost::cutOff(std::string_view how) {
 void RecordingHost::delay(std::int64_t iterations, const console::ScreenModel& screen,
                           console::KeyQueue& keys) {
   try {
-    inner_.delay(iterations, screen, keys);
+    inner().delay(iterations, screen, keys);
   } catch (const console::ProgramExit&) {
     recorder_.endedElsewhere("the window was closed during a delay");
     throw;

@@ -3,17 +3,9 @@
 #include "host/common/exit_status.h"
 
 namespace kw58::host {
-namespace {
-
-// Handed to the inner host at every request, so that it sees a game with a key to take and
-// never idles: the replay sets the pace of waiting screens itself.
-const console::KeyText kStandInKey = std::string(1, '\0');
-
-}  // namespace
-
 ReplayHost::ReplayHost(console::Host& inner, ScriptSource script, ScriptRunner::SnapFunction snap,
                        CheckReport report)
-    : inner_(inner),
+    : ForwardingHost(inner),
       runner_(
           std::move(script), [this](console::TimeOfDay time) { time_ = time; }, std::move(snap)),
       report_(std::move(report)) {}
@@ -30,7 +22,7 @@ void ReplayHost::holdUntilKey(const console::KeyRequest& request,
   try {
     // The same request again and again: the inner host sees a game that waits and sleeps
     // between looks at the keyboard.
-    while (playerKeys_.empty()) inner_.keyRequested(request, screen, playerKeys_);
+    while (playerKeys_.empty()) inner().keyRequested(request, screen, playerKeys_);
   } catch (const console::ProgramExit&) {
     // Closing the window ends the replay as a key does.
   }
@@ -40,15 +32,15 @@ void ReplayHost::holdUntilKey(const console::KeyRequest& request,
 void ReplayHost::keyRequested(const console::KeyRequest& request,
                               const console::ScreenModel& screen, console::KeyQueue& keys) {
   if (keys.empty()) {
+    ScriptRunner::Fed fed = ScriptRunner::Fed::Going;
     try {
-      runner_.feed(request, screen, keys);
-    } catch (const console::ProgramExit& exit) {
-      if (exit.status != exitStatus(ExitStatus::EndedWhileWaiting)) throw;
-      holdUntilKey(request, screen, ExitStatus::Ok);
+      fed = runner_.feed(request, screen, keys);
     } catch (const CheckFailed& failed) {
       report_(failed, screen);
       holdUntilKey(request, screen, ExitStatus::CheckFailed);
     }
+    // The recording is over: its last screen stays until the player has seen it.
+    if (fed == ScriptRunner::Fed::UsedUp) holdUntilKey(request, screen, ExitStatus::Ok);
   }
   if (keys.empty()) {
     sawWaiting_ = idle_.observe(request, true) || sawWaiting_;
@@ -56,26 +48,34 @@ void ReplayHost::keyRequested(const console::KeyRequest& request,
     idle_.reset();
     if (sawWaiting_) {
       // The screen stays in sight for a beat before the key that leaves it.
-      inner_.delay(kReplayKeyBeatIterations, screen, playerKeys_);
+      inner().delay(kReplayKeyBeatIterations, screen, playerKeys_);
       dropPlayerKeys();
     }
     sawWaiting_ = false;
   }
-  playerKeys_.push(kStandInKey);
-  inner_.keyRequested(request, screen, playerKeys_);
+  // The inner host looks at its events but never idles here: the replay sets the pace of
+  // waiting screens itself.
+  console::KeyRequest paced = request;
+  paced.pacedByCaller = true;
+  inner().keyRequested(paced, screen, playerKeys_);
   dropPlayerKeys();
 }
 
 void ReplayHost::delay(std::int64_t iterations, const console::ScreenModel& screen,
                        console::KeyQueue&) {
-  inner_.delay(iterations, screen, playerKeys_);
+  inner().delay(iterations, screen, playerKeys_);
   dropPlayerKeys();
 }
 
 void ReplayHost::holdPicture(const console::ScreenModel& screen, console::KeyQueue&,
                              console::HoldTime length) {
-  inner_.holdPicture(screen, playerKeys_, length);
+  inner().holdPicture(screen, playerKeys_, length);
   dropPlayerKeys();
+}
+
+void ReplayHost::told(const console::GameFact& fact) {
+  if (fact.as<console::MoneyHeld>() != nullptr) return;
+  ForwardingHost::told(fact);
 }
 
 int ReplayHost::finish(const console::ScreenModel& screen) {

@@ -17,6 +17,7 @@
 
 #include "console/host.h"
 #include "host/common/exit_status.h"
+#include "host/script/forwarding_host.h"
 #include "host/script/script_command.h"
 #include "host/script/script_runner.h"
 #include "host/script/script_source.h"
@@ -27,7 +28,7 @@ namespace kw58::host {
 // a brisk player's pace.
 inline constexpr std::int64_t kReplayKeyBeatIterations = 10'000;
 
-class ReplayHost : public console::Host {
+class ReplayHost : public ForwardingHost {
  public:
   // Tells of a check that found another screen (the window writes its picture and message).
   using CheckReport = std::function<void(const CheckFailed&, const console::ScreenModel&)>;
@@ -43,9 +44,8 @@ class ReplayHost : public console::Host {
 
   // console::Host. When the script is used up, or a check fails, the game stands still on that
   // screen until the player presses a key (or closes the window); then ProgramExit ends the
-  // program, with ExitStatus::Ok or ExitStatus::CheckFailed.
-  void open(const console::ScreenModel& screen) override { inner_.open(screen); }
-  void close(console::GameEnd how) override { inner_.close(how); }
+  // program, with ExitStatus::Ok or ExitStatus::CheckFailed. Opening, closing and beeps go to
+  // the inner host as they are.
   void keyRequested(const console::KeyRequest& request, const console::ScreenModel& screen,
                     console::KeyQueue& keys) override;
   void delay(std::int64_t iterations, const console::ScreenModel& screen,
@@ -53,9 +53,10 @@ class ReplayHost : public console::Host {
   void holdPicture(const console::ScreenModel& screen, console::KeyQueue& keys,
                    console::HoldTime length) override;
   console::TimeOfDay timeOfDay() override { return time_; }
-  void beep() override { inner_.beep(); }
-  void keysChanged(const console::KeyTable* keys) override { inner_.keysChanged(keys); }
-  void entryRefused(console::EntryRefusal why) override { inner_.entryRefused(why); }
+  // Every fact but the money goes on: the screens' language and keys and the refusals are what
+  // the player watches; the money is the watched game's, not the player's, and must not reach
+  // what keeps the player's own game (the page keeps it with its kept game).
+  void told(const console::GameFact& fact) override;
 
   // After the game ended by itself: verifies the checks recorded after its end. Returns the
   // exit status.
@@ -68,7 +69,6 @@ class ReplayHost : public console::Host {
   [[noreturn]] void holdUntilKey(const console::KeyRequest& request,
                                  const console::ScreenModel& screen, ExitStatus status);
 
-  console::Host& inner_;
   ScriptRunner runner_;
   CheckReport report_;
   console::TimeOfDay time_{};

@@ -7,7 +7,6 @@
 #include <iterator>
 #include <utility>
 
-#include "host/common/exit_status.h"
 #include "host/script/picture_hash.h"
 
 namespace kw58::host {
@@ -57,11 +56,11 @@ void ScriptRunner::fillQueue(console::KeyQueue& keys) {
   }
 }
 
-void ScriptRunner::feed(const console::KeyRequest& request, const console::ScreenModel& screen,
-                        console::KeyQueue& keys) {
+ScriptRunner::Fed ScriptRunner::feed(const console::KeyRequest& request,
+                                     const console::ScreenModel& screen, console::KeyQueue& keys) {
   if (!pending_.empty()) {
     fillQueue(keys);
-    return;
+    return Fed::Going;
   }
   if (hold_ == Hold::Wait) {
     ++waitRequests_;
@@ -70,20 +69,21 @@ void ScriptRunner::feed(const console::KeyRequest& request, const console::Scree
         fail(*current(),
              "wait did not settle within " + std::to_string(kWaitRequestLimit) + " key requests");
       }
-      return;
+      return Fed::Going;
     }
     hold_ = Hold::None;
     advance();
   } else if (hold_ == Hold::Polls) {
     if (pollsLeft_ > 0) {
       --pollsLeft_;
-      return;
+      return Fed::Going;
     }
     hold_ = Hold::None;
     advance();
   }
-  if (!runLines(request, screen)) throw programExit(ExitStatus::EndedWhileWaiting);
+  if (!runLines(request, screen)) return Fed::UsedUp;
   fillQueue(keys);
+  return Fed::Going;
 }
 
 bool ScriptRunner::runLines(const console::KeyRequest& request,

@@ -16,11 +16,17 @@
 namespace kw58::host {
 
 // Carries out script lines whenever the host it serves is asked for a key and the queue is
-// empty (it calls feed). Throws ProgramExit with ExitStatus::EndedWhileWaiting when the script
-// is used up, CheckFailed when a `check` finds another screen and ScriptError when a line cannot
-// be carried out.
+// empty (it calls feed). Throws CheckFailed when a `check` finds another screen and ScriptError
+// when a line cannot be carried out: faults of the script, which end the run. That the script is
+// used up is no fault but where it ends, and feed returns it: the host decides what comes next
+// (the headless run ends with ExitStatus::EndedWhileWaiting, a replay holds its last screen, a
+// kept game goes on in the live host).
 class ScriptRunner {
  public:
+  // What the game gets at a request: the script's next keys or hold (Going), or nothing more,
+  // since the script is used up (UsedUp, and so at every request after).
+  enum class Fed { Going, UsedUp };
+
   // Writes the snapshot NAME of the screen; throws std::runtime_error on failure (the runner
   // turns it into a ScriptError naming the line).
   using SnapFunction = std::function<void(const std::string& name, const console::ScreenModel&)>;
@@ -29,8 +35,8 @@ class ScriptRunner {
 
   ScriptRunner(ScriptSource script, ClockFunction clock, SnapFunction snap);
 
-  void feed(const console::KeyRequest& request, const console::ScreenModel& screen,
-            console::KeyQueue& keys);
+  [[nodiscard]] Fed feed(const console::KeyRequest& request, const console::ScreenModel& screen,
+                         console::KeyQueue& keys);
 
   // After the game has ended by itself: every `check` line after the last line carried out is
   // verified on the final screen (the recorder ends a finished game with one); any other line

@@ -77,7 +77,7 @@ int timeOfDay();
 inline constexpr int kTypedText = 0x100;
 int takeKey(char* buffer, int capacity);
 
-// The keys the asking screen takes changed (console::Host::keysChanged): Module.kw58Page.screen
+// The keys the asking screen takes changed (console::KeysAsked): Module.kw58Page.screen
 // gets the table as an object (host/common/page_json.h), {screen, phase, channel, anyKey, text,
 // keys: [{key, word}], moreKeys: [{key, word}]}:
 //   screen   "title" (the settings menu), "speed", "colour" (the colour menu, and with

@@ -55,7 +55,6 @@ int playOnPage(const GameFunction& game, WebHost& host, const std::vector<std::s
   GameRecording recording;
   const KeptGameHooks hooks{
       [&](console::Host& inner, bool, console::Language language) -> console::Host& {
-        host.setScreensLanguage(language);
         return recording.begin(inner, page::recordLine, pageHead(head, language));
       },
       [] { page::continued(true, ""); },
@@ -79,7 +78,6 @@ int watchOnPage(const GameFunction& game, WebHost& host, const std::string& text
   Script script = parseScript(text, kWatchedName);
   // A recording shows the screens it was made with; a script that names none, the page's.
   const console::Language language = script.language.value_or(page::screensLanguage());
-  host.setScreensLanguage(language);
   ReplayHost replay(
       host, std::move(script),
       // The page writes no files: a snapshot asked for is left out.

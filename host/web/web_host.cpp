@@ -145,8 +145,19 @@ void WebHost::keysChanged(const console::KeyTable* keys) {
   page::screen(keyTableJson(keys, language_));
 }
 
-void WebHost::moneyChanged(double money) {
-  page::money(money);
+void WebHost::told(const console::GameFact& fact) {
+  if (const auto* language = fact.as<console::ScreensLanguage>()) {
+    language_ = language->language;
+  } else if (const auto* keys = fact.as<console::KeysAsked>()) {
+    keysChanged(keys->keys);
+  } else if (const auto* money = fact.as<console::MoneyHeld>()) {
+    // The page writes the money to the kept game's storage: only a change goes there.
+    if (money->money == money_) return;
+    money_ = money->money;
+    page::money(money_);
+  } else if (const auto* refused = fact.as<console::EntryRefused>()) {
+    entryRefused(refused->why);
+  }
 }
 
 void WebHost::entryRefused(console::EntryRefusal why) {

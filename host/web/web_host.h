@@ -46,12 +46,9 @@ class WebHost : public console::Host {
                    console::HoldTime length) override;
   console::TimeOfDay timeOfDay() override;
   void beep() override;
-  void keysChanged(const console::KeyTable* keys) override;
-  void moneyChanged(double money) override;
-  void entryRefused(console::EntryRefusal why) override;
-
-  // The game's screens are in `language`: the keys' words the page gets are theirs.
-  void setScreensLanguage(console::Language language) { language_ = language; }
+  // The page hears of the keys asked for (in the screens' language), a change of the money and
+  // a refused entry.
+  void told(const console::GameFact& fact) override;
 
   // Presents `screen` whatever was shown before: the last picture once the game has ended.
   // Nothing when this host never had the game (a kept game refused inside its record).
@@ -63,6 +60,8 @@ class WebHost : public console::Host {
   // Sends the picture to the page if it changed (or `force`).
   void present(const console::ScreenModel& screen, double now, bool force);
   void followLineEntry(bool on, const console::ScreenModel& screen);
+  void keysChanged(const console::KeyTable* keys);
+  void entryRefused(console::EntryRefusal why);
 
   std::vector<std::uint32_t> picture_;   // the last picture sent, in the canvas's byte order
   std::vector<std::uint32_t> composed_;  // the screen just composed, 0xFFRRGGBB
@@ -78,7 +77,8 @@ class WebHost : public console::Host {
   bool lineEntry_ = false;
   double lastDelayEnd_ = -1e9;
   double lateBy_ = 0.0;  // how late earlier delays ended, not yet made up
-  console::Language language_ = console::Language::Japanese;
+  console::Language language_ = console::Language::Japanese;  // the screens' (ScreensLanguage)
+  double money_ = 0;  // the money last sent: a game that never started holds none
 };
 
 }  // namespace kw58::host

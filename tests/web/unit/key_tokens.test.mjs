@@ -3,11 +3,10 @@
 // the Ctrl letters; F11 and up are no key of the game.
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
-import './page_constants.mjs';
-
-const {kCtrlPrefix, kFunctionKeys, kFunctionPrefix, kNamedKeys, kShiftedFunctionPrefix} =
-    await import('../../../host/web/page/constants.js');
-const {gameKeyOf, kNamed} = await import('../../../host/web/page/keyboard.js');
+import {
+  kCtrlPrefix, kFunctionKeys, kFunctionPrefix, kNamedKeys, kShiftedFunctionPrefix,
+} from '../../../host/web/page/constants.js';
+import {gameKeyOf, kNamed} from '../../../host/web/page/keyboard.js';
 
 const press = (key, more = {}) => gameKeyOf({key, code: '', ...more});
 

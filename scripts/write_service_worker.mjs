@@ -25,7 +25,10 @@ export function writeServiceWorker(dir, template) {
   const kFilesPlaceholder = '/* @FILES@ */ {}';
   const source = fs.readFileSync(template, 'utf8');
   if (!source.includes(kFilesPlaceholder)) throw new Error(`${template} has no ${kFilesPlaceholder}`);
-  const text = source.replace('@VERSION@', version).replace(kFilesPlaceholder, JSON.stringify(files));
+  // The worker goes out without the template's comment lines: they are for whoever reads the
+  // template, and they would be a first visit's download (a quarter of the worker's bytes).
+  const text = source.replace('@VERSION@', version).replace(kFilesPlaceholder, JSON.stringify(files))
+      .split('\n').filter((line) => !line.trimStart().startsWith('//')).join('\n');
   fs.writeFileSync(path.join(dir, kWorker), text);
   return version;
 }

@@ -87,7 +87,7 @@ sleep 0.3
 xdotool type --window "$window" 8
 "$x11tool" wait-pixel "$window" 20 20 777777 5
 "$x11tool" key-latency "$window" 20 20 8 887777 7 777777 50 >"$work/latency.txt"
-latencies=($(awk '/^latency-ms/ {print $2}' "$work/latency.txt"))
+mapfile -t latencies < <(awk '/^latency-ms/ {print $2}' "$work/latency.txt")
 close_game
 latency_stats() {
   printf '%s\n' "$@" | sort -n |

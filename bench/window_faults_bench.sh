@@ -36,7 +36,7 @@ kRaceRounds=3
 # The runners' lanes, which a race under way keeps changing; the box at the bottom left, red once
 # the race is over.
 lanes="80 36 472 232"
-race_over="16 316 150 56"
+race_over=(16 316 150 56)
 
 die() { echo "$*" >&2; exit 1; }
 now_ns() { date +%s%N; }
@@ -110,7 +110,7 @@ done
 race() {
   local between_pid
   board
-  "$x11tool" between "$window" 300 68 AAAAAA $race_over FF0000 >"$work/race.txt" &
+  "$x11tool" between "$window" 300 68 AAAAAA "${race_over[@]}" FF0000 >"$work/race.txt" &
   between_pid=$!
   key g
   if [ "$1" = held ]; then

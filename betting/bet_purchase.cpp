@@ -105,4 +105,8 @@ game::FlowState runBetting(game::GameState& game, Console& console) {
   }
 }
 
+console::KeyTables boardKeyTables() {
+  return {&kBoardKeys};
+}
+
 }  // namespace kw58::betting

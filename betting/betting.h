@@ -12,4 +12,7 @@ game::FlowState runBetting(game::GameState& game, console::Console& console);
 void moveCursorUp(game::GameState& game, console::Console& console);
 void moveCursorDown(game::GameState& game, console::Console& console);
 
+// The odds board's keys (the stake's are line entry's).
+console::KeyTables boardKeyTables();
+
 }  // namespace kw58::betting

@@ -56,12 +56,36 @@ function(kw58_bake_texts baker)
   set(KW58_TEXT_HEADERS "${headers}" PARENT_SCOPE)
 endfunction()
 
+# What the page takes from the game's own rules (tools/page_constants.cpp), written by TOOL as an
+# ES module, KW58_PAGE_CONSTANTS, which the page's script imports as ./constants.js; with
+# KEY_TABLES also every key table the page can be sent, as JSON (KW58_KEY_TABLES), for the
+# test that holds the page's key texts to them.
+set(KW58_PAGE_CONSTANTS "${KW58_GENERATED_DIR}/page/constants.js")
+set(KW58_KEY_TABLES "${KW58_GENERATED_DIR}/page/key_tables.json")
+function(kw58_write_page_constants tool)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "KEY_TABLES" "" "")
+  set(outputs "${KW58_PAGE_CONSTANTS}")
+  set(options "")
+  if(arg_KEY_TABLES)
+    list(APPEND outputs "${KW58_KEY_TABLES}")
+    set(options --key-tables "${KW58_KEY_TABLES}")
+  endif()
+  add_custom_command(
+    OUTPUT ${outputs}
+    COMMAND ${CMAKE_COMMAND} -E make_directory "${KW58_GENERATED_DIR}/page"
+    COMMAND "$<TARGET_FILE:${tool}>" "${KW58_PAGE_CONSTANTS}" ${options}
+    DEPENDS ${tool}
+    COMMENT "Writing the page's constants from the game's rules"
+    VERBATIM)
+endfunction()
+
 # The sizes the icon maker draws the program's icon in: the desktop's icons, and those of the
 # Windows program's icon.
 set(KW58_ICON_SIZES 16 22 24 32 48 64 128 256)
 
 # The tools a cross build (the page, the Windows program) imports from this native build (KW58_NATIVE_BUILD there).
-set(KW58_NATIVE_TOOLS kw58_font_baker kw58_text_baker kw58_sjis_table_maker kw58_icon_maker)
+set(KW58_NATIVE_TOOLS kw58_font_baker kw58_text_baker kw58_sjis_table_maker kw58_icon_maker
+                      kw58_page_constants)
 set(KW58_NATIVE_TOOLS_FILE "kw58_native_tools.cmake")
 
 # A cross build runs the tools of a native build of this tree (KW58_NATIVE_BUILD), imported as

@@ -50,7 +50,7 @@ set(KW58_LAYER_host_common_FILES
   host/common/input_file.h host/common/local_time.cpp host/common/local_time.h
   host/common/local_time_posix.cpp host/common/local_time_windows.cpp
   host/common/outside_text.cpp host/common/outside_text.h
-  host/common/page_json.cpp
+  host/common/delay_iteration.h host/common/entry_cursor.h host/common/page_json.cpp
   host/common/page_json.h host/common/picture_layout.cpp host/common/picture_layout.h
   host/common/screenshot_name.cpp host/common/screenshot_name.h host/common/sjis.cpp
   host/common/sjis.h host/common/sjis_code.h host/common/sjis_pair_inverse.cpp

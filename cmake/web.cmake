@@ -94,14 +94,20 @@ set_property(TARGET kw58_web_game_checked APPEND PROPERTY LINK_DEPENDS
 # and minified: each file on its own packed a quarter worse and cost a request), its style sheet
 # minified (a third of their gzip size is comments and spaces); the names the page shares with
 # the game stay. The game's script is minified once more inside a function of its own.
+# The modules are bundled from a copy beside the constants they import (./constants.js, written
+# from the game's rules by the native tool).
 find_program(KW58_ESBUILD esbuild REQUIRED)
 set(page_source "${CMAKE_SOURCE_DIR}/host/web/page")
+set(page_modules "${CMAKE_BINARY_DIR}/page_modules")
 file(GLOB KW58_PAGE_SCRIPTS CONFIGURE_DEPENDS "${page_source}/*.js")
+kw58_write_page_constants(kw58_native::kw58_page_constants)
 add_custom_command(
   OUTPUT "${KW58_PAGE_DIR}/main.js"
+  COMMAND ${CMAKE_COMMAND} -E make_directory "${page_modules}"
+  COMMAND ${CMAKE_COMMAND} -E copy ${KW58_PAGE_SCRIPTS} "${KW58_PAGE_CONSTANTS}" "${page_modules}"
   COMMAND "${KW58_ESBUILD}" --bundle --format=iife --minify --log-level=warning
-          "${page_source}/main.js" "--outfile=${KW58_PAGE_DIR}/main.js"
-  DEPENDS ${KW58_PAGE_SCRIPTS}
+          "${page_modules}/main.js" "--outfile=${KW58_PAGE_DIR}/main.js"
+  DEPENDS ${KW58_PAGE_SCRIPTS} "${KW58_PAGE_CONSTANTS}"
   COMMENT "Bundling the page's scripts into main.js"
   VERBATIM)
 add_custom_command(

@@ -52,6 +52,8 @@ inline constexpr std::string_view kInsert{"\0R", 2};
 inline constexpr std::string_view kDelete{"\0S", 2};
 inline constexpr std::string_view kPageUp{"\0I", 2};
 inline constexpr std::string_view kPageDown{"\0Q", 2};
+// The function keys the game has: F1..F10, plain and with Shift (F11 and F12 are the window's).
+inline constexpr int kFunctionKeys = 10;
 inline KeyText function(int n) {
   return std::string(1, '\0') + static_cast<char>(0x3A + n);
 }

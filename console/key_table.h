@@ -6,6 +6,7 @@
 
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "console/key_queue.h"
 #include "console/language.h"
@@ -53,6 +54,13 @@ struct KeyTable {
   // The row `key` matches, or null; any key matches the first row of an anyKey table.
   const KeyRow* rowOf(const KeyText& key) const;
 };
+
+// Every key table of a part of the game, for what is checked against all of them (the page's
+// key texts, tools/page_constants.cpp).
+using KeyTables = std::vector<const KeyTable*>;
+
+// Line entry's table.
+KeyTables lineEntryKeyTables();
 
 // True when `key` is the key `token` names; a letter token names both cases.
 bool isKeyOfToken(const KeyText& key, std::string_view token);

@@ -31,10 +31,6 @@ constexpr std::array<NamedKey, 15> kNamedKeys = {{
 }};
 // clang-format on
 
-constexpr int kFunctionKeys = 10;
-constexpr std::string_view kFunctionPrefix = "f";
-constexpr std::string_view kShiftedFunctionPrefix = "shift-f";
-constexpr std::string_view kCtrlPrefix = "ctrl-";
 constexpr int kLetters = 26;
 
 bool isPrintableToken(char c) {
@@ -49,7 +45,7 @@ int functionKeyNumber(std::string_view token, std::string_view prefix) {
   int n = 0;
   const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
   if (error != std::errc() || end != digits.data() + digits.size()) return 0;
-  return n >= 1 && n <= kFunctionKeys ? n : 0;
+  return n >= 1 && n <= keys::kFunctionKeys ? n : 0;
 }
 
 }  // namespace
@@ -78,7 +74,7 @@ std::optional<std::string> tokenForKey(const KeyText& key) {
     if (key == named.key) return std::string(named.name);
   }
   if (key.size() == 2 && key[0] == '\0') {
-    for (int n = 1; n <= kFunctionKeys; ++n) {
+    for (int n = 1; n <= keys::kFunctionKeys; ++n) {
       if (key == keys::function(n)) return std::string(kFunctionPrefix) + std::to_string(n);
       if (key == keys::shiftedFunction(n)) {
         return std::string(kShiftedFunctionPrefix) + std::to_string(n);
@@ -92,11 +88,18 @@ std::optional<std::string> tokenForKey(const KeyText& key) {
   return std::nullopt;
 }
 
+std::vector<std::string_view> namedKeyTokens() {
+  std::vector<std::string_view> names;
+  names.reserve(kNamedKeys.size());
+  for (const NamedKey& named : kNamedKeys) names.push_back(named.name);
+  return names;
+}
+
 std::vector<std::string> everyToken() {
   std::vector<std::string> tokens;
   for (char c = '!'; isPrintableToken(c); ++c) tokens.emplace_back(1, c);
   for (const NamedKey& named : kNamedKeys) tokens.emplace_back(named.name);
-  for (int n = 1; n <= kFunctionKeys; ++n) {
+  for (int n = 1; n <= keys::kFunctionKeys; ++n) {
     tokens.push_back(std::string(kFunctionPrefix) + std::to_string(n));
     tokens.push_back(std::string(kShiftedFunctionPrefix) + std::to_string(n));
   }

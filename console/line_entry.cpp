@@ -137,4 +137,8 @@ std::string Console::readEntryLine() {
   }
 }
 
+KeyTables lineEntryKeyTables() {
+  return {&kEntryKeys};
+}
+
 }  // namespace kw58::console

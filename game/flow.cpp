@@ -135,4 +135,14 @@ void quitProgram(const GameState&, console::Console& console, console::GameEnd h
   console.closeConsole(how);
 }
 
+console::KeyTables everyKeyTable() {
+  console::KeyTables tables = console::lineEntryKeyTables();
+  for (const console::KeyTables& part :
+       {title::settingsKeyTables(), roster::bracketKeyTables(), betting::boardKeyTables(),
+        race::raceKeyTables(), race::resultKeyTables(), console::KeyTables{&kGameOverKeys}}) {
+    tables.insert(tables.end(), part.begin(), part.end());
+  }
+  return tables;
+}
+
 }  // namespace kw58::game

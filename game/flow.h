@@ -19,4 +19,7 @@ FlowState nextRace(const GameState& game, console::Console& console);
 FlowState showGameOver(GameState& game, console::Console& console);
 void quitProgram(const GameState& game, console::Console& console, console::GameEnd how);
 
+// Every table of keys the game's screens ask with, line entry's included.
+console::KeyTables everyKeyTable();
+
 }  // namespace kw58::game

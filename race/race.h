@@ -15,4 +15,8 @@ void stepRunner(game::GameState& game, console::Console& console, int bracket);
 int winningCombo(const game::Race& race);
 game::FlowState showResult(game::GameState& game, console::Console& console);
 
+// The race's keys, and the result's ("Push Any Key", then the choice).
+console::KeyTables raceKeyTables();
+console::KeyTables resultKeyTables();
+
 }  // namespace kw58::race

@@ -61,4 +61,8 @@ game::FlowState runRace(game::GameState& game, Console& console) {
   }
 }
 
+console::KeyTables raceKeyTables() {
+  return {&kRaceKeys};
+}
+
 }  // namespace kw58::race

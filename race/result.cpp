@@ -107,4 +107,8 @@ game::FlowState showResult(game::GameState& game, Console& console) {
   }
 }
 
+console::KeyTables resultKeyTables() {
+  return {&kAnyKeys, &kChoiceKeys};
+}
+
 }  // namespace kw58::race

@@ -113,4 +113,8 @@ game::FlowState waitForStart(game::GameState& game, console::Console& console) {
   }
 }
 
+console::KeyTables bracketKeyTables() {
+  return {&kBracketKeys, &kStartKeys};
+}
+
 }  // namespace kw58::roster

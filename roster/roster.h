@@ -13,4 +13,7 @@ void redrawRoster(const game::GameState& game, console::Console& console);
 game::FlowState enterBrackets(game::GameState& game, console::Console& console);
 game::FlowState waitForStart(game::GameState& game, console::Console& console);
 
+// Bracket entry's keys: a slime for each bracket, then G.
+console::KeyTables bracketKeyTables();
+
 }  // namespace kw58::roster

@@ -35,12 +35,13 @@ case "${1:-}" in
     ;;
   --test)
     # stress-ng loads the CPUs for the window stress test; strace shows the kept game's flushes
-    # to the disk (window.continue_safety). The package's checks add
+    # to the disk (window.continue_safety); shellcheck is static analysis's for the shell
+    # scripts (ESLint comes from npm: scripts/lint). The package's checks add
     # hardening-check (devscripts), openbox as the window manager that frames the packaged
     # program's window, xprop (x11-utils) and git for the version rule.
     packages+=(xvfb xdotool x11-apps imagemagick libx11-dev clang libclang-rt-14-dev clang-tidy cppcheck
                clang-format desktop-file-utils "${package_tools[@]}" lintian appstream man-db devscripts
-               openbox x11-utils git strace
+               openbox x11-utils git strace shellcheck
                ibus ibus-mozc dbus-x11 fonts-ipafont-gothic "${web_packages[@]}" chromium stress-ng
                "${windows_packages[@]}")
     # The input method's candidate window is drawn with the system's fonts: without a Japanese

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test (CMakePresets.json): the release build with its tests,
 # kw58.exe cross-built and its tests under Wine (after the libraries it links, built once into
-# build/windows-deps), the web page and its tests in Chromium, static analysis (clang-format,
-# clang-tidy and cppcheck), the suite under AddressSanitizer and UndefinedBehaviorSanitizer
-# (without window-stress: the asan test preset leaves it out), and a short run of every fuzz
-# target (label fuzz). The builds and CTest use every core unless CMAKE_BUILD_PARALLEL_LEVEL and
+# build/windows-deps), the web page and its tests in Chromium, static analysis (clang-format, a
+# shell and a JavaScript linter, clang-tidy and cppcheck), the suite under AddressSanitizer and
+# UndefinedBehaviorSanitizer (without window-stress: the asan test preset leaves it out), and a
+# short run of every fuzz target (label fuzz). The builds and CTest use every core unless CMAKE_BUILD_PARALLEL_LEVEL and
 # CTEST_PARALLEL_LEVEL say otherwise.
 #
 # Static analysis needs only the release build's compile database and generated headers, and

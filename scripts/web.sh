@@ -24,8 +24,10 @@ while [[ $# -gt 0 ]]; do
     --dist) [[ $# -ge 2 ]] || usage; mode=dist; dist=$2; shift 2 ;;
     --build-only) mode=build; shift ;;
     --port)
-      [[ $# -ge 2 && "$2" =~ ^[0-9]+$ ]] && ((10#$2 >= 1 && 10#$2 <= 65535)) || usage
-      port=$((10#$2)); shift 2 ;;
+      [[ $# -ge 2 && "$2" =~ ^[0-9]+$ ]] || usage
+      port=$((10#$2))
+      ((port >= 1 && port <= 65535)) || usage
+      shift 2 ;;
     --host) [[ $# -ge 2 && -n "$2" ]] || usage; host=$2; shift 2 ;;
     *) usage ;;
   esac

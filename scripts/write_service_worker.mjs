@@ -22,9 +22,13 @@ export function writeServiceWorker(dir, template) {
   const version = crypto.createHash('sha256')
       .update(Object.entries(files).map(([name, hash]) => `${name} ${hash}\n`).join(''))
       .digest('hex').slice(0, 16);
-  const text = fs.readFileSync(template, 'utf8')
-      .replace('@VERSION@', version)
-      .replace('@FILES@', JSON.stringify(files));
+  const kFilesPlaceholder = '/* @FILES@ */ {}';
+  const source = fs.readFileSync(template, 'utf8');
+  if (!source.includes(kFilesPlaceholder)) throw new Error(`${template} has no ${kFilesPlaceholder}`);
+  // The worker goes out without the template's comment lines: they are for whoever reads the
+  // template, and they would be a first visit's download (a quarter of the worker's bytes).
+  const text = source.replace('@VERSION@', version).replace(kFilesPlaceholder, JSON.stringify(files))
+      .split('\n').filter((line) => !line.trimStart().startsWith('//')).join('\n');
   fs.writeFileSync(path.join(dir, kWorker), text);
   return version;
 }

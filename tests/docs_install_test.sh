@@ -23,6 +23,7 @@ rm -rf "$prefix" "$saved"
 if [ -f "$manifest" ]; then
   cp "$manifest" "$saved" || exit 1
 fi
+# shellcheck disable=SC2317  # run by the EXIT trap below
 restore_manifest() {
   if [ -f "$saved" ]; then
     mv "$saved" "$manifest"

@@ -1,6 +1,6 @@
 // What each wrapping host passes on to the host it wraps of the facts the game tells: the
-// recording all of them, the replay all but the watched game's money, the continuing host the
-// standing ones at the hand-over and everything after it.
+// recording all of them, the replay all but the watched game's money (and its own keys for the
+// game's), the continuing host the standing ones at the hand-over and everything after it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -48,7 +48,10 @@ class HearingHost : public HeadlessHost {
     if (const auto* language = fact.as<console::ScreensLanguage>()) {
       heard.push_back("language " + std::string(console::languageName(language->language)));
     } else if (const auto* asked = fact.as<console::KeysAsked>()) {
-      heard.push_back("keys " + std::string(asked->keys ? asked->keys->screen : "none"));
+      std::string keys = asked->keys ? std::string(asked->keys->screen) : "none";
+      if (asked->keys && !asked->keys->channel.empty())
+        keys += "/" + std::string(asked->keys->channel);
+      heard.push_back("keys " + keys);
     } else if (const auto* money = fact.as<console::MoneyHeld>()) {
       heard.push_back("money " + std::to_string(static_cast<int>(money->money)));
     } else if (const auto* refused = fact.as<console::EntryRefused>()) {
@@ -78,8 +81,10 @@ TEST(ForwardingHost, EachWrapperPassesOnTheFactsItMeansTo) {
       {"recording",
        {"language en", "money 100", "refused not a number", "keys asking", "refused too large",
         "money 200"}},
-      // The watched game's money is not the player's.
-      {"replay", {"language en", "refused not a number", "keys asking", "refused too large"}},
+      // The watched game's money is not the player's, nor its keys: the replay's own are
+      // asked for, on the game's screen.
+      {"replay",
+       {"language en", "refused not a number", "keys watching/asking", "refused too large"}},
       // An empty record hands over at the first request: what stands then, in the order told,
       // the refusal before it dropped; after it, everything.
       {"continuing", {"language en", "keys asking", "money 100", "refused too large", "money 200"}},

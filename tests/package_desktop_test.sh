@@ -89,7 +89,11 @@ largest() {
 stop_game() {
   kill -TERM "$game_pid"
   wait_game_end 5
-  [ "$status" = 0 ] && pass "$1: SIGTERM ends it with status 0" || fail "$1: status $status"
+  if [ "$status" = 0 ]; then
+    pass "$1: SIGTERM ends it with status 0"
+  else
+    fail "$1: status $status"
+  fi
 }
 
 # --- From the menu: the class, the size, F12. ---------------------------------------------------
@@ -97,59 +101,86 @@ launch_kw58 "$out" "$out/out.log" "$out/err.log" "$kw58" ||
   { echo "FAIL: no window"; cat "$out/err.log"; exit 1; }
 class=$(xprop -id "$window" WM_CLASS | sed -n 's/.*= //p')
 startup=$(sed -n 's/^StartupWMClass=//p' "$entry")
-[ "$class" = "\"$startup\", \"$startup\"" ] && [ "$startup" = "$app_id" ] &&
-  pass "WM_CLASS is the entry's StartupWMClass: $startup" ||
+if [ "$class" = "\"$startup\", \"$startup\"" ] && [ "$startup" = "$app_id" ]; then
+  pass "WM_CLASS is the entry's StartupWMClass: $startup"
+else
   fail "WM_CLASS $class, the entry's StartupWMClass '$startup'"
+fi
 
 wait_frame || fail "openbox put no frame around the window"
 read -r left right top bottom <<<"$(frame)"
 expected=$(largest "$left" "$right" "$top" "$bottom")
-wait_size "$expected" &&
-  pass "the window is the largest 4:3 size that fits with its frame ($left $right $top $bottom): $expected" ||
+if wait_size "$expected"; then
+  pass "the window is the largest 4:3 size that fits with its frame ($left $right $top $bottom): $expected"
+else
   fail "the window is $(window_size), not $expected (frame $left $right $top $bottom)"
+fi
 geometry=$(xdotool getwindowgeometry "$window")
 x=$(echo "$geometry" | sed -n 's/.*Position: \([0-9-]*\),.*/\1/p')
 y=$(echo "$geometry" | sed -n 's/.*Position: [0-9-]*,\([0-9-]*\).*/\1/p')
 width=${expected%x*}
 height=${expected#*x}
-[ $((x - left)) -ge 0 ] && [ $((y - top)) -ge 0 ] && [ $((x + width + right)) -le 1280 ] &&
-  [ $((y + height + bottom)) -le 1024 ] && pass "the frame lies inside the desktop (client at $x,$y)" ||
+if [ $((x - left)) -ge 0 ] && [ $((y - top)) -ge 0 ] && [ $((x + width + right)) -le 1280 ] &&
+  [ $((y + height + bottom)) -le 1024 ]; then
+  pass "the frame lies inside the desktop (client at $x,$y)"
+else
   fail "the frame leaves the desktop: client at $x,$y"
-[ ! -s "$out/err.log" ] && pass "the default size, reduced, says nothing" ||
+fi
+if [ ! -s "$out/err.log" ]; then
+  pass "the default size, reduced, says nothing"
+else
   fail "a plain start said: $(cat "$out/err.log")"
+fi
 
 xdotool key --window "$window" F12
 for _ in $(seq 100); do
   [ -n "$(ls "$HOME/Bilder" 2>/dev/null)" ] && break
   sleep 0.05
 done
-picture=$(ls "$HOME"/Bilder/kw58-*.png 2>/dev/null | head -n 1)
-[ -n "$picture" ] && pass "F12 saved $picture into XDG_PICTURES_DIR, made for it" ||
+picture=$(first_file "$HOME"/Bilder/kw58-*.png)
+if [ -n "$picture" ]; then
+  pass "F12 saved $picture into XDG_PICTURES_DIR, made for it"
+else
   fail "F12 saved nothing into $HOME/Bilder: $(ls "$HOME" "$out")"
+fi
 for _ in $(seq 60); do
   grep -qxF "$picture" "$out/err.log" && break
   sleep 0.05
 done
-grep -qxF "$picture" "$out/err.log" && pass "standard error names the whole path" ||
+if grep -qxF "$picture" "$out/err.log"; then
+  pass "standard error names the whole path"
+else
   fail "standard error says: $(cat "$out/err.log")"
+fi
 title=$(xdotool getwindowname "$window")
-[ "$title" = "kw58 — saved $picture" ] && pass "the title bar names the whole path" ||
+if [ "$title" = "kw58 — saved $picture" ]; then
+  pass "the title bar names the whole path"
+else
   fail "the title bar says '$title'"
+fi
 stop_game "from the menu"
 config=$XDG_CONFIG_HOME/kw58/window.conf
-grep -qx 'width 1280' "$config" && grep -qx 'height 960' "$config" &&
-  pass "the size kept is the default asked for, 1280 x 960, not $expected" ||
+if grep -qx 'width 1280' "$config" && grep -qx 'height 960' "$config"; then
+  pass "the size kept is the default asked for, 1280 x 960, not $expected"
+else
   fail "window.conf: $(cat "$config")"
+fi
 
 # --- --scale 2 does not fit either: the same size and one line. --------------------------------
 launch_kw58 "$out" "$out/out.log" "$out/err.log" "$kw58" --scale 2 ||
   { echo "FAIL: no window for --scale 2"; cat "$out/err.log"; exit 1; }
 wait_frame
-wait_size "$expected" && pass "--scale 2 opens at $expected too" ||
+if wait_size "$expected"; then
+  pass "--scale 2 opens at $expected too"
+else
   fail "--scale 2 opened at $(window_size), not $expected"
+fi
 lines=$(grep -c 'does not fit' "$out/err.log")
-[ "$lines" = 1 ] && [ "$(wc -l <"$out/err.log")" = 1 ] &&
-  pass "one line says so: $(cat "$out/err.log")" || fail "standard error: $(cat "$out/err.log")"
+if [ "$lines" = 1 ] && [ "$(wc -l <"$out/err.log")" = 1 ]; then
+  pass "one line says so: $(cat "$out/err.log")"
+else
+  fail "standard error: $(cat "$out/err.log")"
+fi
 stop_game "--scale 2"
 
 end_checks "packaged desktop"

@@ -51,19 +51,32 @@ board_with_stake || die "the stake was not shown"
 before=$(f12_picture left)
 kill -TERM "$game_pid"
 finish 20
-[ "$status" = 0 ] && pass "SIGTERM on the board: status 0" || fail "SIGTERM: status $status"
-[ "$(tail -n 1 "$kept" 2>/dev/null)" = "# end: the window was closed" ] &&
-  pass "the game is kept in $kept" || fail "kept game: '$(tail -n 1 "$kept" 2>/dev/null)'"
+if [ "$status" = 0 ]; then
+  pass "SIGTERM on the board: status 0"
+else
+  fail "SIGTERM: status $status"
+fi
+if [ "$(tail -n 1 "$kept" 2>/dev/null)" = "# end: the window was closed" ]; then
+  pass "the game is kept in $kept"
+else
+  fail "kept game: '$(tail -n 1 "$kept" 2>/dev/null)'"
+fi
 
 # --- Continued: the first waiting screen is the board as it was left. ------------------------
 start_in_home continued --continue
 board_with_stake || die "the continued game did not show the board"
 after=$(f12_picture continued)
 differ=$(compare -metric AE "$before" "$after" null: 2>&1)
-[ "$differ" = 0 ] && pass "the continued board equals the one left" ||
+if [ "$differ" = 0 ]; then
+  pass "the continued board equals the one left"
+else
   fail "the continued board differs in $differ pixels ($before, $after)"
-grep -qxF "kw58: continued the game kept in $kept" "$out/continued.err" &&
-  pass "standard error says it was continued" || fail "continued: $(cat "$out/continued.err")"
+fi
+if grep -qxF "kw58: continued the game kept in $kept" "$out/continued.err"; then
+  pass "standard error says it was continued"
+else
+  fail "continued: $(cat "$out/continued.err")"
+fi
 
 # --- A second kw58 meanwhile plays without keeping its game. ----------------------------------
 first_pid=$game_pid
@@ -71,9 +84,12 @@ first_window=$window
 start_in_home second
 # The title is drawn once the game runs, after the program said whether it keeps the game.
 title
-grep -qxF "kw58: this game is not kept (another kw58 keeps its game in $state_home/kw58 now)" \
-  "$out/second.err" && pass "a second kw58 does not keep its game" ||
+if grep -qxF "kw58: this game is not kept (another kw58 keeps its game in $state_home/kw58 now)" \
+  "$out/second.err"; then
+  pass "a second kw58 does not keep its game"
+else
   fail "second kw58: $(cat "$out/second.err")"
+fi
 kill -TERM "$game_pid"
 finish 20
 game_pid=$first_pid
@@ -82,13 +98,23 @@ window=$first_window
 # --- Q ends the game: nothing is left to continue. --------------------------------------------
 key Q 2>/dev/null
 finish 20
-[ "$status" = 0 ] && pass "Q: status 0" || fail "Q: status $status"
-[ ! -e "$kept" ] && pass "a game that ended leaves nothing" || fail "$kept is still there"
+if [ "$status" = 0 ]; then
+  pass "Q: status 0"
+else
+  fail "Q: status $status"
+fi
+if [ ! -e "$kept" ]; then
+  pass "a game that ended leaves nothing"
+else
+  fail "$kept is still there"
+fi
 start_in_home nothing --continue
 title
-grep -qxF "kw58: no game is kept in $kept; a new game starts" "$out/nothing.err" &&
-  pass "nothing to continue: a new game, and standard error says so" ||
+if grep -qxF "kw58: no game is kept in $kept; a new game starts" "$out/nothing.err"; then
+  pass "nothing to continue: a new game, and standard error says so"
+else
   fail "nothing kept: $(cat "$out/nothing.err")"
+fi
 kill -TERM "$game_pid"
 finish 20
 

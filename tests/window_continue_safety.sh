@@ -63,10 +63,17 @@ for how in term close; do
   fi
   if [ "$how" = close ]; then "$x11tool" close "$window"; else kill -TERM "$game_pid"; fi
   finish 20
-  [ "$status" = 0 ] && pass "$how during the replay: status 0" || fail "$how: status $status"
+  if [ "$status" = 0 ]; then
+    pass "$how during the replay: status 0"
+  else
+    fail "$how: status $status"
+  fi
   grep -q 'continued' "$out/$how.err" && fail "$how: the replay ran to its end first"
-  cmp -s "$kept" "$out/large.kw58" && [ ! -e "$kept.new" ] &&
-    pass "$how: the kept game is as it was" || fail "$how: the kept game changed"
+  if cmp -s "$kept" "$out/large.kw58" && [ ! -e "$kept.new" ]; then
+    pass "$how: the kept game is as it was"
+  else
+    fail "$how: the kept game changed"
+  fi
 done
 
 # --- The flushes, seen by strace. --------------------------------------------------------------
@@ -90,7 +97,11 @@ wait_line 100 "$out/strace.log" "fsync\\(.*<$kept>\\)" ||
 kill -TERM "$game_pid"
 game_pid=$strace_pid
 finish 20
-[ "$status" = 0 ] && pass "SIGTERM under strace: status 0" || fail "under strace: status $status"
+if [ "$status" = 0 ]; then
+  pass "SIGTERM under strace: status 0"
+else
+  fail "under strace: status $status"
+fi
 folder=$state_home/kw58
 flushes=$(grep -oE "(fsync|rename[a-z0-9]*)\\(.*" "$out/strace.log" | sed -E 's/ = .*//')
 echo "$flushes" >"$out/flushes.txt"
@@ -103,7 +114,10 @@ if [ -n "$first_record" ] && [ -n "$rename" ] && [ -n "$folder_after" ] &&
 else
   fail "flushes: $(cat "$out/flushes.txt")"
 fi
-grep -qF "fsync(" "$out/flushes.txt" && grep -F "<$state_home>)" "$out/flushes.txt" >/dev/null &&
-  pass "the folder made new is flushed in its parent" || fail "no flush of $state_home"
+if grep -qF "fsync(" "$out/flushes.txt" && grep -F "<$state_home>)" "$out/flushes.txt" >/dev/null; then
+  pass "the folder made new is flushed in its parent"
+else
+  fail "no flush of $state_home"
+fi
 
 end_checks continue_safety

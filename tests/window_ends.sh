@@ -81,12 +81,23 @@ if start hup --record "$out/hup.kw58"; then
   roster_shown || fail "SIGHUP: G did not open the roster"
   kill -HUP "$game_pid"
   wait_game_end 20
-  [ "$status" = 0 ] && pass "SIGHUP: status 0" || { fail "SIGHUP: status $status"; cat "$out/hup.err"; }
-  settings_written hup && pass "SIGHUP: the window's settings were written" ||
+  if [ "$status" = 0 ]; then
+    pass "SIGHUP: status 0"
+  else
+    fail "SIGHUP: status $status"
+    cat "$out/hup.err"
+  fi
+  if settings_written hup; then
+    pass "SIGHUP: the window's settings were written"
+  else
     fail "SIGHUP: no window settings"
-  ends_with_end_line "$out/hup.kw58" "the window was closed" &&
-    pass "SIGHUP: the recording ends with a check and its end line" ||
-    { fail "SIGHUP: the recording's end"; tail -n 3 "$out/hup.kw58"; }
+  fi
+  if ends_with_end_line "$out/hup.kw58" "the window was closed"; then
+    pass "SIGHUP: the recording ends with a check and its end line"
+  else
+    fail "SIGHUP: the recording's end"
+    tail -n 3 "$out/hup.kw58"
+  fi
 fi
 
 # --- The X server goes away under the game. ------------------------------------------------------
@@ -97,18 +108,28 @@ if start lost --record "$out/lost.kw58"; then
   wait "$xvfb_pid" 2>/dev/null
   xvfb_pid=
   wait_game_end 20
-  [ "$status" = 1 ] && pass "display lost: status 1" || fail "display lost: status $status"
+  if [ "$status" = 1 ]; then
+    pass "display lost: status 1"
+  else
+    fail "display lost: status $status"
+  fi
   if [ "$(cat "$out/lost.err")" = "kw58: the display went away" ]; then
     pass "display lost: one line on standard error"
   else
     fail "display lost: standard error was:"
     cat "$out/lost.err"
   fi
-  settings_written lost && pass "display lost: the window's settings were written" ||
+  if settings_written lost; then
+    pass "display lost: the window's settings were written"
+  else
     fail "display lost: no window settings"
-  ends_with_end_line "$out/lost.kw58" "the display went away" &&
-    pass "display lost: the recording ends with a check and its end line" ||
-    { fail "display lost: the recording's end"; tail -n 3 "$out/lost.kw58"; }
+  fi
+  if ends_with_end_line "$out/lost.kw58" "the display went away"; then
+    pass "display lost: the recording ends with a check and its end line"
+  else
+    fail "display lost: the recording's end"
+    tail -n 3 "$out/lost.kw58"
+  fi
 fi
 
 end_checks "window end"

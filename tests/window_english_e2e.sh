@@ -56,14 +56,25 @@ board_with_stake || die "the stake was not shown"
 before=$(f12_picture recorded)
 kill -TERM "$game_pid"
 finish 20
-[ "$status" = 0 ] && pass "SIGTERM on the board: status 0" || fail "SIGTERM: status $status"
-grep -qx 'lang en' "$config" && pass "window.conf remembers lang en" ||
+if [ "$status" = 0 ]; then
+  pass "SIGTERM on the board: status 0"
+else
+  fail "SIGTERM: status $status"
+fi
+if grep -qx 'lang en' "$config"; then
+  pass "window.conf remembers lang en"
+else
   fail "window.conf: $(cat "$config")"
+fi
 for file in "$recording" "$kept"; do
   [ "$(sed -n 2p "$file")" = "# options: --square --scale 1 --record $recording --lang en" ] ||
     [ "$(sed -n 2p "$file")" = "# options: --square --scale 1 --lang en --record $recording" ]
   # shellcheck disable=SC2181 # the two spellings of the one line
-  [ $? = 0 ] && pass "$(basename "$file") names --lang en" || fail "$file: $(sed -n 2p "$file")"
+  if [ $? = 0 ]; then
+    pass "$(basename "$file") names --lang en"
+  else
+    fail "$file: $(sed -n 2p "$file")"
+  fi
 done
 
 # --- Replayed headless, every check verified, the English board at its end. ------------------
@@ -71,10 +82,16 @@ done
 "$kw58" --script "$out/replayed.kw58" --out "$out/replayed" 2>"$out/replayed.err"
 replayed=$?
 # The recording ends on the board waiting for a key: the script is used up there.
-[ "$replayed" = 3 ] && pass "the replay passes every check (status 3 at its end)" ||
+if [ "$replayed" = 3 ]; then
+  pass "the replay passes every check (status 3 at its end)"
+else
   fail "replay: status $replayed, $(cat "$out/replayed.err")"
-grep -qF 'Money  =     4700' "$out/replayed/end.txt" && grep -qF 'Pair        ODDS' "$out/replayed/end.txt" &&
-  pass "the replayed board is in English" || fail "replayed board: $(cat "$out/replayed/end.txt")"
+fi
+if grep -qF 'Money  =     4700' "$out/replayed/end.txt" && grep -qF 'Pair        ODDS' "$out/replayed/end.txt"; then
+  pass "the replayed board is in English"
+else
+  fail "replayed board: $(cat "$out/replayed/end.txt")"
+fi
 
 # --- Continued with the window set back to Japanese: the kept game stays English. -------------
 sed -i 's/^lang en$/lang ja/' "$config"
@@ -82,14 +99,27 @@ start_in_home continued --continue
 board_with_stake || die "the continued game did not show the board"
 after=$(f12_picture continued)
 differ=$(compare -metric AE "$before" "$after" null: 2>&1)
-[ "$differ" = 0 ] && pass "the continued board is the English one left" ||
+if [ "$differ" = 0 ]; then
+  pass "the continued board is the English one left"
+else
   fail "the continued board differs in $differ pixels ($before, $after)"
-[ "$(sed -n 2p "$kept")" = "# options: --square --scale 1 --continue --lang en" ] &&
-  pass "the continued game's record still names --lang en" || fail "kept: $(sed -n 2p "$kept")"
+fi
+if [ "$(sed -n 2p "$kept")" = "# options: --square --scale 1 --continue --lang en" ]; then
+  pass "the continued game's record still names --lang en"
+else
+  fail "kept: $(sed -n 2p "$kept")"
+fi
 key Q 2>/dev/null
 finish 20
-[ "$status" = 0 ] && pass "Q: status 0" || fail "Q: status $status"
-grep -qx 'lang ja' "$config" && pass "window.conf keeps the player's lang ja" ||
+if [ "$status" = 0 ]; then
+  pass "Q: status 0"
+else
+  fail "Q: status $status"
+fi
+if grep -qx 'lang ja' "$config"; then
+  pass "window.conf keeps the player's lang ja"
+else
   fail "window.conf: $(cat "$config")"
+fi
 
 end_checks english

@@ -151,8 +151,11 @@ if start; then
     # repeats take red from 7 to its top.
     sleep 1
     xdotool keyup --window "$window" 8
-    wait_colour 200 20 20 1 1 255 119 119 && pass "a held 8 repeats: red went from 7 to 15" ||
+    if wait_colour 200 20 20 1 1 255 119 119; then
+      pass "a held 8 repeats: red went from 7 to 15"
+    else
       fail "holding 8 did not repeat (background $(count_colour 20 20 1 1 255 119 119))"
+    fi
   else
     fail "the red channel did not open"
   fi
@@ -165,7 +168,11 @@ if start; then
   # current levels (15, 7, 7) at once.
   flood=$(head -c 10000 /dev/zero | tr '\0' x)
   xdotool type --window "$window" --delay 0 "$flood"
-  kill -0 "$game_pid" 2>/dev/null && pass "alive after 10000 keys" || fail "died during the flood"
+  if kill -0 "$game_pid" 2>/dev/null; then
+    pass "alive after 10000 keys"
+  else
+    fail "died during the flood"
+  fi
   key 2
   menu colour || fail "after the flood 2 did not open the colour menu"
   key 8
@@ -188,22 +195,34 @@ if start && to_board; then
   key g
   if wait_race; then
     xdotool keydown --window "$window" x
-    # shellcheck disable=SC2086
-    wait_colour 1200 $race_over_region && pass "the race ended with x held down" ||
-      { shot "run$run-held-race"; fail "the race did not end with x held down"; }
+    # shellcheck disable=SC2086  # the rectangle is four numbers
+    if wait_colour 1200 $race_over_region; then
+      pass "the race ended with x held down"
+    else
+      shot "run$run-held-race"
+      fail "the race did not end with x held down"
+    fi
     xdotool keyup --window "$window" x
   else
     fail "the race screen did not come"
   fi
 fi
 if [ -n "$game_pid" ]; then
-  kill -0 "$game_pid" 2>/dev/null && pass "alive after the held race" || fail "died in the held race"
+  if kill -0 "$game_pid" 2>/dev/null; then
+    pass "alive after the held race"
+  else
+    fail "died in the held race"
+  fi
   # The queued repeats are drained; Q on the next-action menu still ends the game. (xdotool's
   # key release then finds no window: its complaint is dropped.) The bound tells an end from a
   # hang.
   key q 2>/dev/null
   wait_game_end 20
-  [ "$status" = 0 ] && pass "Q after the held race: status 0" || fail "Q after the held race: status $status"
+  if [ "$status" = 0 ]; then
+    pass "Q after the held race: status 0"
+  else
+    fail "Q after the held race: status $status"
+  fi
 fi
 
 end_checks "window fault"

@@ -24,7 +24,8 @@ x11tool=$(realpath "$2")
 out=$3
 need_tools Xvfb xdotool xwd convert
 out=$(fresh_dir "$out")
-export LSAN_OPTIONS="suppressions=$(dirname "$(realpath "$0")")/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+LSAN_OPTIONS="suppressions=$(dirname "$(realpath "$0")")/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+export LSAN_OPTIONS
 export SDL_AUDIODRIVER=dummy
 
 xvfb_pid=
@@ -63,8 +64,12 @@ finish() {
   local what=$1 status
   [ -n "$window" ] && "$x11tool" close "$window"
   wait_game_end 20
-  [ "$status" = 0 ] && pass "$what: status 0" ||
-    { fail "$what: status $status"; sed 's/^/  kw58: /' "$out/err.log"; }
+  if [ "$status" = 0 ]; then
+    pass "$what: status 0"
+  else
+    fail "$what: status $status"
+    sed 's/^/  kw58: /' "$out/err.log"
+  fi
 }
 title() { xdotool getwindowname "$window" 2>/dev/null; }
 size() { xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p'; }
@@ -95,14 +100,24 @@ if [ "$count" = 3 ] && [ -f "$out/shots/$base-2.png" ] && [ -f "$out/shots/$base
   pass "three F12 in a row: $base.png, -2, -3"
 else
   # Two seconds may have passed between them; each second then starts its own series.
-  [ "$count" = 3 ] && pass "three F12: three files ($(echo $names))" ||
+  if [ "$count" = 3 ]; then
+    pass "three F12: three files (${names//$'\n'/ })"
+  else
     fail "three F12 gave $count files: $names"
+  fi
 fi
 last=$(grep "^$out/shots/kw58-" "$out/err.log" | tail -n 1)
-wait_title 200 "kw58 — saved $last" && pass "the title says: kw58 — saved $last" ||
+if wait_title 200 "kw58 — saved $last"; then
+  pass "the title says: kw58 — saved $last"
+else
   fail "title after F12 is '$(title)'"
+fi
 # The notice stands for two seconds; how long is not checked here, only that it goes.
-wait_title 200 kw58 && pass "then the title is kw58 again" || fail "title still '$(title)'"
+if wait_title 200 kw58; then
+  pass "then the title is kw58 again"
+else
+  fail "title still '$(title)'"
+fi
 finish "F12"
 
 # --- F12 where it cannot write: the title and standard error say so, the game goes on. --------
@@ -111,17 +126,25 @@ touch "$out/plain"
 export XDG_PICTURES_DIR="$out/plain/shots"
 start "$out" --square --scale 1
 key F12
-wait_title 200 "kw58 — cannot save $out/plain/shots/kw58-*: Not a directory" &&
-  pass "the title says the picture was not saved: $(title)" ||
+if wait_title 200 "kw58 — cannot save $out/plain/shots/kw58-*: Not a directory"; then
+  pass "the title says the picture was not saved: $(title)"
+else
   fail "title after a failed F12 is '$(title)'"
-grep -q "^kw58: cannot save $out/plain/shots/kw58-" "$out/err.log" && pass "standard error says so too" ||
+fi
+if grep -q "^kw58: cannot save $out/plain/shots/kw58-" "$out/err.log"; then
+  pass "standard error says so too"
+else
   fail "no failure on standard error: $(cat "$out/err.log")"
+fi
 # The game goes on: 2 opens the colour menu, 8 the red channel (background 777777).
 xdotool type --window "$window" 2
 menu colour || fail "2 did not open the colour menu after a failed F12"
 xdotool type --window "$window" 8
-"$x11tool" wait-pixel "$window" 20 20 777777 20 && pass "the game goes on after a failed F12" ||
+if "$x11tool" wait-pixel "$window" 20 20 777777 20; then
+  pass "the game goes on after a failed F12"
+else
   fail "the game stopped after a failed F12"
+fi
 finish "failed F12"
 
 # --- Pause: the slime of the speed adjuster stands still, keys are dropped, it goes on. -------
@@ -129,20 +152,32 @@ finish "failed F12"
 for how in Pause alt+p; do
   start "$out" --square --scale 1
   xdotool type --window "$window" 1
-  menu speed && wait_change 200 $slime_strip || fail "$how: 1 did not set the slime walking"
+  if ! menu speed || ! wait_change 200 $slime_strip; then
+    fail "$how: 1 did not set the slime walking"
+  fi
   key "$how"
-  wait_title 200 "kw58 — paused" && pass "$how: the title says kw58 — paused" ||
+  if wait_title 200 "kw58 — paused"; then
+    pass "$how: the title says kw58 — paused"
+  else
     fail "$how: the title is '$(title)'"
+  fi
   # 4 would leave the speed adjuster for the settings menu: the game must not see it.
   xdotool type --window "$window" 4
   shot paused1
   # Time passes on purpose: the picture must stand still through it.
   sleep 0.5
   shot paused2
-  [ "$(changed paused1 paused2)" = 0 ] && pass "$how: the picture stands still while paused" ||
+  if [ "$(changed paused1 paused2)" = 0 ]; then
+    pass "$how: the picture stands still while paused"
+  else
     fail "$how: $(changed paused1 paused2) pixels changed while paused"
+  fi
   key "$how"
-  wait_title 200 "kw58" && pass "$how again: the title is kw58" || fail "$how again: '$(title)'"
+  if wait_title 200 "kw58"; then
+    pass "$how again: the title is kw58"
+  else
+    fail "$how again: '$(title)'"
+  fi
   # Two steps of the slime and the speed adjuster's line still there: a 4 that had reached the
   # game would have ended the walk at the next key poll, within one step.
   if wait_change 200 $slime_strip && wait_change 200 $slime_strip && menu_is speed; then
@@ -182,8 +217,11 @@ shot board
 # A purchase would put its prompt and the entry cursor on the box at the bottom.
 prompt=$(convert "$out/board.png" -crop 280x14+265+353 +repage -depth 8 txt:- | tail -n +2 |
   grep -vc '#000000')
-[ "$prompt" = 0 ] && pass "Alt+P on the odds board bought nothing" ||
+if [ "$prompt" = 0 ]; then
+  pass "Alt+P on the odds board bought nothing"
+else
   fail "Alt+P on the odds board reached the game as P ($prompt pixels in the entry box)"
+fi
 finish "the odds board"
 
 # --- The window remembers: size, then full screen; a damaged file costs one warning. ---------
@@ -195,55 +233,96 @@ xdotool windowsize "$window" 900 560
 wait_colour 200 131 81 1 1 255 255 0 || fail "the resized window did not centre the picture"
 finish "resized square window"
 start "$out"
-[ "$(size)" = 900x560 ] && pass "plain start: the last size (900x560)" ||
+if [ "$(size)" = 900x560 ]; then
+  pass "plain start: the last size (900x560)"
+else
   fail "plain start after 900x560: $(size)"
-grep -q '^square yes$' "$config" && pass "the file says square" || fail "file: $(cat "$config")"
+fi
+if grep -q '^square yes$' "$config"; then
+  pass "the file says square"
+else
+  fail "file: $(cat "$config")"
+fi
 # Without a window manager nothing shows full screen; the server hands the key to the program
 # before the close that follows it, and the file written at the end says what was asked for.
 key F11
 finish "full screen"
-grep -q '^fullscreen yes$' "$config" && grep -q '^width 900$' "$config" &&
-  pass "full screen kept, with the size outside it" || fail "file: $(cat "$config")"
+if grep -q '^fullscreen yes$' "$config" && grep -q '^width 900$' "$config"; then
+  pass "full screen kept, with the size outside it"
+else
+  fail "file: $(cat "$config")"
+fi
 # Xvfb has no window manager to make a window full screen, so what SDL was asked for is read
 # back from the file the next run leaves.
 start "$out"
 finish "full screen again"
-grep -q '^fullscreen yes$' "$config" && grep -q '^width 900$' "$config" &&
-  pass "a plain start came back in full screen, 900x560 outside it" || fail "file: $(cat "$config")"
+if grep -q '^fullscreen yes$' "$config" && grep -q '^width 900$' "$config"; then
+  pass "a plain start came back in full screen, 900x560 outside it"
+else
+  fail "file: $(cat "$config")"
+fi
 start "$out" --scale 1
-[ "$(size)" = 640x480 ] && pass "--scale 1 wins over the file: 4:3, 640x480" ||
+if [ "$(size)" = 640x480 ]; then
+  pass "--scale 1 wins over the file: 4:3, 640x480"
+else
   fail "--scale 1 after the file: $(size)"
+fi
 finish "--scale 1"
-grep -q '^fullscreen no$' "$config" && grep -q '^square no$' "$config" &&
-  pass "--scale 1 opened a 4:3 window, not full screen" || fail "file: $(cat "$config")"
+if grep -q '^fullscreen no$' "$config" && grep -q '^square no$' "$config"; then
+  pass "--scale 1 opened a 4:3 window, not full screen"
+else
+  fail "file: $(cat "$config")"
+fi
 printf 'width lots\n\x01\x02garbage\n' >"$config"
 start "$out" --square
 warnings=$(grep -c 'window.conf' "$out/err.log")
-[ "$warnings" = 1 ] && pass "a damaged file: one warning ($(grep window.conf "$out/err.log"))" ||
+if [ "$warnings" = 1 ]; then
+  pass "a damaged file: one warning ($(grep window.conf "$out/err.log"))"
+else
   fail "a damaged file gave $warnings warnings: $(cat "$out/err.log")"
-[ "$(size)" = 1280x800 ] && pass "and the default size" || fail "size with a damaged file: $(size)"
+fi
+if [ "$(size)" = 1280x800 ]; then
+  pass "and the default size"
+else
+  fail "size with a damaged file: $(size)"
+fi
 finish "damaged file"
-grep -q '^width 1280$' "$config" && pass "the damaged file is written anew" ||
+if grep -q '^width 1280$' "$config"; then
+  pass "the damaged file is written anew"
+else
   fail "file after the run: $(cat "$config")"
+fi
 unset keep_window_settings
 
 # --- --scale 4 on a 1920 x 1200 desktop: the largest that fits, one line. ---------------------
 # No window manager here, so no frame to ask for: the program keeps room for one (16 x 48), and
 # at 4:3 any 4:3 size will do: 1536 x 1152.
 start "$out" --scale 4
-[ "$(size)" = 1536x1152 ] && pass "--scale 4 on 1920x1200 opens at 1536x1152" ||
+if [ "$(size)" = 1536x1152 ]; then
+  pass "--scale 4 on 1920x1200 opens at 1536x1152"
+else
   fail "--scale 4 opened $(size)"
+fi
 lines=$(grep -c 'does not fit' "$out/err.log")
-[ "$lines" = 1 ] && pass "one line says so: $(grep 'does not fit' "$out/err.log")" ||
+if [ "$lines" = 1 ]; then
+  pass "one line says so: $(grep 'does not fit' "$out/err.log")"
+else
   fail "$lines lines about the scale: $(cat "$out/err.log")"
+fi
 position=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Position: \([0-9]*\),\([0-9]*\).*/\2/p')
-[ "${position:-0}" -ge 0 ] && [ "${position:-0}" -le $((1200 - 1152)) ] &&
-  pass "the window lies inside the desktop (top at $position)" || fail "window top at $position"
+if [ "${position:-0}" -ge 0 ] && [ "${position:-0}" -le $((1200 - 1152)) ]; then
+  pass "the window lies inside the desktop (top at $position)"
+else
+  fail "window top at $position"
+fi
 finish "--scale 4"
 # What is kept is what was asked for: the next start on a larger desktop gets it.
 kept="$out/err.log.config/kw58/window.conf"
-grep -qx 'width 2560' "$kept" && grep -qx 'height 1920' "$kept" &&
-  pass "the size kept is --scale 4's 2560 x 1920, not the reduced one" || fail "kept: $(cat "$kept")"
+if grep -qx 'width 2560' "$kept" && grep -qx 'height 1920' "$kept"; then
+  pass "the size kept is --scale 4's 2560 x 1920, not the reduced one"
+else
+  fail "kept: $(cat "$kept")"
+fi
 
 if [ "$failures" -gt 0 ]; then
   echo "$failures check(s) failed"

@@ -19,7 +19,7 @@ source "$here/window/launch.sh"
 # shellcheck source=window/ime_session.sh
 source "$here/window/ime_session.sh"
 skip=77
-user=kw58-ime
+user='kw58-ime'
 
 if [ $# -ne 4 ] || { [ "$4" != on ] && [ "$4" != off ]; }; then
   echo "usage: $0 KW58 X11_TOOL OUT_DIR on|off" >&2
@@ -49,6 +49,7 @@ if [ -z "${KW58_IME_INNER:-}" ]; then
     command -v su >/dev/null || { echo "no su to run as $user: skipped"; exit $skip; }
     chown -R "$user" "$work"
     chmod 755 "$work"
+    # shellcheck disable=SC2016  # expanded by the inner shell
     su -s /bin/bash "$user" -c 'KW58_IME_INNER=1 exec bash "$0" "$@"' \
       "$work/bin/$(basename "$0")" "$work/bin/kw58" "$work/bin/kw58_x11_tool" "$work/run" "$mode"
   else
@@ -66,7 +67,8 @@ x11tool=$2
 work=$3
 mkdir -p "$work"
 cd "$work" || exit 1
-export LSAN_OPTIONS="suppressions=$(dirname "$kw58")/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+LSAN_OPTIONS="suppressions=$(dirname "$kw58")/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+export LSAN_OPTIONS
 export SDL_AUDIODRIVER=dummy
 
 xvfb_pid=
@@ -176,6 +178,8 @@ geometry() {
     esac
   done < <(xdotool getwindowgeometry --shell "$1" 2>/dev/null)
 }
+# Where the game's window and mozc's candidate list are, as beside_entry's geometry calls leave them.
+game_X='' game_Y='' game_W='' game_H='' list_X='' list_Y='' list_W='' list_H=''
 # conversion_undone: the two characters composed again, and no candidate window.
 conversion_undone() { composed 2 && [ -z "$(candidate_window)" ]; }
 # Its list starts with a column of candidate numbers, so the popup's left edge lies that far
@@ -226,8 +230,11 @@ finish() {
 to_board
 if [ "$mode" = on ]; then
   key 2 5
-  until_shot 200 composed 2 && pass "2 5 compose at the entry cursor, underlined" ||
+  if until_shot 200 composed 2; then
+    pass "2 5 compose at the entry cursor, underlined"
+  else
     fail "no composition of two characters at the entry cursor"
+  fi
   # Space converts, a second Space lists the candidates.
   key space space
   for _ in $(seq 200); do
@@ -244,27 +251,46 @@ if [ "$mode" = on ]; then
     fail "Space Space: the candidate window is not beside the entry cursor"
   fi
   key Escape
-  until_shot 200 conversion_undone &&
-    pass "Escape ends the conversion: the candidate window closes, the composition is back" ||
+  if until_shot 200 conversion_undone; then
+    pass "Escape ends the conversion: the candidate window closes, the composition is back"
+  else
     fail "Escape did not take the conversion back to the composition"
+  fi
   key Escape
-  until_shot 200 field_blank && pass "Escape cancels the composition" ||
+  if until_shot 200 field_blank; then
+    pass "Escape cancels the composition"
+  else
     fail "the field is not blank after Escape"
+  fi
   key 2 5 0 9 BackSpace
-  until_shot 200 composed 3 && pass "Backspace takes the 9 off the composition" ||
+  if until_shot 200 composed 3; then
+    pass "Backspace takes the 9 off the composition"
+  else
     fail "no composition of three characters after 2 5 0 9 Backspace"
+  fi
   cp "$work/shot.png" "$work/composition.png"
   key Return
-  until_shot 200 typed 3 16 && pass "Return commits: the game echoes three characters" ||
+  if until_shot 200 typed 3 16; then
+    pass "Return commits: the game echoes three characters"
+  else
     fail "Return did not commit the composition"
+  fi
   stake_shown && fail "the committing Return reached the game"
   key Return
 else
   key 2 5 0
-  until_shot 200 typed 3 8 && pass "2 5 0 typed directly" || fail "2 5 0 not echoed"
+  if until_shot 200 typed 3 8; then
+    pass "2 5 0 typed directly"
+  else
+    fail "2 5 0 not echoed"
+  fi
   key Return
 fi
-until_shot 200 stake_shown && pass "Return: the stake is on 1 - 2" || fatal "no stake on 1 - 2"
+if until_shot 200 stake_shown; then
+  pass "Return: the stake is on 1 - 2"
+else
+  fatal "no stake on 1 - 2"
+fi
 cp "$work/shot.png" "$work/board.png"
 
 # The stake row and the money box, pixel for pixel as in the scripted game (the odds follow the
@@ -273,19 +299,37 @@ for box in "176x18+408+63:the stake of 250 on 1 - 2" "180x28+414+26:4750 in the 
   convert "$work/board.png" -crop "${box%%:*}" +repage "$work/window-box.png"
   convert "$work/reference/board.png" -crop "${box%%:*}" +repage "$work/script-box.png"
   differ=$(compare -metric AE "$work/window-box.png" "$work/script-box.png" null: 2>&1)
-  [ "$differ" = 0 ] && pass "${box#*:}, as the scripted game" ||
+  if [ "$differ" = 0 ]; then
+    pass "${box#*:}, as the scripted game"
+  else
     fail "${box#*:}: $differ pixels differ from the scripted game"
+  fi
 done
 
 key g
-until_shot 200 is_pixel 300 68 AAAAAA && pass "G: the race" || fatal "G: no race"
-until_shot 1200 has_colour 144 16 32 352 FF0000 && pass "the race ends" || fatal "no race end"
+if until_shot 200 is_pixel 300 68 AAAAAA; then
+  pass "G: the race"
+else
+  fatal "G: no race"
+fi
+if until_shot 1200 has_colour 144 16 32 352 FF0000; then
+  pass "the race ends"
+else
+  fatal "no race end"
+fi
 key space
-until_shot 200 has_colour 144 16 32 320 FF0000 && pass "any key: the result and its menu" ||
+if until_shot 200 has_colour 144 16 32 320 FF0000; then
+  pass "any key: the result and its menu"
+else
   fatal "no result menu"
+fi
 key q 2>/dev/null # the window is gone before the key is released
 finish
-[ "$status" = 0 ] && pass "Q on the result menu: status 0" || fail "Q: status $status"
+if [ "$status" = 0 ]; then
+  pass "Q on the result menu: status 0"
+else
+  fail "Q: status $status"
+fi
 
 if [ "$mode" = on ]; then
   to_board
@@ -293,8 +337,11 @@ if [ "$mode" = on ]; then
   until_shot 200 composed 2 || fail "no composition before closing"
   "$x11tool" close "$window"
   finish
-  [ "$status" = 0 ] && pass "closed with a composition open: status 0" ||
+  if [ "$status" = 0 ]; then
+    pass "closed with a composition open: status 0"
+  else
     fail "closed with a composition open: status $status"
+  fi
 fi
 
 if [ "$failures" -gt 0 ]; then

@@ -6,6 +6,7 @@
 
 #include "console/compose.h"
 #include "console/screen_model.h"
+#include "host/common/entry_cursor.h"
 #include "host/window/presenter.h"
 #include "host/window/sdl_audio.h"
 
@@ -22,10 +23,10 @@ using console::ScreenModel;
 
 TEST(WindowCursor, BlinksFromVisibleAfterEachChange) {
   using std::chrono::milliseconds;
-  EXPECT_TRUE(cursorPhaseOn(milliseconds{0}));
-  EXPECT_TRUE(cursorPhaseOn(kCursorBlinkHalfPeriod - milliseconds{1}));
-  EXPECT_FALSE(cursorPhaseOn(kCursorBlinkHalfPeriod));
-  EXPECT_TRUE(cursorPhaseOn(kCursorBlinkHalfPeriod * 2));
+  EXPECT_TRUE(entryCursorPhaseOn(milliseconds{0}));
+  EXPECT_TRUE(entryCursorPhaseOn(kEntryCursorBlinkHalfPeriod - milliseconds{1}));
+  EXPECT_FALSE(entryCursorPhaseOn(kEntryCursorBlinkHalfPeriod));
+  EXPECT_TRUE(entryCursorPhaseOn(kEntryCursorBlinkHalfPeriod * 2));
 }
 
 TEST(WindowCursor, UnderlinesTheEntryCellInTheTextColour) {

@@ -84,17 +84,32 @@ cp "$kept" "$out/kept-before"
 ask terminated
 kill -TERM "$game_pid"
 finish 20
-[ "$status" = 0 ] && pass "SIGTERM during the question: status 0" || fail "SIGTERM: status $status"
-question_window >/dev/null && fail "the question is still shown" || pass "the question went with it"
-cmp -s "$kept" "$out/kept-before" && pass "the kept game is untouched" || fail "the kept game changed"
+if [ "$status" = 0 ]; then
+  pass "SIGTERM during the question: status 0"
+else
+  fail "SIGTERM: status $status"
+fi
+if question_window >/dev/null; then
+  fail "the question is still shown"
+else
+  pass "the question went with it"
+fi
+if cmp -s "$kept" "$out/kept-before"; then
+  pass "the kept game is untouched"
+else
+  fail "the kept game changed"
+fi
 
 # --- Return: the kept game is continued. -----------------------------------------------------
 ask continued
 answer Return
 wait_for 200 game_window || die "no game window after Return ($(cat "$out/continued.err"))"
 wait_colour 200 420 40 1 1 0 255 0 || die "the continued game did not show the odds board"
-grep -qxF "kw58: continued the game kept in $kept" "$out/continued.err" &&
-  pass "Return continues the kept game" || fail "Return: $(cat "$out/continued.err")"
+if grep -qxF "kw58: continued the game kept in $kept" "$out/continued.err"; then
+  pass "Return continues the kept game"
+else
+  fail "Return: $(cat "$out/continued.err")"
+fi
 kill -TERM "$game_pid"
 finish 20
 cp "$kept" "$out/kept-before"
@@ -105,10 +120,16 @@ answer Escape
 wait_for 200 game_window || die "no game window after Escape ($(cat "$out/new.err"))"
 title
 aside=$(find "$state_home/kw58" -name 'unfinished-*.kw58')
-[ "$(echo "$aside" | grep -c .)" = 1 ] && cmp -s "$aside" "$out/kept-before" &&
-  pass "Escape sets the kept game aside whole in $aside" || fail "set aside: '$aside'"
-grep -qxF "kw58: a new game; the kept game is set aside in $aside" "$out/new.err" &&
-  pass "standard error names where it went" || fail "Escape: $(cat "$out/new.err")"
+if [ "$(echo "$aside" | grep -c .)" = 1 ] && cmp -s "$aside" "$out/kept-before"; then
+  pass "Escape sets the kept game aside whole in $aside"
+else
+  fail "set aside: '$aside'"
+fi
+if grep -qxF "kw58: a new game; the kept game is set aside in $aside" "$out/new.err"; then
+  pass "standard error names where it went"
+else
+  fail "Escape: $(cat "$out/new.err")"
+fi
 kill -TERM "$game_pid"
 finish 20
 

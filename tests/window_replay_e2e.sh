@@ -105,26 +105,43 @@ record_part() {
   wait_title 200 "kw58 — saved *" || die "F12: no picture saved"
   key Q 2>/dev/null
   finish 20
-  [ "$status" = 0 ] && pass "recorded game: status 0" || fail "recorded game: status $status"
-  screenshot=$(ls "$out"/kw58-*.png 2>/dev/null | head -n 1)
+  if [ "$status" = 0 ]; then
+    pass "recorded game: status 0"
+  else
+    fail "recorded game: status $status"
+  fi
+  screenshot=$(first_file "$out"/kw58-*.png)
   [ -n "$screenshot" ] || die "F12 wrote no picture"
-  [ "$(tail -n 1 "$out/game.kw58")" = "# end: quit" ] && pass "the recording ends with Q" ||
+  if [ "$(tail -n 1 "$out/game.kw58")" = "# end: quit" ]; then
+    pass "the recording ends with Q"
+  else
     fail "last line: $(tail -n 1 "$out/game.kw58")"
+  fi
   checks=$(grep -c '^check ' "$out/game.kw58")
-  [ "$checks" -ge 20 ] && pass "$checks checks recorded" || fail "only $checks checks recorded"
+  if [ "$checks" -ge 20 ]; then
+    pass "$checks checks recorded"
+  else
+    fail "only $checks checks recorded"
+  fi
 
   # --- Replayed headless: every check, and the last screen equals the F12 picture. -------------
   (cd "$out" && "$kw58" --script game.kw58 --out replay >replay.out 2>replay.err)
   status=$?
-  [ "$status" = 0 ] && [ ! -s "$out/replay.err" ] && pass "--script replays it through every check" ||
+  if [ "$status" = 0 ] && [ ! -s "$out/replay.err" ]; then
+    pass "--script replays it through every check"
+  else
     fail "--script: status $status, $(cat "$out/replay.err")"
+  fi
   # A snapshot just before the Q, where F12 was pressed on the same waiting screen.
   q=$(grep -n '^key Q$' "$out/game.kw58" | tail -n 1 | cut -d: -f1)
   sed "${q}i snap last" "$out/game.kw58" >"$out/snapped.kw58"
   (cd "$out" && "$kw58" --script snapped.kw58 --out snapped >/dev/null 2>&1)
   differ=$(compare -metric AE "$screenshot" "$out/snapped/last.png" null: 2>&1)
-  [ "$differ" = 0 ] && pass "the replay's last screen equals the F12 picture" ||
+  if [ "$differ" = 0 ]; then
+    pass "the replay's last screen equals the F12 picture"
+  else
     fail "the replay's last screen differs from F12's in $differ pixels"
+  fi
 
   # --- One key changed: the first check after it fails, with its line and status 4. ------------
   bs=$(grep -n '^key bs$' "$out/game.kw58" | head -n 1 | cut -d: -f1)
@@ -134,11 +151,21 @@ record_part() {
   (cd "$out" && "$kw58" --script changed.kw58 --out changed >changed.out 2>changed.err)
   status=$?
   expected="changed.kw58:$check: the screen differs from the recorded one"
-  [ "$status" = 4 ] && pass "one key changed: status 4" || fail "one key changed: status $status"
-  [ "$(cat "$out/changed.err")" = "$expected" ] && pass "it names line $check" ||
+  if [ "$status" = 4 ]; then
+    pass "one key changed: status 4"
+  else
+    fail "one key changed: status $status"
+  fi
+  if [ "$(cat "$out/changed.err")" = "$expected" ]; then
+    pass "it names line $check"
+  else
     fail "one key changed: '$(cat "$out/changed.err")', expected '$expected'"
-  [ -f "$out/changed/$check.png" ] && pass "the differing screen is in $check.png" ||
+  fi
+  if [ -f "$out/changed/$check.png" ]; then
+    pass "the differing screen is in $check.png"
+  else
     fail "no $check.png"
+  fi
 }
 
 watch_part() {
@@ -150,27 +177,43 @@ watch_part() {
   start watch --replay "$out/game.kw58"
   key x 2>/dev/null  # the player's keys do not reach the game
   finish 300
-  [ "$status" = 0 ] && [ ! -s "$out/watch.err" ] && pass "--replay plays the game to its end" ||
+  if [ "$status" = 0 ] && [ ! -s "$out/watch.err" ]; then
+    pass "--replay plays the game to its end"
+  else
     fail "--replay: status $status, $(cat "$out/watch.err")"
+  fi
   # The changed file in the window: the message, then the screen stays until a key.
   start watchchanged --replay "$out/changed.kw58"
   wait_line 600 "$out/watchchanged.err" differs || fail "--replay of the changed file: no difference named"
-  kill -0 "$game_pid" 2>/dev/null && pass "a failed check holds the window" || fail "the window went"
+  if kill -0 "$game_pid" 2>/dev/null; then
+    pass "a failed check holds the window"
+  else
+    fail "the window went"
+  fi
   key space 2>/dev/null
   finish 20
-  [ "$status" = 4 ] && pass "--replay of the changed file: status 4" ||
+  if [ "$status" = 4 ]; then
+    pass "--replay of the changed file: status 4"
+  else
     fail "--replay of the changed file: status $status"
+  fi
   # The picture's own line first: a replay names every file it writes.
-  [ "$(cat "$out/watchchanged.err")" = "kw58: the screen found at line $check is in $check.png
-${out}/$expected" ] && [ -f "$out/$check.png" ] &&
-    pass "--replay names the line and writes $check.png" ||
+  if [ "$(cat "$out/watchchanged.err")" = "kw58: the screen found at line $check is in $check.png
+${out}/$expected" ] && [ -f "$out/$check.png" ]; then
+    pass "--replay names the line and writes $check.png"
+  else
     fail "--replay changed: '$(cat "$out/watchchanged.err")'"
+  fi
   # Escape ends a replay at once.
   start escape --replay "$out/game.kw58"
   title
   key Escape 2>/dev/null
   finish 20
-  [ "$status" = 0 ] && pass "Escape ends the replay" || fail "Escape: status $status"
+  if [ "$status" = 0 ]; then
+    pass "Escape ends the replay"
+  else
+    fail "Escape: status $status"
+  fi
 }
 
 cut_part() {
@@ -186,17 +229,27 @@ cut_part() {
   wait_change 200 80 36 472 232 || die "no race under way (cut)"
   kill -TERM "$game_pid"
   finish 20
-  [ "$status" = 0 ] && pass "SIGTERM mid-race: status 0" || fail "SIGTERM mid-race: status $status"
-  [ "$(tail -c 1 "$out/cut.kw58" | od -An -c | tr -d ' ')" = '\n' ] &&
-    pass "the cut recording ends on a whole line" || fail "the cut recording ends mid-line"
+  if [ "$status" = 0 ]; then
+    pass "SIGTERM mid-race: status 0"
+  else
+    fail "SIGTERM mid-race: status $status"
+  fi
+  if [ "$(tail -c 1 "$out/cut.kw58" | od -An -c | tr -d ' ')" = '\n' ]; then
+    pass "the cut recording ends on a whole line"
+  else
+    fail "the cut recording ends mid-line"
+  fi
   (cd "$out" && "$kw58" --script cut.kw58 --out cut --stats >cut.out 2>cut.err)
   status=$?
-  [ "$status" = 3 ] && ! grep -q differs "$out/cut.err" &&
-    pass "the cut recording replays to its last line (status 3)" ||
+  if [ "$status" = 3 ] && ! grep -q differs "$out/cut.err"; then
+    pass "the cut recording replays to its last line (status 3)"
+  else
     fail "cut recording: status $status, $(cat "$out/cut.err")"
+  fi
 
   # --- A full disk mid-game (here a file-size limit of 1 KiB): one warning, the game goes on, the
   # file replays up to its last whole line. ---------------------------------------------------
+  # shellcheck disable=SC2016  # expanded by the inner shell
   launch_kw58 "$out" "$out/full.out" "$out/full.err" bash -c 'ulimit -f 1 && exec "$0" "$@"' \
     "$kw58" --square --scale 1 --record "$out/full.kw58" || die "no window for the full disk"
   title
@@ -209,21 +262,33 @@ cut_part() {
   stake_entry
   typed 42
   key Return
-  wait_colour 200 432 64 128 240 255 255 255 && pass "the game went on: the stake shows" ||
+  if wait_colour 200 432 64 128 240 255 255 255; then
+    pass "the game went on: the stake shows"
+  else
     fail "no stake after the disk filled"
+  fi
   kill -TERM "$game_pid"
   finish 20
   # The game kept for --continue meets the same limit and says so for its own file.
   warnings=$(grep -cF "cannot write the recording $out/full.kw58:" "$out/full.err")
-  [ "$status" = 0 ] && [ "$warnings" = 1 ] && pass "a full disk: one warning, the game went on" ||
+  if [ "$status" = 0 ] && [ "$warnings" = 1 ]; then
+    pass "a full disk: one warning, the game went on"
+  else
     fail "a full disk: status $status, $warnings warnings: $(cat "$out/full.err")"
+  fi
   size=$(stat -c %s "$out/full.kw58")
-  [ "$size" -le 1024 ] && [ "$(tail -c 1 "$out/full.kw58" | od -An -c | tr -d ' ')" = '\n' ] &&
-    pass "the recording stops on a whole line ($size bytes)" || fail "full recording: $size bytes"
+  if [ "$size" -le 1024 ] && [ "$(tail -c 1 "$out/full.kw58" | od -An -c | tr -d ' ')" = '\n' ]; then
+    pass "the recording stops on a whole line ($size bytes)"
+  else
+    fail "full recording: $size bytes"
+  fi
   (cd "$out" && "$kw58" --script full.kw58 --out full >/dev/null 2>full-replay.err)
   status=$?
-  [ "$status" = 3 ] && [ ! -s "$out/full-replay.err" ] && pass "it replays up to its last line" ||
+  if [ "$status" = 3 ] && [ ! -s "$out/full-replay.err" ]; then
+    pass "it replays up to its last line"
+  else
     fail "full recording replay: status $status, $(cat "$out/full-replay.err")"
+  fi
 }
 
 "${part}_part"

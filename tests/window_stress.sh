@@ -26,7 +26,8 @@ out=$3
 count=${4:-100}
 need_tools Xvfb xdotool stress-ng taskset
 out=$(fresh_dir "$out")
-export LSAN_OPTIONS="suppressions=$(dirname "$(realpath "$0")")/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+LSAN_OPTIONS="suppressions=$(dirname "$(realpath "$0")")/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+export LSAN_OPTIONS
 export SDL_AUDIODRIVER=dummy
 
 kParallel=4
@@ -34,15 +35,15 @@ kCpus=2
 
 # The first two CPUs this process may run on (all of them on a two-core machine).
 allowed_cpus() {
-  local part from to cpus=()
+  local part parts from to cpu allowed=()
   IFS=, read -ra parts <<<"$(sed -n 's/^Cpus_allowed_list:[[:space:]]*//p' /proc/self/status)"
   for part in "${parts[@]}"; do
     from=${part%-*}
     to=${part#*-}
-    for ((cpu = from; cpu <= to; cpu++)); do cpus+=("$cpu"); done
+    for ((cpu = from; cpu <= to; cpu++)); do allowed+=("$cpu"); done
   done
   local IFS=,
-  echo "${cpus[*]:0:kCpus}"
+  echo "${allowed[*]:0:kCpus}"
 }
 cpus=$(allowed_cpus)
 taskset -pc "$cpus" $$ >/dev/null || { echo "FAIL: cannot pin to CPUs $cpus"; exit 1; }

@@ -183,4 +183,8 @@ FlowState runColourChannel(GameState& game, console::Console& console, Channel c
   }
 }
 
+console::KeyTables settingsKeyTables() {
+  return {&kSettingsKeys, &kSpeedKeys, &kColourKeys, &kRedKeys, &kGreenKeys, &kBlueKeys};
+}
+
 }  // namespace kw58::title

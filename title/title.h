@@ -25,6 +25,9 @@ FlowState runColourChannel(GameState& game, console::Console& console, Channel c
 // then the standing frame for another. It turns at the ends of the black panel.
 void stepDemoSlime(GameState& game, console::Console& console);
 
+// The settings menu's, the speed setting's, the colour menu's and its channels' keys.
+console::KeyTables settingsKeyTables();
+
 inline constexpr float kSpeedMin = 1;
 inline constexpr float kSpeedMax = 10;
 inline constexpr float kLevelMax = 15;

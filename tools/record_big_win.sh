@@ -40,7 +40,7 @@ look_ahead() {
   odds=$(grep "  $pair  " "$work/ahead/board.txt" | awk '{print $NF}')
   winner=-1
   for i in "${!pairs[@]}"; do [ "${pairs[$i]}" = "$pair" ] && winner=$i; done
-  [ "$winner" -ge 0 ] && [ -n "$odds" ] || die "no winner found ahead"
+  [[ "$winner" -ge 0 && -n "$odds" ]] || die "no winner found ahead"
 }
 # bet INDEX AMOUNT: the cursor from the first pair down to INDEX, then the purchase.
 bet() {

@@ -47,7 +47,9 @@ void Recorder::write(std::string_view line) {
 }
 
 void Recorder::comment(std::string_view text) {
-  write("# " + std::string(text));
+  std::string line(kCommentLead);
+  line += text;
+  write(line);
 }
 
 void Recorder::head(const std::vector<std::string>& lines) {
@@ -117,7 +119,9 @@ console::TimeOfDay Recorder::clockRead(console::TimeOfDay now) {
 
 void Recorder::end(std::string_view how) {
   ended_ = true;
-  comment("end: " + std::string(how));
+  std::string text(kEndComment);
+  text += how;
+  comment(text);
 }
 
 void Recorder::endedAtRequest(const console::ScreenModel& screen, std::string_view how) {

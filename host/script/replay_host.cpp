@@ -3,12 +3,25 @@
 #include "host/common/exit_status.h"
 
 namespace kw58::host {
+namespace {
+
+constexpr console::KeyRow kEscapeRows[] = {{"esc", ""}};
+// Escape ends the replay; where it stands still at its end any key does.
+constexpr console::KeyTable kWatchingKeys{"watching", "", "", true, false, kEscapeRows, {}};
+
+}  // namespace
+
 ReplayHost::ReplayHost(console::Host& inner, ScriptSource script, ScriptRunner::SnapFunction snap,
                        CheckReport report)
     : ForwardingHost(inner),
       runner_(
           std::move(script), [this](console::TimeOfDay time) { time_ = time; }, std::move(snap)),
-      report_(std::move(report)) {}
+      report_(std::move(report)),
+      shownKeys_(kWatchingKeys) {}
+
+console::KeyTables replayKeyTables() {
+  return {&kWatchingKeys};
+}
 
 void ReplayHost::dropPlayerKeys() {
   bool escape = false;
@@ -75,7 +88,16 @@ void ReplayHost::holdPicture(const console::ScreenModel& screen, console::KeyQue
 
 void ReplayHost::told(const console::GameFact& fact) {
   if (fact.as<console::MoneyHeld>() != nullptr) return;
-  ForwardingHost::told(fact);
+  const console::KeysAsked* asked = fact.as<console::KeysAsked>();
+  if (asked == nullptr || asked->keys == nullptr) {
+    ForwardingHost::told(fact);
+    return;
+  }
+  // Kept here, since an inner host may keep the table it is told (as the recording host does)
+  // until the next.
+  shownKeys_ = kWatchingKeys;
+  shownKeys_.channel = asked->keys->screen;
+  ForwardingHost::told(console::KeysAsked{&shownKeys_});
 }
 
 int ReplayHost::finish(const console::ScreenModel& screen) {

@@ -14,8 +14,10 @@
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
+#include <string_view>
 
 #include "console/host.h"
+#include "console/key_table.h"
 #include "host/common/exit_status.h"
 #include "host/script/forwarding_host.h"
 #include "host/script/script_command.h"
@@ -27,6 +29,11 @@ namespace kw58::host {
 // The beat before each key taken on a waiting screen, in delay iterations (25 µs each): 250 ms,
 // a brisk player's pace.
 inline constexpr std::int64_t kReplayKeyBeatIterations = 10'000;
+
+// The keys a replay takes while it is watched, screen "watching": Escape ends it, and any key
+// where it stands still at its end (other keys meanwhile are dropped). ReplayHost hands the
+// table on with its channel naming the game's own screen shown meanwhile.
+console::KeyTables replayKeyTables();
 
 class ReplayHost : public ForwardingHost {
  public:
@@ -53,9 +60,10 @@ class ReplayHost : public ForwardingHost {
   void holdPicture(const console::ScreenModel& screen, console::KeyQueue& keys,
                    console::HoldTime length) override;
   console::TimeOfDay timeOfDay() override { return time_; }
-  // Every fact but the money goes on: the screens' language and keys and the refusals are what
-  // the player watches; the money is the watched game's, not the player's, and must not reach
-  // what keeps the player's own game (the page keeps it with its kept game).
+  // The screens' language and the refusals go on as they are: they are what the player
+  // watches. The keys the game asks for become the replay's own (replayKeyTables), which are
+  // what the player can press. The money is the watched game's, not the player's, and must not
+  // reach what keeps the player's own game (the page keeps it with its kept game).
   void told(const console::GameFact& fact) override;
 
   // After the game ended by itself: verifies the checks recorded after its end. Returns the
@@ -75,6 +83,8 @@ class ReplayHost : public ForwardingHost {
   // Whether the game has sat waiting since the last key it took.
   console::IdleTracker idle_;
   bool sawWaiting_ = false;
+  // The replay's table as the inner host was last told it, the game's screen in its channel.
+  console::KeyTable shownKeys_;
   // What the inner host fills with the player's keys, which never reach the game.
   console::KeyQueue playerKeys_;
 };

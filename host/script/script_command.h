@@ -35,6 +35,13 @@ class CheckFailed : public ScriptError {
 inline constexpr std::uint64_t kWaitRequestLimit = 1'000'000;
 inline constexpr std::uint64_t kPollsLimit = 1'000'000'000;
 
+// Words of the script language that the page reads in a record too (tools/page_constants.cpp):
+// a `key` line's start, a comment's, and the comment that closes a recorded game ("# end: HOW").
+inline constexpr std::string_view kKeyLineLead = "key ";
+inline constexpr std::string_view kKeyCommand = kKeyLineLead.substr(0, kKeyLineLead.size() - 1);
+inline constexpr std::string_view kCommentLead = "# ";
+inline constexpr std::string_view kEndComment = "end: ";
+
 enum class CommandKind { Keys, Clock, Wait, Polls, Snap, Check };
 
 struct ScriptCommand {

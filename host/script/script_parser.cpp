@@ -117,7 +117,7 @@ class LineParser {
     const std::string_view rest = end < text.size() ? text.substr(end + 1) : std::string_view();
     const std::vector<std::string_view> arguments = splitWords(rest);
 
-    if (word == "key") {
+    if (word == kKeyCommand) {
       command.kind = CommandKind::Keys;
       if (arguments.empty()) fail("key needs at least one key");
       for (const std::string_view token : arguments) {
@@ -191,7 +191,10 @@ bool isIgnored(std::string_view line) {
 
 std::optional<std::string> scriptLineForKey(const KeyText& key) {
   if (key.empty()) return std::nullopt;
-  if (const std::optional<std::string> token = console::tokenForKey(key)) return "key " + *token;
+  if (const std::optional<std::string> token = console::tokenForKey(key)) {
+    // The lead is a whole literal, so its data ends in the terminating zero.
+    return kKeyLineLead.data() + *token;
+  }
   // What remains to be typed is beyond ASCII: half-width katakana and double-width characters,
   // written as they would be typed, provided that typing them gives these very bytes back.
   if (static_cast<unsigned char>(key[0]) < 0x80) return std::nullopt;

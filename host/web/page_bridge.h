@@ -84,8 +84,10 @@ int takeKey(char* buffer, int capacity);
 //            channel "red", "green" or "blue" its sub-menus), "roster" (phase "brackets":
 //            the slime for the next bracket, 0-9; "start": "Push G key."), "board" (the odds
 //            board), "entry" (the stake being typed), "race", "result" (phase "any-key":
-//            "Push Any Key"; "choice": G, R, Q), "game-over", or "none" while the game is
-//            busy between screens and takes no key.
+//            "Push Any Key"; "choice": G, R, Q), "game-over", "watching" while a recording
+//            is watched (the replay's own table, host/script/replay_host.h: Escape, and any
+//            key at its end; channel names the game's screen shown), or "none" while the game
+//            is busy between screens and takes no key.
 //   anyKey   any key at all goes on; keys holds one ("space") to offer for it.
 //   text     (entry) every typed character goes into the line besides the keys listed.
 //   keys     the keys to offer, in order: the token and the screen's own word for it (UTF-8,
@@ -102,7 +104,9 @@ void screenText(const std::string& text);
 
 // A 640 x 400 RGBA picture for the canvas, of which only rows top..bottom - 1 changed since
 // the last present (none when top == bottom: only the cursor changed), and where the blinking
-// entry cursor is (row and column from 1, text colour 0..7), or cursorOn false for none.
+// entry cursor is (row and column from 1, text colour 0..7), or cursorOn false for none; the
+// page draws it as host/common/entry_cursor.h says, from the constants it is built with
+// (tools/page_constants.cpp).
 // Module.kw58Page.present(rgba, top, bottom, cursorOn, row, column, colour).
 void present(const std::uint8_t* rgba, int top, int bottom, bool cursorOn, int row, int column,
              int colour);

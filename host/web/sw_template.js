@@ -4,7 +4,9 @@
 // never mixes files of two versions. A new version installs beside the old one and takes over
 // when a page tells it to (host/web/page/offline.js); then the old caches go.
 const kVersion = '@VERSION@';
-const kFiles = @FILES@;
+// scripts/write_service_worker.mjs puts the page's files, {name: SHA-256 in hex}, in place of
+// the empty object (a placeholder that leaves the template plain JavaScript, for the linter).
+const kFiles = /* @FILES@ */ {};
 const kCache = 'kw58-' + kVersion;
 const kNames = new Set(Object.keys(kFiles));
 

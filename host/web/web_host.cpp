@@ -1,11 +1,13 @@
 #include "host/web/web_host.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 
 #include "console/compose.h"
 #include "console/key_tokens.h"
 #include "host/common/changed_rows.h"
+#include "host/common/delay_iteration.h"
 #include "host/common/page_json.h"
 #include "host/common/text_layer.h"
 #include "host/common/typed_text.h"
@@ -16,6 +18,8 @@ namespace kw58::host {
 namespace {
 
 constexpr int kKeyBuffer = 16;
+constexpr double kDelayIterationMs =
+    std::chrono::duration<double, std::milli>(kDelayIteration).count();
 constexpr std::size_t kPicturePixels =
     static_cast<std::size_t>(console::kScreenWidth) * console::kScreenHeight;
 
@@ -112,7 +116,7 @@ void WebHost::delay(std::int64_t iterations, const console::ScreenModel& screen,
                     console::KeyQueue& keys) {
   const double start = page::now();
   const double length =
-      static_cast<double>(std::max<std::int64_t>(iterations, 1)) * kWebDelayIterationMs;
+      static_cast<double>(std::max<std::int64_t>(iterations, 1)) * kDelayIterationMs;
   // Time a delay lost to the browser (the page held up, the machine busy) is made up by the
   // delays straight after it, up to half of each, so a race keeps its pace; a delay after a
   // pause of its own starts afresh.

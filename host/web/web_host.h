@@ -13,10 +13,6 @@
 
 namespace kw58::host {
 
-// One idle iteration of the game's delay loop, as in the window: speed 1 paces a race step at
-// 25 ms.
-inline constexpr double kWebDelayIterationMs = 0.025;
-
 // A game that polls without waiting lets the browser run at least this often, so the page
 // keeps painting and taking keys.
 inline constexpr double kBusyYieldMs = 8.0;

@@ -8,16 +8,13 @@
 #include <cstdint>
 #include <functional>
 
+#include "host/common/delay_iteration.h"
 #include "host/window/precise_sleep.h"
 
 namespace kw58::host {
 
 using PacingClock = std::chrono::steady_clock;
 using PacingTime = PacingClock::time_point;
-
-// One idle iteration of the game's delay loop. A race step at speed 1 (1000 iterations) then
-// pauses 25 ms, which is the pace the game was made for.
-inline constexpr std::chrono::nanoseconds kDelayIteration{25'000};
 
 // Sleeps overshoot by tens of microseconds; the last stretch before a deadline is spun instead.
 inline constexpr std::chrono::nanoseconds kSpinTail{100'000};

@@ -6,6 +6,7 @@
 
 #include "console/compose.h"
 #include "host/common/changed_rows.h"
+#include "host/common/entry_cursor.h"
 
 namespace kw58::host {
 
@@ -15,7 +16,6 @@ using console::kScreenHeight;
 using console::kScreenWidth;
 
 constexpr int kFallbackRefreshHz = 60;
-constexpr int kCursorRows = 2;
 constexpr std::uint32_t kBlack = 0xFF000000u;
 
 std::chrono::nanoseconds refreshIntervalOf(SDL_Window* window) {
@@ -45,16 +45,12 @@ SDL_Rect clipped(const PixelRect& rect, int width, int height) {
 
 void drawEntryCursor(const console::ScreenModel& screen, std::uint32_t* pixels,
                      std::size_t pitchPixels) {
-  // Column 81 means the next character wraps; the cursor stays in sight at column 80.
-  const int column = std::clamp(screen.cursorColumn, 1, console::kTextColumns);
-  const int row = std::clamp(screen.cursorRow, 1, console::kTextRows);
-  const console::Rgb colour = console::kTextColours[screen.textColour & 7];
-  const std::uint32_t xrgb =
-      kBlack | (std::uint32_t{colour.red} << 16) | (std::uint32_t{colour.green} << 8) | colour.blue;
-  const int left = (column - 1) * console::kCellWidth;
-  for (int y = row * console::kCellHeight - kCursorRows; y < row * console::kCellHeight; ++y) {
-    std::fill_n(pixels + static_cast<std::size_t>(y) * pitchPixels + left, console::kCellWidth,
-                xrgb);
+  const EntryCursor cursor = entryCursorOf(screen);
+  const std::uint32_t xrgb = kBlack | (std::uint32_t{cursor.colour.red} << 16) |
+                             (std::uint32_t{cursor.colour.green} << 8) | cursor.colour.blue;
+  const PixelRect& rect = cursor.rect;
+  for (int y = rect.y; y < rect.y + rect.height; ++y) {
+    std::fill_n(pixels + static_cast<std::size_t>(y) * pitchPixels + rect.x, rect.width, xrgb);
   }
 }
 
@@ -90,7 +86,7 @@ PacingTime Presenter::update(const console::ScreenModel& screen, std::uint64_t g
     seenGeneration_ = generation;
     lastChange_ = now;
   }
-  const bool cursorOn = screen.textCursorVisible && cursorPhaseOn(now - lastChange_);
+  const bool cursorOn = screen.textCursorVisible && entryCursorPhaseOn(now - lastChange_);
   const bool needed =
       stale_ || !framed_ || generation != shownGeneration_ || cursorOn != shownCursor_;
   if (needed) {
@@ -101,7 +97,8 @@ PacingTime Presenter::update(const console::ScreenModel& screen, std::uint64_t g
   }
   if (!screen.textCursorVisible) return PacingTime::max();
   const auto sinceChange = now - lastChange_;
-  return lastChange_ + (sinceChange / kCursorBlinkHalfPeriod + 1) * kCursorBlinkHalfPeriod;
+  return lastChange_ +
+         (sinceChange / kEntryCursorBlinkHalfPeriod + 1) * kEntryCursorBlinkHalfPeriod;
 }
 
 void Presenter::useLayoutOf(const SDL_Surface* surface) {

@@ -28,17 +28,7 @@ class WindowUnavailable : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// The entry cursor is on for this long, then off for as long.
-inline constexpr std::chrono::milliseconds kCursorBlinkHalfPeriod{300};
-
-// Whether the blinking cursor shows at `sinceChange` after the screen last changed: a change
-// (a typed character) starts it visible.
-constexpr bool cursorPhaseOn(std::chrono::nanoseconds sinceChange) {
-  return (sinceChange / kCursorBlinkHalfPeriod) % 2 == 0;
-}
-
-// The entry cursor, an underline over the cell's two lowest pixel rows in the text colour,
-// drawn into a composed 640 x 400 picture.
+// The entry cursor (host/common/entry_cursor.h) drawn into a composed 640 x 400 picture.
 void drawEntryCursor(const console::ScreenModel& screen, std::uint32_t* pixels,
                      std::size_t pitchPixels);
 

@@ -10,8 +10,6 @@ namespace keys = console::keys;
 
 namespace {
 
-constexpr int kFunctionKeysForGame = 10;
-
 std::optional<std::string_view> specialKey(SDL_Keycode code) {
   switch (code) {
     case SDLK_UP:
@@ -124,7 +122,7 @@ KeyPress translateKeyDown(const SDL_Keysym& keysym) {
   const int function = functionKeyNumber(code);
   if (function == 11) return KeyPress{KeyAction::ToggleFullscreen, {}};
   if (function == 12) return KeyPress{KeyAction::Snapshot, {}};
-  if (function >= 1 && function <= kFunctionKeysForGame) {
+  if (function >= 1 && function <= keys::kFunctionKeys) {
     return gameKey((mod & KMOD_SHIFT) != 0 ? keys::shiftedFunction(function)
                                            : keys::function(function));
   }

@@ -82,7 +82,7 @@ async function assertNativeReplay(page, name) {
 test('reloaded at an odds board after two races with stakes: Continue brings the same picture, and the game goes on as the native replay', async () => {
   const context = await browser.newContext({viewport: {width: 1280, height: 992}, deviceScaleFactor: 1});
   try {
-    let {page, errors} = await open(context);
+    const {page, errors} = await open(context);
     await started(page);
     await boardWithStake(page, 'first board');
     await race(page);

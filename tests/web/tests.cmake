@@ -3,7 +3,7 @@
 # page and the native program's snapshots (KW58_NATIVE_BUILD). They take the browser one at a
 # time (RESOURCE_LOCK), since the timing test wants the machine to itself as far as this suite
 # goes.
-add_test(NAME web.npm_ci COMMAND bash "${CMAKE_CURRENT_LIST_DIR}/npm_ci.sh")
+add_test(NAME web.npm_ci COMMAND bash "${CMAKE_SOURCE_DIR}/scripts/npm_ci.sh" "${CMAKE_CURRENT_LIST_DIR}")
 set_tests_properties(web.npm_ci PROPERTIES LABELS web TIMEOUT 300 FIXTURES_SETUP kw58_web_npm)
 
 file(GLOB KW58_WEB_TEST_FILES CONFIGURE_DEPENDS "${CMAKE_CURRENT_LIST_DIR}/*.test.mjs")

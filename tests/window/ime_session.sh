@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the input-method window test: a Japanese input method as a player has it, ibus with
 # mozc, in a session of its own.
 #
@@ -134,9 +135,9 @@ ime_stop() {
   # so the daemon and the engine go first; mozc's server and its candidate window outlive them
   # and the bus. (ime_pid gives one id a line: the words are meant to split.)
   [ -n "${ime_daemon_pid:-}" ] && ime_end "$ime_daemon_pid"
-  # shellcheck disable=SC2046
+  # shellcheck disable=SC2046  # a word per process id
   [ -n "${XDG_CONFIG_HOME:-}" ] && ime_end $(ime_pid ibus-engine-mozc)
-  # shellcheck disable=SC2046
+  # shellcheck disable=SC2046  # a word per process id
   [ -n "${XDG_CONFIG_HOME:-}" ] && ime_end $(ime_pid mozc_server) $(ime_pid mozc_renderer)
   [ -n "${ime_renderer_pid:-}" ] && ime_end "$ime_renderer_pid"
   [ -n "${ime_bus_pid:-}" ] && kill "$ime_bus_pid" 2>/dev/null

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the window tests and the window benchmark: starting the X server and the program,
 # the checks, the clean-up at exit, and the waits for what the window shows, its title, a line
 # on standard error and the end of the program.
@@ -13,6 +14,18 @@ need_tools() {
 # fresh_dir DIR: DIR made anew and empty; prints its absolute path.
 fresh_dir() {
   rm -rf "$1" && mkdir -p "$1" && realpath "$1"
+}
+
+# first_file PATH...: the first of the paths that exists (called with a pattern, the first file
+# it names as the shell sorts them); nothing when none does.
+first_file() {
+  local path
+  for path in "$@"; do
+    if [ -e "$path" ]; then
+      echo "$path"
+      return
+    fi
+  done
 }
 
 # launch_kw58 DIR STDOUT STDERR KW58 ARGS...: starts KW58 with ARGS in DIR, its output in the
@@ -108,6 +121,7 @@ wait_game_end() {
   for _ in $(seq $(($1 * 20))); do
     if ! kill -0 "$game_pid" 2>/dev/null; then
       wait "$game_pid"
+      # shellcheck disable=SC2034  # the caller's to read
       status=$?
       game_pid=
       return

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced after tests/window/launch.sh by the window tests and tools that go through the settings
 # screens in a window with square pixels at scale 1. The menu line (row 10 from column 17, on the
 # black panel whatever the background) tells the settings menu, the speed adjuster and the colour
@@ -32,11 +33,11 @@ menu_lines() {
 }
 
 menu() {
-  # shellcheck disable=SC2086
+  # shellcheck disable=SC2086  # the area is four numbers
   wait_region 200 "$menu_dir/$1.rgb" $menu_area
 }
 
 menu_is() {
-  # shellcheck disable=SC2086
+  # shellcheck disable=SC2086  # the area is four numbers
   region $menu_area | cmp -s - "$menu_dir/$1.rgb"
 }

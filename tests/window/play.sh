@@ -1,9 +1,11 @@
+# shellcheck shell=bash
 # Sourced after tests/window/launch.sh by the window tests and tools that play a game in the
 # real window with xdotool, with square pixels at scale 1 (the window's client area is the
 # picture itself). They use $window and $game_pid as launch.sh sets them, its wait_colour, and
 # call die MESSAGE on a step that never comes. Each step waits for the screen that takes its
 # keys, then presses them once.
 
+# shellcheck disable=SC2154  # $window is launch.sh's
 key() { xdotool key --window "$window" --delay 150 "$@"; }
 typed() { xdotool type --window "$window" --delay 150 "$@"; }
 
@@ -49,6 +51,7 @@ finish() {
 
 # start_in_home NAME ARGUMENTS...: kw58 ($kw58) started in $HOME with square pixels at scale 1,
 # its output in $out/NAME.out and NAME.err.
+# shellcheck disable=SC2154  # $out and $kw58 are the sourcing script's
 start_in_home() {
   local name=$1
   shift

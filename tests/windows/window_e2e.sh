@@ -43,7 +43,7 @@ folder="$out/ゲーム"
 pictures="$folder/写真"
 mkdir -p "$folder"
 (cd "$folder" && cmake -E tar xf "$zip") || die "cannot unzip $zip"
-[ -f "$folder/kw58.exe" ] && [ -f "$folder/README.txt" ] && [ -f "$folder/COPYRIGHT.txt" ] ||
+[[ -f "$folder/kw58.exe" && -f "$folder/README.txt" && -f "$folder/COPYRIGHT.txt" ]] ||
   die "the zip holds $(ls "$folder")"
 
 trap 'stop_window_test; [ -n "${wm_pid:-}" ] && kill "$wm_pid" 2>/dev/null' EXIT
@@ -83,28 +83,44 @@ menu_lines "$linux" "$out/menus" || die "the Linux build drew no menu lines"
 
 start first --record "$folder/記録.kw58"
 title
-# shellcheck disable=SC2086
-wait_region 200 "$out/title.rgb" $title_area && pass "the title screen is the Linux one" ||
+# shellcheck disable=SC2086  # the area is four numbers
+if wait_region 200 "$out/title.rgb" $title_area; then
+  pass "the title screen is the Linux one"
+else
   fail "the title screen differs from the Linux one"
-wait_title 100 'kw58' && pass "the title bar reads kw58" ||
+fi
+if wait_title 100 'kw58'; then
+  pass "the title bar reads kw58"
+else
   fail "the title bar reads '$(xdotool getwindowname "$window")'"
+fi
 key 1
-menu speed && pass "a key reaches the game: the speed adjuster" || fail "1 showed no speed adjuster"
+if menu speed; then
+  pass "a key reaches the game: the speed adjuster"
+else
+  fail "1 showed no speed adjuster"
+fi
 
 key F12
 shot='kw58-[0-9]{8}-[0-9]{6}\.png$'
 if wait_line 200 "$out/first.err" "$shot"; then
   name=$(grep -oE "$shot" "$out/first.err" | tail -n 1)
-  [ -s "$pictures/$name" ] && pass "F12 saved $name into 写真" ||
+  if [ -s "$pictures/$name" ]; then
+    pass "F12 saved $name into 写真"
+  else
     fail "F12 said $(cat "$out/first.err") but 写真 holds $(ls "$pictures" 2>&1)"
+  fi
 else
   fail "F12 named no picture: $(cat "$out/first.err")"
 fi
 
 # The title bar's dash is the real one, as on Linux.
 key alt+p
-wait_title 100 'kw58 — paused' && pass "Alt+P: the title bar reads 'kw58 — paused'" ||
+if wait_title 100 'kw58 — paused'; then
+  pass "Alt+P: the title bar reads 'kw58 — paused'"
+else
   fail "Alt+P: the title bar reads '$(xdotool getwindowname "$window")'"
+fi
 key alt+p
 wait_title 100 'kw58' || fail "the pause did not end"
 
@@ -113,34 +129,62 @@ first_window=$window
 first_pid=$game_pid
 launch_kw58 "$folder" "$out/second.out" "$out/second.err" "$wine" "$folder/kw58.exe" \
   --square --scale 1 || die "no window for the second copy: $(cat "$out/second.err")"
-wait_line 200 "$out/second.err" "^kw58: this game is not kept \(another kw58 keeps its game in .* now\)$" &&
-  pass "a second copy is refused the kept game" || fail "the second copy said: $(cat "$out/second.err")"
+if wait_line 200 "$out/second.err" "^kw58: this game is not kept \(another kw58 keeps its game in .* now\)$"; then
+  pass "a second copy is refused the kept game"
+else
+  fail "the second copy said: $(cat "$out/second.err")"
+fi
 "$x11tool" close "$window"
 wait_game_end 30
-[ "$status" = 0 ] && pass "the second copy closed: status 0" || fail "the second copy: status $status"
+if [ "$status" = 0 ]; then
+  pass "the second copy closed: status 0"
+else
+  fail "the second copy: status $status"
+fi
 window=$first_window
 game_pid=$first_pid
 
 "$x11tool" close "$window"
 wait_game_end 30
-[ "$status" = 0 ] && pass "close button: status 0" || fail "close button: status $status"
-[ -s "$state_home/kw58/last.kw58" ] && pass "the game is kept" || fail "no kept game in $state_home"
+if [ "$status" = 0 ]; then
+  pass "close button: status 0"
+else
+  fail "close button: status $status"
+fi
+if [ -s "$state_home/kw58/last.kw58" ]; then
+  pass "the game is kept"
+else
+  fail "no kept game in $state_home"
+fi
 
 start continued --continue
-menu speed && pass "--continue brings back the speed adjuster" ||
+if menu speed; then
+  pass "--continue brings back the speed adjuster"
+else
   fail "the continued game shows no speed adjuster: $(cat "$out/continued.err")"
-grep -q "^kw58: continued the game kept in " "$out/continued.err" &&
-  pass "standard error says it was continued" || fail "continued: $(cat "$out/continued.err")"
+fi
+if grep -q "^kw58: continued the game kept in " "$out/continued.err"; then
+  pass "standard error says it was continued"
+else
+  fail "continued: $(cat "$out/continued.err")"
+fi
 "$x11tool" close "$window"
 wait_game_end 30
-[ "$status" = 0 ] && pass "the continued game closed: status 0" || fail "continued: status $status"
+if [ "$status" = 0 ]; then
+  pass "the continued game closed: status 0"
+else
+  fail "continued: status $status"
+fi
 
 # The recording made under Wine, in a file of a non-ASCII name, replays on Linux.
 "$linux" --script "$folder/記録.kw58" --out "$out/replayed" >"$out/replayed.log" 2>&1
 replayed=$?
 # The recording ends with the window closed on the speed adjuster: used up there, status 3.
-[ "$replayed" = 3 ] && pass "the Wine recording replays on Linux" ||
+if [ "$replayed" = 3 ]; then
+  pass "the Wine recording replays on Linux"
+else
   fail "the Wine recording on Linux: status $replayed, $(cat "$out/replayed.log")"
+fi
 
 # Without the XDG variables its files go to the known folders of the Windows profile.
 profile="$WINEPREFIX/drive_c/users/$(whoami)"
@@ -151,17 +195,26 @@ title
 key F12
 if wait_line 200 "$out/known.err" "$shot"; then
   name=$(grep -oE "$shot" "$out/known.err" | tail -n 1)
-  grep -qF "\\Pictures\\$name" "$out/known.err" && [ -s "$profile/Pictures/$name" ] &&
-    pass "F12 saved into the Pictures folder" || fail "F12 without XDG: $(cat "$out/known.err")"
+  if grep -qF "\\Pictures\\$name" "$out/known.err" && [ -s "$profile/Pictures/$name" ]; then
+    pass "F12 saved into the Pictures folder"
+  else
+    fail "F12 without XDG: $(cat "$out/known.err")"
+  fi
 else
   fail "F12 without XDG named no picture: $(cat "$out/known.err")"
 fi
 "$x11tool" close "$window"
 wait_game_end 30
 [ "$status" = 0 ] || fail "without XDG: status $status"
-[ -s "$profile/AppData/Roaming/kw58/window.conf" ] && pass "the window's settings in %APPDATA%" ||
+if [ -s "$profile/AppData/Roaming/kw58/window.conf" ]; then
+  pass "the window's settings in %APPDATA%"
+else
   fail "no window.conf in $profile/AppData/Roaming/kw58"
-[ -s "$profile/AppData/Local/kw58/last.kw58" ] && pass "the kept game in %LOCALAPPDATA%" ||
+fi
+if [ -s "$profile/AppData/Local/kw58/last.kw58" ]; then
+  pass "the kept game in %LOCALAPPDATA%"
+else
   fail "no last.kw58 in $profile/AppData/Local/kw58"
+fi
 
 end_checks "Windows window"

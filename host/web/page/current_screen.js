@@ -1,8 +1,10 @@
 // The screen the game waits on, as the game reports it through Module.kw58Page.screen:
-// {screen, anyKey, keys: [{key, word}], channel, phase}. The keys are the screen's own table;
-// the page shows them and takes only them from the keyboard.
+// {screen, anyKey, text, keys: [{key, word}], moreKeys, channel, phase} (host/web/page_bridge.h).
+// The keys are the screen's own table; the page shows them and takes only them from the
+// keyboard.
 
-const kNone = Object.freeze({screen: 'none', anyKey: false, keys: [], channel: '', phase: ''});
+const kNone = Object.freeze({screen: 'none', anyKey: false, text: false, keys: [], moreKeys: [],
+                             channel: '', phase: ''});
 
 export class CurrentScreen {
   constructor() {
@@ -24,7 +26,7 @@ export class CurrentScreen {
   }
 
   get lineEntry() {
-    return this.info.screen === 'entry';
+    return this.info.text;
   }
 }
 
@@ -34,4 +36,10 @@ export function textKey(info) {
   if (info.screen === 'colour' && info.channel) return 'colour.' + info.channel;
   if (info.screen === 'result' && info.anyKey) return 'result.any';
   return info.screen;
+}
+
+// What each key of the screen does, from the page's table of meanings by text key (texts.js):
+// the row of the screen's text key, else of the screen.
+export function meaningsOf(meaning, info) {
+  return meaning[textKey(info)] || meaning[info.screen] || {};
 }

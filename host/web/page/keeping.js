@@ -4,13 +4,13 @@
 // the page then offers "Continue (money N)" or "New game" over the screen the player left.
 // Also here: the record as a download, a recording opened to watch, and the one notice when
 // the game cannot be kept.
+import {kRecordEndLine, kRecordKeyLine} from './constants.js';
 import {KeptStore, StorageRefused, openStorage} from './kept_store.js';
 import {sayKeeping} from './keeping_texts.js';
 import {downloadBlob} from './picture_file.js';
 
 // A recording chosen to watch waits here over the reload that starts it.
 const kWatchKey = 'kw58.watch';
-const kEndComment = '# end:';
 
 const byId = (id) => document.getElementById(id);
 
@@ -97,7 +97,7 @@ export function setUpKeeping(params, actions) {
       if (holding || !store) return;
       try {
         if (store.keeping) store.append(line);
-        if (line.startsWith(kEndComment)) store.end();
+        if (line.startsWith(kRecordEndLine)) store.end();
       } catch (error) {
         if (!(error instanceof StorageRefused)) throw error;
         say('cannotKeep', error.message);
@@ -187,7 +187,7 @@ export function setUpKeeping(params, actions) {
     record: () => (lines.length ? lines.join('\n') + '\n' : ''),
     figures: () => Object.assign({}, figures),
     // Whether the player has done anything in this game yet.
-    touched: () => holding || lines.some((line) => line.startsWith('key ')),
+    touched: () => holding || lines.some((line) => line.startsWith(kRecordKeyLine)),
     ended() {
       if (store) store.end();
     },

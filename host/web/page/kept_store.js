@@ -7,14 +7,13 @@
 //
 // The record lies in chunks of whole lines, so that a line costs the rewrite of one chunk, not
 // of the whole record.
+import {kRecordEndLine, kRecordKeyLine} from './constants.js';
 
 const kPrefix = 'kw58.kept.';
 const kOwnerKey = kPrefix + 'owner';  // the tab id of the tab keeping the game
 const kMetaKey = kPrefix + 'meta';    // {chunks, money}
 const chunkKey = (n) => kPrefix + 'chunk.' + n;
 const kChunkLength = 16 * 1024;
-const kEndComment = '# end:';
-const kKeyLine = /^key /m;
 
 export class StorageRefused extends Error {}
 
@@ -70,8 +69,9 @@ export class KeptStore {
       parts.push(part);
     }
     const text = parts.join('');
-    if (text.includes('\n' + kEndComment) || text.startsWith(kEndComment)) return null;
-    if (!kKeyLine.test(text)) return null;
+    const hasLine = (start) => text.startsWith(start) || text.includes('\n' + start);
+    if (hasLine(kRecordEndLine)) return null;
+    if (!hasLine(kRecordKeyLine)) return null;
     return {text, money: Number.isFinite(meta.money) ? meta.money : null};
   }
 

@@ -4,32 +4,32 @@
 // keys, never Tab, F1..F10 or a Ctrl combination. The same goes while keys typed ahead wait for
 // the game: the screen they will reach is not up yet.
 
-// Keys with no modifier that a player may press for "any key".
-const kPlainTokens = new Set(['space', 'enter', 'esc', 'bs', 'up', 'down', 'left', 'right',
-                              'home', 'end', 'ins', 'del', 'pgup', 'pgdn']);
-// Line entry reads characters, and Ctrl+C breaks the program there as natively.
-const kEntryExtras = new Set(['ctrl-c']);
+import {kNamedKeys} from './constants.js';
+
+// Keys with no modifier that a player may press for "any key": the named keys but Tab.
+const kPlainTokens = new Set(kNamedKeys.filter((token) => token !== 'tab'));
 
 function isCharacter(key) {
   return key.text !== undefined || (key.token.length === 1);
 }
 
+// Whether the screen's table lists `key`, with a button (keys) or without (moreKeys: Ctrl+C
+// breaking line entry).
 function listed(info, key) {
   if (key.token === undefined) return false;
   const token = key.token.length === 1 ? key.token.toLowerCase() : key.token;
-  return info.keys.some((row) => row.key === token || row.key === key.token);
+  const lists = (row) => row.key === token || row.key === key.token;
+  return info.keys.some(lists) || info.moreKeys.some(lists);
 }
 
 // `lineEntry`: the game reads a line (the host says so even before the screen's table comes);
 // `typedAhead`: the game has keys it has not taken yet.
 export function screenTakes(info, key, lineEntry, typedAhead) {
   if (!key || key.token === 'tab') return false;
-  if (lineEntry || info.screen === 'entry') {
-    return isCharacter(key) || listed(info, key) || kEntryExtras.has(key.token);
-  }
+  // A table that takes text (line entry) takes any character.
+  if (lineEntry || info.text) return isCharacter(key) || listed(info, key);
   if (info.anyKey || info.screen === 'none' || typedAhead) {
-    return isCharacter(key) || key.token === 'space' || kPlainTokens.has(key.token) ||
-        listed(info, key);
+    return isCharacter(key) || kPlainTokens.has(key.token) || listed(info, key);
   }
   return listed(info, key);
 }

@@ -1,7 +1,7 @@
 // The keys of the current screen as buttons (#keys): each shows the key, what it does in the
 // page's language and the screen's own word for it; a tap is a press of that key. During line
 // entry the same buttons make a number pad.
-import {textKey} from './current_screen.js';
+import {meaningsOf} from './current_screen.js';
 import {language, onScreens, texts} from './language.js';
 
 // The longest key name written at the full size.
@@ -43,7 +43,7 @@ export class KeyStrip {
     const shape = JSON.stringify([info.screen, info.channel, info.anyKey, info.keys, info.screens]);
     if (shape === this.shown) return;
     this.shown = shape;
-    const meanings = texts.meaning[textKey(info)] || texts.meaning[info.screen] || {};
+    const meanings = meaningsOf(texts.meaning, info);
     const buttons = info.keys.map(({key, word}) => {
       const button = document.createElement('button');
       button.type = 'button';
@@ -71,7 +71,7 @@ export class KeyStrip {
       button.lang = language;
       return button;
     });
-    this.element.classList.toggle('pad', info.screen === 'entry');
+    this.element.classList.toggle('pad', info.text);
     this.element.replaceChildren(...buttons);
   }
 

@@ -1,13 +1,14 @@
 // A key press as the game's key: {token} in the script's key names ('g', 'up', 'enter', 'f1',
 // 'shift-f1', 'ctrl-c', 'space', ...) or {text} for a character outside ASCII; null for what is
 // no key of the game (a modifier alone, F11 and up, Alt with anything, an input method at work).
+import {kCtrlPrefix, kFunctionKeys, kFunctionPrefix, kShiftedFunctionPrefix} from './constants.js';
 
-const kNamed = {
+// The browser's names of the keys the game names, and the game's token for each.
+export const kNamed = {
   ArrowUp: 'up', ArrowDown: 'down', ArrowLeft: 'left', ArrowRight: 'right', Home: 'home',
   End: 'end', Insert: 'ins', Delete: 'del', PageUp: 'pgup', PageDown: 'pgdn', Enter: 'enter',
   Escape: 'esc', Backspace: 'bs', Tab: 'tab',
 };
-const kFunctionKeys = 10;
 
 export function gameKeyOf(e) {
   if (e.isComposing || e.keyCode === 229) return null;  // the input method has it
@@ -19,14 +20,14 @@ export function gameKeyOf(e) {
   if (f) {
     const n = +f[1];
     if (n < 1 || n > kFunctionKeys || e.ctrlKey) return null;
-    return {token: (e.shiftKey ? 'shift-f' : 'f') + n};
+    return {token: (e.shiftKey ? kShiftedFunctionPrefix : kFunctionPrefix) + n};
   }
   if (Object.prototype.hasOwnProperty.call(kNamed, e.key)) {
     return e.ctrlKey ? null : {token: kNamed[e.key]};
   }
   if (e.ctrlKey && !altGraph) {
     const letter = /^Key([A-Z])$/.exec(e.code);
-    return letter ? {token: 'ctrl-' + letter[1].toLowerCase()} : null;
+    return letter ? {token: kCtrlPrefix + letter[1].toLowerCase()} : null;
   }
   if ([...e.key].length !== 1) return null;
   if (e.key === ' ') return {token: 'space'};

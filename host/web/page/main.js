@@ -5,6 +5,7 @@
 // and bug reports.
 import {screensChoice, setUpBar, toggleFullscreen, touchOnly} from './bar.js';
 import {showCaption} from './caption.js';
+import {kExitInternalError, kScreenHeight, kScreenWidth} from './constants.js';
 import {ConfirmEnd} from './confirm_end.js';
 import {timeOfDay} from './clock.js';
 import {CurrentScreen} from './current_screen.js';
@@ -22,15 +23,10 @@ import {kGameWasm, loadGameFiles, runGameScript} from './loader.js';
 import {keepOffline} from './offline.js';
 import {openedFromDisk} from './opened_from_disk.js';
 import {createPacing} from './pacing.js';
-import {Picture, kHeight, kWidth} from './picture.js';
+import {Picture} from './picture.js';
 import {ScreenText} from './screen_text.js';
 import {pictureDataUrl, savePicture} from './picture_file.js';
 import {beep, wakeSound} from './sound.js';
-
-const kInternalError = 70;
-// While a recording is watched the game takes no key of the player's: Escape stops it, and at
-// its end any key does (host/script/replay_host.h), whatever screen it shows.
-const kWatchingKeys = {screen: 'watching', anyKey: true, keys: [{key: 'esc', word: ''}]};
 
 const byId = (id) => document.getElementById(id);
 const stage = byId('stage');
@@ -77,9 +73,9 @@ current.onChange((info) => {
     helpScreens = info.screens;
     fillHelp(byId('help-body'), helpScreens);
   }
-  if (info.screen !== 'entry' && info.screen !== 'none') refusal = '';
+  if (!info.text && info.screen !== 'none') refusal = '';
   showCaption(byId('caption'), info);
-  if (refusal && info.screen === 'entry') byId('caption').textContent = refusal;
+  if (refusal && info.text) byId('caption').textContent = refusal;
   if (info.screen !== 'none') {
     confirmEnd.screenChanged(info);
     // The picture is named by the screen it shows.
@@ -151,8 +147,8 @@ function ended(status) {
   strip.clear();
   byId('caption').textContent = '';
   byId('focus').hidden = true;
-  if (status === kInternalError) {
-    showFailure(say('internalError'));
+  if (status === kExitInternalError) {
+    showFailure(say('internalError', status));
     return;
   }
   byId('ended-text').textContent = status === 0 ? say('ended') : say('endedStatus', status);
@@ -167,8 +163,8 @@ const page = {
   takeKey: () => (pacing.paused() ? null : keys.take()),
   present(rgba, top, bottom, cursorOn, row, column, colour) {
     if (!picture.layout) picture.relayout();
-    picture.present(Module.HEAPU8.subarray(rgba, rgba + kWidth * kHeight * 4), top, bottom,
-                    {on: cursorOn, row, column, colour});
+    picture.present(Module.HEAPU8.subarray(rgba, rgba + kScreenWidth * kScreenHeight * 4), top,
+                    bottom, {on: cursorOn, row, column, colour});
     if (entry.on && cursorOn) entry.follow(true, row, column);
     if (firstFrameMs < 0) {
       firstFrameMs = performance.now();
@@ -181,9 +177,10 @@ const page = {
     if (atTheGame(document.activeElement)) focusGame();
   },
   screen(info) {
-    screenName = info.screen;
-    const watching = keeping.watching && info.screen !== 'none';
-    current.set(watching ? {...kWatchingKeys, screens: info.screens} : info);
+    // A watched recording's own table (host/script/replay_host.h) names in its channel the
+    // game's screen it shows.
+    screenName = info.screen === 'watching' ? info.channel : info.screen;
+    current.set(info);
     if (atTheGame(document.activeElement)) focusGame();
   },
   screenText: (text) => screenText.show(text),
@@ -283,7 +280,7 @@ async function start() {
     print: (text) => console.log(text),
     printErr: (text) => console.error(text),
     onAbort(what) {
-      state = {running: false, status: kInternalError};
+      state = {running: false, status: kExitInternalError};
       keeping.ended();
       showFailure(say('crashed', String(what)));
     },

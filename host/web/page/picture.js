@@ -1,20 +1,14 @@
 // The game's picture on the canvas: the frame as the game presented it, the blinking entry
-// cursor drawn over it, scaled into the picture's place as the game's layout rule says.
+// cursor drawn over it (host/common/entry_cursor.h: the last rows of its text cell), scaled into
+// the picture's place as the game's layout rule says.
+import {
+  kCellHeight, kCellWidth, kCursorBlinkHalfPeriodMs, kEntryCursorRows, kScreenHeight as kHeight,
+  kScreenWidth as kWidth, kTextColours, kTextColumns, kTextRows,
+} from './constants.js';
 import {cellRect, pictureLayout} from './game_rules.js';
 
-export const kWidth = 640;
-export const kHeight = 400;
-// A text cell of the picture, where the entry cursor is drawn (its last two rows).
-const kCellWidth = 8;
-const kCellHeight = 16;
-const kTextColumns = 80;
-const kTextRows = 25;
-const kCursorRows = 2;
-const kBlinkHalfPeriodMs = 300;
 // Room around the picture for the canvas's focus ring, in CSS pixels.
 const kRingRoom = 3;
-const kTextColours = ['#000000', '#0000ff', '#00ff00', '#00ffff',
-                      '#ff0000', '#ff00ff', '#ffff00', '#ffffff'];
 
 export class Picture {
   constructor(stage, canvas) {
@@ -103,11 +97,12 @@ export class Picture {
     const rows = bottom - top;
     sourceView.putImageData(this.frame, 0, 0, 0, top, kWidth, rows);
     if (cursorShown) {
+      // Column 81 means the next character wraps; the cursor stays in sight at column 80.
       const column = Math.min(Math.max(cursor.column, 1), kTextColumns);
       const row = Math.min(Math.max(cursor.row, 1), kTextRows);
       sourceView.fillStyle = kTextColours[cursor.colour & 7];
-      sourceView.fillRect((column - 1) * kCellWidth, row * kCellHeight - kCursorRows,
-                          kCellWidth, kCursorRows);
+      sourceView.fillRect((column - 1) * kCellWidth, row * kCellHeight - kEntryCursorRows,
+                          kCellWidth, kEntryCursorRows);
     }
     if (layout.interpolated) {
       // Whole-number repetition first, then one small linear step: only where two repeated
@@ -143,7 +138,7 @@ export class Picture {
     this.blinkTimer = setInterval(() => {
       this.blinkOn = !this.blinkOn;
       this.render();
-    }, kBlinkHalfPeriodMs);
+    }, kCursorBlinkHalfPeriodMs);
   }
 
   // The page pixels (CSS, relative to the stage) of text cell (row, column), both from 1.

@@ -70,7 +70,7 @@ globalThis.kw58Texts = Object.freeze({
     fileFailedNetwork: 'no answer from the server',
     noWasm: 'This browser has no WebAssembly, which the game needs. Try a current Firefox, ' +
         'Chrome, Edge or Safari, or turn WebAssembly back on.',
-    internalError: 'The game stopped with an internal error (status 70). Reload the page to ' +
+    internalError: 'The game stopped with an internal error (status {0}). Reload the page to ' +
         'play again; the browser console has the details.',
     crashed: 'The game stopped with an error: {0}. Reload the page to play again.',
     // Captions: the screen and what its keys do.
@@ -114,7 +114,7 @@ globalThis.kw58Texts = Object.freeze({
     },
     // How a key token is written on its button.
     keyName: {'up': '↑', 'down': '↓', 'left': '←', 'right': '→', 'bs': 'BS',
-              'enter': 'Enter', 'space': 'Space', 'esc': 'Esc', 'tab': 'Tab'},
+              'enter': 'Enter', 'space': 'Space', 'esc': 'Esc'},
     help: {
       heading: 'How to play',
       intro: 'You start with 5000. Set the speed and colour if you like, enter six slimes ' +
@@ -208,7 +208,7 @@ globalThis.kw58Texts = Object.freeze({
     fileFailedNetwork: 'サーバーから応答がありません',
     noWasm: 'このブラウザには、ゲームに必要な WebAssembly がありません。最新の Firefox、' +
         'Chrome、Edge、Safari をお使いになるか、WebAssembly を有効にしてください。',
-    internalError: 'ゲームは内部エラーで止まりました (終了コード 70)。ページを再読み込みすると' +
+    internalError: 'ゲームは内部エラーで止まりました (終了コード {0})。ページを再読み込みすると' +
         'もう一度遊べます。詳しくはブラウザのコンソールにあります。',
     crashed: 'ゲームはエラーで止まりました: {0}。ページを再読み込みするともう一度遊べます。',
     caption: {
@@ -248,7 +248,7 @@ globalThis.kw58Texts = Object.freeze({
       'watching': {'esc': '停止'},
     },
     keyName: {'up': '↑', 'down': '↓', 'left': '←', 'right': '→', 'bs': 'BS',
-              'enter': 'Enter', 'space': 'スペース', 'esc': 'Esc', 'tab': 'Tab'},
+              'enter': 'Enter', 'space': 'スペース', 'esc': 'Esc'},
     help: {
       heading: '遊び方',
       intro: '所持金 5000 で始めます。好みで速度と色調を決め、6 つの枠にスライムを入れ、枠の組に' +

@@ -4,6 +4,7 @@
 // kept game, keys on the speed setting, each followed by its check (the figure per MB).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -60,6 +61,40 @@ std::string speedKeys(int keys) {
   return player + "polls 3\n";
 }
 
+// Keys on the red channel of the colour setting, each one a screen that waits and its check:
+// every key recolours the background, so no two checks in a row see the same picture.
+std::string colourKeys(int keys) {
+  std::string player = "clock 21:30:15.25\nwait\nkey 2\nwait\nkey 7\n";
+  for (int i = 0; i < keys; ++i) player += i % 2 == 0 ? "wait\nkey 8\n" : "wait\nkey 7\n";
+  return player + "wait\n";
+}
+
+// The stake entry on the odds board, a digit typed and taken back again and again: line entry
+// waits at every key, so each one is checked with no empty requests between (29 bytes a
+// check, the fewest), and each changes the picture of the dearest screen to hash.
+std::string entryKeys(int keys) {
+  std::string player =
+      "clock 21:30:15.25\nwait\nkey g\nwait\nkey 1 2 3 4 5 6\nwait\nkey g\nwait\nkey p\n";
+  for (int i = 0; i < keys; ++i) player += i % 2 == 0 ? "wait\nkey 1\n" : "wait\nkey bs\n";
+  return player + "wait\n";
+}
+
+// No game writes this, but the bounds accept it: the record of a game up to the odds board
+// (the dearest picture to hash), then a check after every empty request, to 100,000 lines.
+std::string stillBoardChecks() {
+  std::string record =
+      recordOf("clock 21:30:15.25\nwait\nkey g\nwait\nkey 1 2 3 4 5 6\nwait\nkey g\nwait\n");
+  record.erase(record.rfind("# end"));
+  const std::size_t check = record.rfind("check ");
+  const std::string lines = "polls 1\n" + record.substr(check, record.size() - check);
+  std::size_t count = static_cast<std::size_t>(std::count(record.begin(), record.end(), '\n'));
+  while (count + 2 <= kw58::host::kMostKeptLines) {
+    record += lines;
+    count += 2;
+  }
+  return record;
+}
+
 // The live host the kept game is handed to: it ends the run at its first request, once the
 // record has been replayed whole.
 class Handed : public kw58::host::HeadlessHost {
@@ -104,5 +139,20 @@ void BM_ContinueDenseKeys(benchmark::State& state) {
   continueRecord(state, recordOf(speedKeys(33000)));
 }
 BENCHMARK(BM_ContinueDenseKeys)->Unit(benchmark::kMillisecond);
+
+void BM_ContinueDenseColourKeys(benchmark::State& state) {
+  continueRecord(state, recordOf(colourKeys(33000)));
+}
+BENCHMARK(BM_ContinueDenseColourKeys)->Unit(benchmark::kMillisecond);
+
+void BM_ContinueDenseEntryKeys(benchmark::State& state) {
+  continueRecord(state, recordOf(entryKeys(48000)));
+}
+BENCHMARK(BM_ContinueDenseEntryKeys)->Unit(benchmark::kMillisecond);
+
+void BM_ContinueStillBoardChecks(benchmark::State& state) {
+  continueRecord(state, stillBoardChecks());
+}
+BENCHMARK(BM_ContinueStillBoardChecks)->Unit(benchmark::kMillisecond);
 
 }  // namespace

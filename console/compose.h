@@ -4,6 +4,7 @@
 // graphics. The text cursor is not part of the picture.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -27,6 +28,11 @@ RgbImage composeRgb(const ScreenModel& screen);
 // Into a caller's buffer of exactly kRgbImageBytes, so a host can compose every frame without
 // allocating.
 void composeRgb(const ScreenModel& screen, std::span<std::uint8_t> rgb);
+
+// Only the bands of pixel rows under the text rows that `bands` marks (row 1 first), the rest
+// of `rgb` left as it is: a picture composed before and kept, where only those bands changed.
+void composeRgbBands(const ScreenModel& screen, std::span<std::uint8_t> rgb,
+                     const std::array<bool, kTextRows>& bands);
 
 // Into 32-bit pixels 0xFFRRGGBB (usable as XRGB8888 or ARGB8888), 640 per row with
 // `pitchPixels` pixels from one row's start to the next, as a locked texture gives them.

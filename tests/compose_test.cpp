@@ -1,7 +1,10 @@
 // The composed picture: graphics through the palette, text glyphs in their cell's colour over it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -13,7 +16,9 @@
 namespace kw58::console {
 namespace {
 
+using fonts_test::fill;
 using fonts_test::makeDemoScreen;
+using fonts_test::put;
 
 struct Pixel {
   int red, green, blue;
@@ -231,6 +236,87 @@ TEST(FontsCompose, ThirtyTwoBitFormKeepsThePitchAndMatchesTheRgbForm) {
     }
   }
   EXPECT_EQ(wrong, 0);
+}
+
+// The 32-bit form and the RGB form are written by separate loops, the RGB one with its short
+// cuts (a cell of one colour copied whole, a row of graphics like the one above it copied
+// from it): on screens made of exactly those cases, and of their near misses, both agree.
+TEST(FontsCompose, RgbFormsShortCutsGiveThePixelsOfTheThirtyTwoBitForm) {
+  const auto plainRows = [] {
+    auto s = std::make_unique<ScreenModel>();
+    fill(*s, 0, 0, 639, 399, 15);
+    return s;
+  };
+  const auto randomScreen = [](unsigned seed) {
+    std::mt19937 random(seed);
+    auto s = std::make_unique<ScreenModel>();
+    for (int y = 0; y < kScreenHeight; ++y) {
+      // Runs of one colour, from one pixel to many cells, and rows repeated from the one above.
+      if (y > 0 && random() % 3 == 0) {
+        std::copy_n(&s->pixels[(y - 1) * kScreenWidth], kScreenWidth, &s->pixels[y * kScreenWidth]);
+        continue;
+      }
+      for (int x = 0; x < kScreenWidth;) {
+        const int run = 1 + static_cast<int>(random() % 40);
+        const auto colour = static_cast<std::uint8_t>(random() % kPaletteSize);
+        for (int i = 0; i < run && x < kScreenWidth; ++i)
+          s->pixels[y * kScreenWidth + x++] = colour;
+      }
+    }
+    for (TextCell& cell : s->cells) {
+      if (random() % 4 != 0) continue;
+      cell = {static_cast<std::uint8_t>(0x21 + random() % 0x5E),
+              static_cast<std::uint8_t>(random() % 8), CellKind::Single};
+    }
+    for (PaletteValue& value : s->palette) value = static_cast<PaletteValue>(random() % 0x1000);
+    return s;
+  };
+  struct Case {
+    const char* name;
+    std::unique_ptr<ScreenModel> screen;
+  };
+  std::vector<Case> cases;
+  cases.push_back({"every row the same, no text", plainRows()});
+  {
+    auto s = plainRows();
+    put(*s, 5, 10, "Aj_", 6);  // a glyph row under and over rows like it without glyphs
+    cases.push_back({"text over rows all alike", std::move(s)});
+  }
+  {
+    auto s = plainRows();
+    s->pixels[100 * kScreenWidth + 7] = 3;  // the last pixel of a cell differs
+    s->pixels[101 * kScreenWidth + 8] = 3;  // the first pixel of the next cell
+    s->pixels[399 * kScreenWidth + 639] = 1;
+    cases.push_back({"single pixels in rows otherwise like the one above", std::move(s)});
+  }
+  {
+    auto s = plainRows();
+    s->pixels[50 * kScreenWidth + 20] = 0x1F;  // a byte above 15: shown as its low four bits
+    cases.push_back({"an index with high bits set", std::move(s)});
+  }
+  cases.push_back({"demo screen", makeDemoScreen()});
+  for (unsigned seed = 1; seed <= 8; ++seed) {
+    cases.push_back({"random screen", randomScreen(seed)});
+  }
+  std::vector<std::uint32_t> xrgb(static_cast<std::size_t>(kScreenWidth) * kScreenHeight);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const RgbImage rgb = composeRgb(*c.screen);
+    composeXrgb(*c.screen, xrgb.data(), kScreenWidth);
+    int wrong = 0;
+    for (int y = 0; y < kScreenHeight; ++y) {
+      for (int x = 0; x < kScreenWidth; ++x) {
+        const Pixel p = at(rgb, x, y);
+        const std::uint32_t want = xrgb[y * kScreenWidth + x];
+        const Pixel from32 = {static_cast<int>((want >> 16) & 0xFF),
+                              static_cast<int>((want >> 8) & 0xFF), static_cast<int>(want & 0xFF)};
+        if (p != from32 && ++wrong <= 3) {
+          ADD_FAILURE() << "(" << x << ", " << y << "): " << p << " want " << from32;
+        }
+      }
+    }
+    EXPECT_EQ(wrong, 0);
+  }
 }
 
 TEST(FontsCompose, CallerBufferFormReusesTheBufferAndRejectsAWrongSize) {

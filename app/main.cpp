@@ -5,7 +5,7 @@
 
 #include "app/program.h"
 #include "game/flow.h"
-#include "host/common/process_start.h"
+#include "host/platform/process_start.h"
 #include "host/window/window_host.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "app/version.h"
-#include "host/common/outside_text.h"
+#include "host/platform/outside_text.h"
 
 namespace kw58::app {
 namespace {

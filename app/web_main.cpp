@@ -8,7 +8,7 @@
 #include "app/version.h"
 #include "game/flow.h"
 #include "host/common/exit_status.h"
-#include "host/script/recorder.h"
+#include "host/recording/recorder.h"
 #include "host/web/page_game.h"
 
 namespace {

@@ -12,9 +12,9 @@
 #include "game/flow.h"
 #include "host/script/headless_feed.h"
 #include "host/script/headless_host.h"
-#include "host/script/kept_game.h"
-#include "host/script/recorder.h"
-#include "host/script/recording_host.h"
+#include "host/recording/kept_game.h"
+#include "host/recording/recorder.h"
+#include "host/recording/recording_host.h"
 #include "host/script/script_command.h"
 #include "host/script/script_runner.h"
 

@@ -12,8 +12,8 @@
 
 #include "console/console.h"
 #include "host/script/headless_host.h"
-#include "host/script/recorder.h"
-#include "host/script/recording_host.h"
+#include "host/recording/recorder.h"
+#include "host/recording/recording_host.h"
 #include "host/script/script_writer.h"
 #include "race/race.h"
 #include "record/game_state.h"

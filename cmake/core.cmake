@@ -10,6 +10,8 @@ function(kw58_layer_library target layer)
   kw58_sources(sources ${KW58_LAYER_${layer}_FILES})
   add_library(${target} STATIC ${sources} ${arg_GENERATED})
   target_link_libraries(${target} PUBLIC ${arg_USES} PRIVATE kw58_warnings)
+  # Files include each other by their path from the top of the tree.
+  target_include_directories(${target} PUBLIC "${CMAKE_SOURCE_DIR}")
 endfunction()
 
 # Each baked text header goes with the layer whose folder holds its table.

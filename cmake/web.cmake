@@ -12,13 +12,16 @@ add_link_options(-fexceptions)
 
 include(cmake/core.cmake)
 
-# Of host/common only what needs no file and no libpng; CP932 from the table.
+# Of the platform's seams only the clock and the quoting of outside text; of host/common only what
+# needs no file and no libpng; CP932 from the table.
+list(REMOVE_ITEM KW58_LAYER_host_platform_FILES ${KW58_HOST_PLATFORM_NATIVE_FILES})
+kw58_layer_library(kw58_platform host_platform)
 list(REMOVE_ITEM KW58_LAYER_host_common_FILES ${KW58_HOST_COMMON_NATIVE_FILES})
-kw58_layer_library(kw58_host_common host_common USES kw58_console
+kw58_layer_library(kw58_host_common host_common USES kw58_console kw58_platform
                    GENERATED "${KW58_GENERATED_DIR}/sjis_table_data.cpp")
 
-# Of host/script what records a game and brings a kept one back, from text: no snapshot files,
-# no file writer. XXH3 is compiled in from xxHash's header, the one header of the machine's
+# Of host/script the language and the headless player, and of host/recording what records a game
+# and brings a kept one back, from text: no snapshot files, no file writer. XXH3 is compiled in from xxHash's header, the one header of the machine's
 # (libxxhash-dev) that the browser build reads: copied alone, so that no other header of the
 # machine's C library comes in with it.
 find_file(KW58_XXHASH_HEADER xxhash.h PATHS /usr/include NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH
@@ -36,7 +39,10 @@ kw58_version("${CMAKE_SOURCE_DIR}" "${PROJECT_VERSION}" KW58_VERSION KW58_COMMIT
 kw58_version_follows_git("${CMAKE_SOURCE_DIR}")
 configure_file(app/version.h.in "${KW58_GENERATED_DIR}/include/app/version.h" @ONLY)
 
-kw58_layer_library(kw58_web host_web USES kw58_script)
+list(REMOVE_ITEM KW58_LAYER_host_recording_FILES ${KW58_HOST_RECORDING_NATIVE_FILES})
+kw58_layer_library(kw58_recording host_recording USES kw58_script)
+
+kw58_layer_library(kw58_web host_web USES kw58_recording)
 
 set(KW58_PAGE_DIR "${CMAKE_BINARY_DIR}/page")
 set(KW58_GAME_DIR "${CMAKE_BINARY_DIR}/game")

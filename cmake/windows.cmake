@@ -24,7 +24,7 @@ include(cmake/release.cmake)
 
 # kw58_windows_program(TARGET): kw58.exe's system libraries and resources (the icon drawn by
 # the native icon maker, the version, the manifest), a program of the Windows subsystem (no
-# console window of its own when started from Explorer; host/common/process_start_windows.cpp
+# console window of its own when started from Explorer; host/platform/process_start_windows.cpp
 # joins the terminal it was started from), and the target kw58_windows_zip, whose file it names
 # in KW58_WINDOWS_ZIP.
 function(kw58_windows_program target)

@@ -7,7 +7,7 @@
 // Its implementations: the window (host/window/sdl_host.h), the page (host/web/web_host.h) and
 // the headless host of scripts and tests (host/script/headless_host.h) show a game or play it;
 // the recording, replay and continuing hosts (host/script/) wrap one of those, each on the
-// forwarding base of host/script/forwarding_host.h.
+// forwarding base of host/recording/forwarding_host.h.
 #pragma once
 
 #include <chrono>

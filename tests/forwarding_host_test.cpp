@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "console/console.h"
-#include "host/script/continuing_host.h"
+#include "host/recording/continuing_host.h"
 #include "host/script/headless_host.h"
-#include "host/script/recorder.h"
-#include "host/script/recording_host.h"
-#include "host/script/replay_host.h"
+#include "host/recording/recorder.h"
+#include "host/recording/recording_host.h"
+#include "host/recording/replay_host.h"
 #include "host/script/script_command.h"
 
 namespace kw58::host {

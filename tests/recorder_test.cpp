@@ -11,8 +11,8 @@
 #include <string>
 
 #include "host/common/exit_status.h"
-#include "host/script/recorder.h"
-#include "host/script/recording_host.h"
+#include "host/recording/recorder.h"
+#include "host/recording/recording_host.h"
 #include "host/script/script_command.h"
 #include "host/script/script_runner.h"
 #include "host/script/script_writer.h"

@@ -11,7 +11,7 @@
 
 #include "host/common/exit_status.h"
 #include "host/script/picture_hash.h"
-#include "host/script/replay_host.h"
+#include "host/recording/replay_host.h"
 #include "host/script/script_command.h"
 #include "tests/support/files.h"
 #include "tests/support/script_helpers.h"

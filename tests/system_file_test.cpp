@@ -10,9 +10,9 @@
 #include <fstream>
 #include <string>
 
-#include "host/common/local_time.h"
-#include "host/common/system_file.h"
-#include "host/common/utf8_path.h"
+#include "host/platform/local_time.h"
+#include "host/platform/system_file.h"
+#include "host/platform/utf8_path.h"
 #include "tests/support/files.h"
 
 namespace kw58::host {

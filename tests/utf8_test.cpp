@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "host/common/utf8.h"
+#include "host/platform/utf8.h"
 
 namespace kw58::host {
 namespace {

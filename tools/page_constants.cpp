@@ -16,7 +16,7 @@
 #include "host/common/entry_cursor.h"
 #include "host/common/exit_status.h"
 #include "host/common/page_json.h"
-#include "host/script/replay_host.h"
+#include "host/recording/replay_host.h"
 #include "host/script/script_command.h"
 #include "tools/generated_file.h"
 

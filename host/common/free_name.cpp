@@ -6,7 +6,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "host/common/system_file.h"
+#include "host/platform/system_file.h"
 
 namespace kw58::host {
 

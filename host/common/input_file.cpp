@@ -1,5 +1,5 @@
 #include "host/common/input_file.h"
-#include "host/common/outside_text.h"
+#include "host/platform/outside_text.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "host/common/system_file.h"
+#include "host/platform/system_file.h"
 
 namespace kw58::host {
 namespace {

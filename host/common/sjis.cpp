@@ -4,7 +4,7 @@
 
 #include "console/shift_jis.h"
 #include "host/common/sjis_code.h"
-#include "host/common/utf8.h"
+#include "host/platform/utf8.h"
 
 namespace kw58::host {
 namespace {

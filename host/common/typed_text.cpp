@@ -4,7 +4,7 @@
 #include <string>
 
 #include "host/common/sjis.h"
-#include "host/common/utf8.h"
+#include "host/platform/utf8.h"
 
 namespace kw58::host {
 

@@ -8,7 +8,7 @@
 
 #include "console/console.h"
 #include "host/common/exit_status.h"
-#include "host/common/outside_text.h"
+#include "host/platform/outside_text.h"
 #include "host/script/headless_feed.h"
 #include "host/script/headless_host.h"
 #include "host/script/script_command.h"

@@ -1,5 +1,5 @@
 #include "host/script/script_source.h"
-#include "host/common/outside_text.h"
+#include "host/platform/outside_text.h"
 
 #include <algorithm>
 

@@ -10,8 +10,8 @@
 #include <stdexcept>
 #include <utility>
 
-#include "host/common/outside_text.h"
-#include "host/common/system_file.h"
+#include "host/platform/outside_text.h"
+#include "host/platform/system_file.h"
 
 namespace kw58::host {
 

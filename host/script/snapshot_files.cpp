@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "host/common/free_name.h"
-#include "host/common/outside_text.h"
+#include "host/platform/outside_text.h"
 #include "host/common/snapshot.h"
 
 namespace kw58::host {

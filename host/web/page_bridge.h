@@ -85,7 +85,7 @@ int takeKey(char* buffer, int capacity);
 //            the slime for the next bracket, 0-9; "start": "Push G key."), "board" (the odds
 //            board), "entry" (the stake being typed), "race", "result" (phase "any-key":
 //            "Push Any Key"; "choice": G, R, Q), "game-over", "watching" while a recording
-//            is watched (the replay's own table, host/script/replay_host.h: Escape, and any
+//            is watched (the replay's own table, host/recording/replay_host.h: Escape, and any
 //            key at its end; channel names the game's screen shown), or "none" while the game
 //            is busy between screens and takes no key.
 //   anyKey   any key at all goes on; keys holds one ("space") to offer for it.

@@ -5,9 +5,9 @@
 
 #include "console/console.h"
 #include "host/common/exit_status.h"
-#include "host/script/game_recording.h"
-#include "host/script/kept_game.h"
-#include "host/script/replay_host.h"
+#include "host/recording/game_recording.h"
+#include "host/recording/kept_game.h"
+#include "host/recording/replay_host.h"
 #include "host/web/page_bridge.h"
 #include "host/web/web_host.h"
 

@@ -1,7 +1,7 @@
 #include "host/window/game_keeping.h"
 
 #include "console/console.h"
-#include "host/script/kept_game.h"
+#include "host/recording/kept_game.h"
 #include "host/script/recording_language.h"
 
 namespace kw58::host {

@@ -1,5 +1,5 @@
 // The player's game in the window, kept while it runs (kept_game_file.h) and brought back by
-// --continue (host/script/kept_game.h): what the player is asked and told about it, and what is
+// --continue (host/recording/kept_game.h): what the player is asked and told about it, and what is
 // left when the program ends. A game left unfinished (the window closed, SIGTERM, SIGHUP, the X
 // server gone) stays kept; a game that ended (game over, Q, a break) or failed leaves nothing.
 // A kept game is never destroyed unasked: one that cannot be continued, or that a new game
@@ -13,9 +13,9 @@
 #include <string>
 
 #include "host/common/game_function.h"
-#include "host/script/continuing_host.h"
-#include "host/script/game_recording.h"
-#include "host/script/replay_session.h"
+#include "host/recording/continuing_host.h"
+#include "host/recording/game_recording.h"
+#include "host/recording/replay_session.h"
 #include "host/window/kept_game_file.h"
 
 namespace kw58::host {

@@ -11,10 +11,10 @@
 #include <filesystem>
 #include <vector>
 
-#include "host/common/durable_file.h"
+#include "host/platform/durable_file.h"
 #include "host/common/free_name.h"
-#include "host/common/outside_text.h"
-#include "host/common/utf8_path.h"
+#include "host/platform/outside_text.h"
+#include "host/platform/utf8_path.h"
 #include "host/window/screenshot.h"
 
 namespace kw58::host {

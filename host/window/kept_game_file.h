@@ -19,7 +19,7 @@
 #include <string_view>
 
 #include "host/script/script_writer.h"
-#include "host/window/kept_folder.h"
+#include "host/platform/kept_folder.h"
 #include "host/window/paced_flush.h"
 #include "host/window/xdg_folders.h"
 

@@ -1,6 +1,6 @@
 #include "host/window/paced_flush.h"
 
-#include "host/common/durable_file.h"
+#include "host/platform/durable_file.h"
 
 namespace kw58::host {
 

@@ -9,7 +9,7 @@
 #include <functional>
 
 #include "host/common/delay_iteration.h"
-#include "host/window/precise_sleep.h"
+#include "host/platform/precise_sleep.h"
 
 namespace kw58::host {
 

@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "host/common/free_name.h"
-#include "host/common/local_time.h"
-#include "host/common/outside_text.h"
+#include "host/platform/local_time.h"
+#include "host/platform/outside_text.h"
 #include "host/common/snapshot.h"
 
 namespace kw58::host {

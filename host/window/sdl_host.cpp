@@ -9,8 +9,8 @@
 #include <string>
 
 #include "host/common/exit_status.h"
-#include "host/common/local_time.h"
-#include "host/common/outside_text.h"
+#include "host/platform/local_time.h"
+#include "host/platform/outside_text.h"
 #include "host/common/typed_text.h"
 #include "host/window/screenshot.h"
 #include "host/window/sdl_keys.h"

@@ -11,11 +11,11 @@
 #include <string_view>
 
 #include "console/console.h"
-#include "host/common/durable_file.h"
+#include "host/platform/durable_file.h"
 #include "host/common/exit_status.h"
-#include "host/common/outside_text.h"
-#include "host/common/system_file.h"
-#include "host/common/utf8_path.h"
+#include "host/platform/outside_text.h"
+#include "host/platform/system_file.h"
+#include "host/platform/utf8_path.h"
 #include "host/script/run_script.h"
 #include "host/window/desktop_id.h"
 #include "host/window/ending_signals.h"

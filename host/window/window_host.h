@@ -5,7 +5,7 @@
 
 #include "console/language.h"
 #include "host/common/game_function.h"
-#include "host/script/replay_session.h"
+#include "host/recording/replay_session.h"
 
 namespace kw58::host {
 

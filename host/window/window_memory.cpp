@@ -9,9 +9,9 @@
 #include <filesystem>
 
 #include "host/common/input_file.h"
-#include "host/common/outside_text.h"
-#include "host/common/system_file.h"
-#include "host/common/utf8_path.h"
+#include "host/platform/outside_text.h"
+#include "host/platform/system_file.h"
+#include "host/platform/utf8_path.h"
 #include "host/window/xdg_folders.h"
 
 namespace kw58::host {

@@ -6,7 +6,7 @@
 #include <system_error>
 
 #include "host/common/input_file.h"
-#include "host/common/utf8_path.h"
+#include "host/platform/utf8_path.h"
 
 namespace kw58::host {
 

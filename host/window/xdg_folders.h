@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "host/window/system_folders.h"
+#include "host/platform/system_folders.h"
 
 namespace kw58::host {
 

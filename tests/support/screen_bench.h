@@ -21,7 +21,7 @@
 #include "host/common/exit_status.h"
 #include "host/common/sjis.h"
 #include "host/common/snapshot.h"
-#include "host/common/utf8.h"
+#include "host/platform/utf8.h"
 #include "host/script/headless_host.h"
 #include "record/flow_state.h"
 #include "record/game_state.h"

@@ -177,7 +177,7 @@ const page = {
     if (atTheGame(document.activeElement)) focusGame();
   },
   screen(info) {
-    // A watched recording's own table (host/script/replay_host.h) names in its channel the
+    // A watched recording's own table (host/recording/replay_host.h) names in its channel the
     // game's screen it shows.
     screenName = info.screen === 'watching' ? info.channel : info.screen;
     current.set(info);

@@ -5,8 +5,9 @@
 #include <string_view>
 #include <vector>
 
+#include "host/recording/replay_session.h"
 #include "host/script/run_script.h"
-#include "host/window/window_host.h"
+#include "host/window/window_options.h"
 
 namespace kw58::app {
 

@@ -64,6 +64,100 @@ set(KW58_HOST_PLATFORM_NATIVE_FILES
   host/platform/utf8_path.h host/platform/windows_files.h host/platform/windows_files_windows.cpp)
 list(APPEND KW58_LAYER_host_platform_FILES ${KW58_HOST_PLATFORM_NATIVE_FILES})
 
+# The platform's seams: what differs between Linux and Windows, each a header with its two sides
+# (NAME_posix.cpp, NAME_windows.cpp), and the one quoting of text that comes from outside. They
+# know nothing of the game.
+set(KW58_LAYER_host_platform_USES "")
+set(KW58_LAYER_host_platform_FILES
+  host/platform/local_time.cpp host/platform/local_time.h host/platform/local_time_posix.cpp
+  host/platform/local_time_windows.cpp host/platform/outside_text.cpp host/platform/outside_text.h
+  host/platform/utf8.cpp host/platform/utf8.h)
+# What only the native hosts need of them (files, folders, clocks, signals).
+set(KW58_HOST_PLATFORM_NATIVE_FILES
+  host/platform/durable_file.h host/platform/durable_file_posix.cpp
+  host/platform/durable_file_windows.cpp host/platform/ending_signals.h
+  host/platform/ending_signals_posix.cpp host/platform/ending_signals_windows.cpp
+  host/platform/kept_folder.h host/platform/kept_folder_posix.cpp
+  host/platform/kept_folder_windows.cpp host/platform/precise_sleep.h
+  host/platform/precise_sleep_posix.cpp host/platform/precise_sleep_windows.cpp
+  host/platform/process_start.h host/platform/process_start_posix.cpp
+  host/platform/process_start_windows.cpp host/platform/system_file.h
+  host/platform/system_file_posix.cpp host/platform/system_file_windows.cpp
+  host/platform/system_folders.h host/platform/system_folders_posix.cpp
+  host/platform/system_folders_windows.cpp host/platform/utf8_path.h host/platform/window_system.h
+  host/platform/window_system_posix.cpp host/platform/window_system_windows.cpp
+  host/platform/windows_files.h host/platform/windows_files_windows.cpp)
+list(APPEND KW58_LAYER_host_platform_FILES ${KW58_HOST_PLATFORM_NATIVE_FILES})
+
+# The platform's seams: what differs between Linux and Windows, each a header with its two sides
+# (NAME_posix.cpp, NAME_windows.cpp), and the one quoting of text that comes from outside. They
+# know nothing of the game.
+set(KW58_LAYER_host_platform_USES "")
+set(KW58_LAYER_host_platform_FILES
+  host/platform/local_time.cpp host/platform/local_time.h host/platform/local_time_posix.cpp
+  host/platform/local_time_windows.cpp host/platform/outside_text.cpp host/platform/outside_text.h
+  host/platform/utf8.cpp host/platform/utf8.h)
+# What only the native hosts need of them (files, folders, clocks, signals).
+set(KW58_HOST_PLATFORM_NATIVE_FILES
+  host/platform/durable_file.h host/platform/durable_file_posix.cpp
+  host/platform/durable_file_windows.cpp host/platform/ending_signals.h
+  host/platform/ending_signals_posix.cpp host/platform/ending_signals_windows.cpp
+  host/platform/kept_folder.h host/platform/kept_folder_posix.cpp
+  host/platform/kept_folder_windows.cpp host/platform/precise_sleep.h
+  host/platform/precise_sleep_posix.cpp host/platform/precise_sleep_windows.cpp
+  host/platform/process_start.h host/platform/process_start_posix.cpp
+  host/platform/process_start_windows.cpp host/platform/system_file.h
+  host/platform/system_file_posix.cpp host/platform/system_file_windows.cpp
+  host/platform/system_folders.h host/platform/system_folders_posix.cpp
+  host/platform/system_folders_windows.cpp host/platform/utf8_path.h host/platform/window_system.h
+  host/platform/window_system_posix.cpp host/platform/window_system_windows.cpp
+  host/platform/windows_files.h host/platform/windows_files_windows.cpp)
+list(APPEND KW58_LAYER_host_platform_FILES ${KW58_HOST_PLATFORM_NATIVE_FILES})
+
+# The platform's seams: what differs between Linux and Windows, each a header with its two sides
+# (NAME_posix.cpp, NAME_windows.cpp), and the one quoting of text that comes from outside. They
+# know nothing of the game.
+set(KW58_LAYER_host_platform_USES "")
+set(KW58_LAYER_host_platform_FILES
+  host/platform/local_time.cpp host/platform/local_time.h host/platform/local_time_posix.cpp
+  host/platform/local_time_windows.cpp host/platform/outside_text.cpp host/platform/outside_text.h
+  host/platform/utf8.cpp host/platform/utf8.h)
+# What only the native hosts need of them (files, folders, clocks, signals).
+set(KW58_HOST_PLATFORM_NATIVE_FILES
+  host/platform/durable_file.h host/platform/durable_file_posix.cpp
+  host/platform/durable_file_windows.cpp host/platform/kept_folder.h
+  host/platform/kept_folder_posix.cpp host/platform/kept_folder_windows.cpp
+  host/platform/precise_sleep.h host/platform/precise_sleep_posix.cpp
+  host/platform/precise_sleep_windows.cpp host/platform/process_start.h
+  host/platform/process_start_posix.cpp host/platform/process_start_windows.cpp
+  host/platform/system_file.h host/platform/system_file_posix.cpp
+  host/platform/system_file_windows.cpp host/platform/system_folders.h
+  host/platform/system_folders_posix.cpp host/platform/system_folders_windows.cpp
+  host/platform/utf8_path.h host/platform/windows_files.h host/platform/windows_files_windows.cpp)
+list(APPEND KW58_LAYER_host_platform_FILES ${KW58_HOST_PLATFORM_NATIVE_FILES})
+
+# The platform's seams: what differs between Linux and Windows, each a header with its two sides
+# (NAME_posix.cpp, NAME_windows.cpp), and the one quoting of text that comes from outside. They
+# know nothing of the game.
+set(KW58_LAYER_host_platform_USES "")
+set(KW58_LAYER_host_platform_FILES
+  host/platform/local_time.cpp host/platform/local_time.h host/platform/local_time_posix.cpp
+  host/platform/local_time_windows.cpp host/platform/outside_text.cpp host/platform/outside_text.h
+  host/platform/utf8.cpp host/platform/utf8.h)
+# What only the native hosts need of them (files, folders, clocks, signals).
+set(KW58_HOST_PLATFORM_NATIVE_FILES
+  host/platform/durable_file.h host/platform/durable_file_posix.cpp
+  host/platform/durable_file_windows.cpp host/platform/kept_folder.h
+  host/platform/kept_folder_posix.cpp host/platform/kept_folder_windows.cpp
+  host/platform/precise_sleep.h host/platform/precise_sleep_posix.cpp
+  host/platform/precise_sleep_windows.cpp host/platform/process_start.h
+  host/platform/process_start_posix.cpp host/platform/process_start_windows.cpp
+  host/platform/system_file.h host/platform/system_file_posix.cpp
+  host/platform/system_file_windows.cpp host/platform/system_folders.h
+  host/platform/system_folders_posix.cpp host/platform/system_folders_windows.cpp
+  host/platform/utf8_path.h host/platform/windows_files.h host/platform/windows_files_windows.cpp)
+list(APPEND KW58_LAYER_host_platform_FILES ${KW58_HOST_PLATFORM_NATIVE_FILES})
+
 # What every host shares, the browser's included: Shift-JIS, typed text, the page's records, the
 # picture layout, the text layer, screenshot names, the exit statuses, bounded reading of outside
 # input.
@@ -110,8 +204,8 @@ set(KW58_LAYER_host_recording_FILES
   host/recording/recording_host.h host/recording/replay_host.cpp host/recording/replay_host.h)
 # What only the native hosts run of it: replays with their files, a kept game's summary.
 set(KW58_HOST_RECORDING_NATIVE_FILES
-  host/recording/kept_game_summary.cpp host/recording/replay_files.cpp
-  host/recording/replay_session.cpp host/recording/replay_session.h)
+  host/recording/kept_game_summary.cpp host/recording/replay_session.cpp
+  host/recording/replay_session.h)
 list(APPEND KW58_LAYER_host_recording_FILES ${KW58_HOST_RECORDING_NATIVE_FILES})
 
 # The window kept between runs and the freedesktop folders: no SDL (library kw58_window_memory).
@@ -134,9 +228,9 @@ set(KW58_LAYER_host_window_FILES
   host/window/sharp_scaler.cpp host/window/sharp_scaler.h host/window/text_input.cpp
   host/window/text_input.h host/window/window_fit.cpp host/window/window_fit.h
   host/window/window_frame.cpp host/window/window_frame.h host/window/window_host.cpp
-  host/window/window_host.h host/window/window_system.h host/window/window_system_posix.cpp
-  host/window/window_system_windows.cpp host/window/window_title.cpp host/window/window_title.h
-  host/window/x11.cpp host/window/x11.h)
+  host/window/window_host.h host/window/window_options.h host/window/window_system.h
+  host/window/window_system_posix.cpp host/window/window_system_windows.cpp
+  host/window/window_title.cpp host/window/window_title.h host/window/x11.cpp host/window/x11.h)
 list(APPEND KW58_LAYER_host_window_FILES ${KW58_WINDOW_MEMORY_FILES})
 
 # The web host behind the page; it keeps and continues games with the recorder.

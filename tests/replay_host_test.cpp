@@ -10,8 +10,9 @@
 #include <vector>
 
 #include "host/common/exit_status.h"
-#include "host/script/picture_hash.h"
 #include "host/recording/replay_host.h"
+#include "host/recording/replay_session.h"
+#include "host/script/picture_hash.h"
 #include "host/script/script_command.h"
 #include "tests/support/files.h"
 #include "tests/support/script_helpers.h"
@@ -53,12 +54,12 @@ Watched watch(const std::string& script, const std::vector<KeyText>& playerKeys,
   // Where a window would wait for the player's key for ever, this one gives up.
   shown.setEndWhenIdle(true);
   std::ostringstream err;
-  ReplayHost replay(shown, parseScript(script, "w.kw58"), pictureDir, err);
-  console::Console console(replay);
+  const auto replay = replayBesideFiles(shown, parseScript(script, "w.kw58"), pictureDir, err);
+  console::Console console(*replay);
   Watched result;
   try {
     const int status = echoGame(console);
-    const int checked = replay.finish(console.screen());
+    const int checked = replay->finish(console.screen());
     result.status = checked != 0 ? checked : status;
   } catch (const console::ProgramExit& exit) {
     result.status = exit.status;
@@ -177,10 +178,11 @@ TEST(ReplayWatch, AWaitingScreenStaysABeatBeforeItsKeyAndNoPollIdles) {
     SCOPED_TRACE(c.name);
     PacingProbe shown;
     std::ostringstream err;
-    ReplayHost replay(shown, parseScript(c.script, "w.kw58"), fs::temp_directory_path(), err);
-    console::Console console(replay);
+    const auto replay =
+        replayBesideFiles(shown, parseScript(c.script, "w.kw58"), fs::temp_directory_path(), err);
+    console::Console console(*replay);
     EXPECT_EQ(c.game(console), 0);
-    EXPECT_EQ(replay.finish(console.screen()), 0);
+    EXPECT_EQ(replay->finish(console.screen()), 0);
     EXPECT_EQ(shown.delays, c.delays);
     EXPECT_GT(shown.requests, 0);
     EXPECT_EQ(shown.idleRequests, 0) << "a window would idle on a recorded poll";

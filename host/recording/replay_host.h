@@ -43,11 +43,6 @@ class ReplayHost : public ForwardingHost {
   // `snap` writes the snapshots the script asks for; `report` is told of a failed check.
   ReplayHost(console::Host& inner, ScriptSource script, ScriptRunner::SnapFunction snap,
              CheckReport report);
-  // The window's: a failed check writes its picture as LINE.png into `pictureDir` and its
-  // message to `err`; `snap` lines write there too. None of them replaces a file
-  // (ExistingFiles::Keep).
-  ReplayHost(console::Host& inner, ScriptSource script, const std::filesystem::path& pictureDir,
-             std::ostream& err);
 
   // console::Host. When the script is used up, or a check fails, the game stands still on that
   // screen until the player presses a key (or closes the window); then ProgramExit ends the

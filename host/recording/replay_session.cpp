@@ -4,6 +4,7 @@
 #include "host/script/recording_language.h"
 #include "host/script/script_command.h"
 #include "host/script/script_source.h"
+#include "host/script/snapshot_files.h"
 
 namespace kw58::host {
 
@@ -29,9 +30,20 @@ ReplaySession::ReplaySession(const ReplayOptions& options, std::ostream& err,
   }
 }
 
+std::unique_ptr<ReplayHost> replayBesideFiles(console::Host& inner, ScriptSource script,
+                                              const std::filesystem::path& pictureDir,
+                                              std::ostream& err) {
+  return std::make_unique<ReplayHost>(
+      inner, std::move(script), snapshotWriter(pictureDir, ExistingFiles::Keep, &err),
+      [pictureDir, &err](const CheckFailed& failed, const console::ScreenModel& screen) {
+        writeCheckPicture(pictureDir, failed.line(), screen, err, ExistingFiles::Keep);
+        err << failed.what() << '\n';
+      });
+}
+
 console::Host& ReplaySession::around(console::Host& shown) {
   if (script_) {
-    replay_ = std::make_unique<ReplayHost>(shown, std::move(*script_), ".", err_);
+    replay_ = replayBesideFiles(shown, std::move(*script_), ".", err_);
     script_.reset();
     return *replay_;
   }

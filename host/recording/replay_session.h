@@ -3,6 +3,7 @@
 // records the game or plays the file.
 #pragma once
 
+#include <filesystem>
 #include <iosfwd>
 #include <memory>
 #include <optional>
@@ -37,6 +38,13 @@ class ReplayFileError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
+
+// The window's replay of `script` around `inner`: `snap` lines and a failed check write their
+// pictures into `pictureDir` (a failed check's as LINE.png) and the check's message to `err`;
+// none of them replaces a file (ExistingFiles::Keep).
+std::unique_ptr<ReplayHost> replayBesideFiles(console::Host& inner, ScriptSource script,
+                                              const std::filesystem::path& pictureDir,
+                                              std::ostream& err);
 
 class ReplaySession {
  public:

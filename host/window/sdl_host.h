@@ -19,8 +19,8 @@
 #include "host/window/presenter.h"
 #include "host/window/sdl_audio.h"
 #include "host/window/text_input.h"
-#include "host/window/window_host.h"
 #include "host/window/window_memory.h"
+#include "host/window/window_options.h"
 #include "host/window/window_title.h"
 #include "host/window/xdg_folders.h"
 

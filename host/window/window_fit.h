@@ -7,8 +7,8 @@
 #include <string>
 
 #include "host/common/picture_layout.h"
-#include "host/window/window_host.h"
 #include "host/window/window_memory.h"
+#include "host/window/window_options.h"
 
 namespace kw58::host {
 

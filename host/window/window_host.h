@@ -1,21 +1,11 @@
 // The game in a real window: SDL2 for the picture, the keyboard and the beep.
 #pragma once
 
-#include <optional>
-
-#include "console/language.h"
 #include "host/common/game_function.h"
 #include "host/recording/replay_session.h"
+#include "host/window/window_options.h"
 
 namespace kw58::host {
-
-struct WindowOptions {
-  bool square = false;  // square pixels instead of 4:3
-  int scale = 0;        // 1..4; 0 for the default size
-  bool fullscreen = false;
-  // --lang: the screens' language; without it the one window.conf remembers, else Japanese.
-  std::optional<console::Language> language = std::nullopt;
-};
 
 // Opens the window, plays `game` in it and returns the exit status: 0 when the game ends or
 // the window is closed (also SIGINT, SIGTERM and SIGHUP), 1 when no window can be opened or the

@@ -10,11 +10,11 @@
 
 #include "console/console.h"
 #include "game/flow.h"
-#include "host/script/headless_feed.h"
-#include "host/script/headless_host.h"
 #include "host/recording/kept_game.h"
 #include "host/recording/recorder.h"
 #include "host/recording/recording_host.h"
+#include "host/script/headless_feed.h"
+#include "host/script/headless_host.h"
 #include "host/script/script_command.h"
 #include "host/script/script_runner.h"
 

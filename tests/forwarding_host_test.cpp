@@ -8,10 +8,10 @@
 
 #include "console/console.h"
 #include "host/recording/continuing_host.h"
-#include "host/script/headless_host.h"
 #include "host/recording/recorder.h"
 #include "host/recording/recording_host.h"
 #include "host/recording/replay_host.h"
+#include "host/script/headless_host.h"
 #include "host/script/script_command.h"
 
 namespace kw58::host {

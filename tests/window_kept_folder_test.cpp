@@ -10,8 +10,8 @@
 #include <optional>
 #include <string>
 
-#include "host/platform/utf8_path.h"
 #include "host/platform/kept_folder.h"
+#include "host/platform/utf8_path.h"
 #include "tests/support/files.h"
 
 namespace kw58::host {

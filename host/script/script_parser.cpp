@@ -7,8 +7,8 @@
 
 #include "console/key_tokens.h"
 #include "host/common/input_file.h"
-#include "host/platform/outside_text.h"
 #include "host/common/sjis.h"
+#include "host/platform/outside_text.h"
 #include "host/platform/utf8.h"
 #include "host/script/picture_hash.h"
 #include "host/script/recording_language.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "host/common/free_name.h"
-#include "host/platform/outside_text.h"
 #include "host/common/snapshot.h"
+#include "host/platform/outside_text.h"
 
 namespace kw58::host {
 namespace {

@@ -11,8 +11,8 @@
 #include <filesystem>
 #include <vector>
 
-#include "host/platform/durable_file.h"
 #include "host/common/free_name.h"
+#include "host/platform/durable_file.h"
 #include "host/platform/outside_text.h"
 #include "host/platform/utf8_path.h"
 #include "host/window/screenshot.h"

@@ -18,8 +18,8 @@
 #include <string>
 #include <string_view>
 
-#include "host/script/script_writer.h"
 #include "host/platform/kept_folder.h"
+#include "host/script/script_writer.h"
 #include "host/window/paced_flush.h"
 #include "host/window/xdg_folders.h"
 

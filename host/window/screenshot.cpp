@@ -3,9 +3,9 @@
 #include <cstdio>
 
 #include "host/common/free_name.h"
+#include "host/common/snapshot.h"
 #include "host/platform/local_time.h"
 #include "host/platform/outside_text.h"
-#include "host/common/snapshot.h"
 
 namespace kw58::host {
 

@@ -9,9 +9,9 @@
 #include <string>
 
 #include "host/common/exit_status.h"
+#include "host/common/typed_text.h"
 #include "host/platform/local_time.h"
 #include "host/platform/outside_text.h"
-#include "host/common/typed_text.h"
 #include "host/window/screenshot.h"
 #include "host/window/sdl_keys.h"
 #include "host/window/window_fit.h"

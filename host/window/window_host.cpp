@@ -11,8 +11,8 @@
 #include <string_view>
 
 #include "console/console.h"
-#include "host/platform/durable_file.h"
 #include "host/common/exit_status.h"
+#include "host/platform/durable_file.h"
 #include "host/platform/outside_text.h"
 #include "host/platform/system_file.h"
 #include "host/platform/utf8_path.h"

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "console/console.h"
-#include "host/script/headless_host.h"
 #include "host/recording/recorder.h"
+#include "host/script/headless_host.h"
 #include "host/window/game_keeping.h"
 #include "host/window/kept_game_file.h"
 #include "tests/support/files.h"

@@ -2,7 +2,7 @@
 
 #include <emscripten.h>
 
-// Each call goes to the page's object Module.kw58Page (host/web/page/kw58.js).
+// Each call goes to the page's object Module.kw58Page (made in host/web/page/main.js).
 // clang-format off
 EM_JS(double, kw58_page_now, (), { return Module.kw58Page.now(); });
 EM_JS(int, kw58_page_time_of_day, (), { return Module.kw58Page.timeOfDay(); });

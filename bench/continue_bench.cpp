@@ -10,6 +10,7 @@
 
 #include "console/console.h"
 #include "game/flow.h"
+#include "host/recording/continuing_host.h"
 #include "host/recording/kept_game.h"
 #include "host/recording/recorder.h"
 #include "host/recording/recording_host.h"
@@ -95,6 +96,26 @@ std::string stillBoardChecks() {
   return record;
 }
 
+// The longest wait a kept game may hold, in a record of a few lines: the speed setting left
+// walking for as many requests as may go by outside line entry (its pass is the dearest one to
+// replay), then as many empty requests in the stake's entry as the record's polls may still
+// add.
+std::string longestMovingWait() {
+  std::string speed = recordOf("clock 21:30:15.25\nwait\nkey 1\npolls 3\n");
+  speed.erase(speed.rfind("\n# end: ") + 1);
+  speed += "polls " + std::to_string(kw58::host::kMostKeptRequestsAwayFromEntry - 10) + "\n";
+  return speed;
+}
+
+std::string longestEntryWait() {
+  std::string entry = recordOf(
+      "clock 21:30:15.25\nwait\nkey g\nwait\nkey 1 2 3 4 5 6\nwait\nkey g\nwait\nkey p\n"
+      "wait\ntype 3\n");
+  entry.erase(entry.rfind("\n# end: ") + 1);
+  entry += "polls " + std::to_string(kw58::host::kMostKeptPolls - 100) + "\n";
+  return entry;
+}
+
 // The live host the kept game is handed to: it ends the run at its first request, once the
 // record has been replayed whole.
 class Handed : public kw58::host::HeadlessHost {
@@ -154,5 +175,15 @@ void BM_ContinueStillBoardChecks(benchmark::State& state) {
   continueRecord(state, stillBoardChecks());
 }
 BENCHMARK(BM_ContinueStillBoardChecks)->Unit(benchmark::kMillisecond);
+
+void BM_ContinueLongestWaitMoving(benchmark::State& state) {
+  continueRecord(state, longestMovingWait());
+}
+BENCHMARK(BM_ContinueLongestWaitMoving)->Unit(benchmark::kMillisecond);
+
+void BM_ContinueLongestWaitInEntry(benchmark::State& state) {
+  continueRecord(state, longestEntryWait());
+}
+BENCHMARK(BM_ContinueLongestWaitInEntry)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -387,6 +387,45 @@ wait
                                      ": the screen differs from the recorded one"});
 }
 
+// Outside line entry a record may take at most kMostKeptRequestsAwayFromEntry requests: the
+// speed setting left walking for more than a game in the window can have is refused at the line
+// the replay has reached; as many empty requests in line entry (which cost the replay next to
+// nothing) continue.
+TEST(KeptGame, RequestsOutsideLineEntryAreBounded) {
+  const std::string past = "polls " + std::to_string(kMostKeptRequestsAwayFromEntry + 1) + "\n";
+  struct Case {
+    const char* name;
+    std::string player;
+    bool refused;
+  };
+  const std::vector<Case> cases = {
+      {"the speed setting", "clock 21:30:15.25\nwait\nkey 1\npolls 3\n", true},
+      {"the stake's entry", std::string(kToBoard.substr(0, kToBoard.find("type 300"))) + "type 3\n",
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string kept = record(c.player).text;
+    ASSERT_NE(kept.rfind("\n# end: "), std::string::npos) << kept;
+    kept.erase(kept.rfind("\n# end: ") + 1);
+    const int line = static_cast<int>(std::count(kept.begin(), kept.end(), '\n')) + 1;
+    kept += past;
+    const Continued continued = continueGame(kept, "wait\n");
+    if (c.refused) {
+      EXPECT_EQ(continued.refused,
+                std::vector<std::string>{
+                    "last.kw58:" + std::to_string(line) + ": more than " +
+                    std::to_string(kMostKeptRequestsAwayFromEntry) +
+                    " key requests outside line entry: no game played in the window waits so "
+                    "long"});
+      EXPECT_EQ(continued.resumed, 0);
+    } else {
+      EXPECT_TRUE(continued.refused.empty()) << continued.refused.front();
+      EXPECT_EQ(continued.resumed, 1);
+    }
+  }
+}
+
 TEST(KeptGame, TheGameTellsItsMoneyWhenItChanges) {
   // The title holds none and says nothing; a new game gives 5000; a stake is told at once.
   EXPECT_EQ(record(kToBoard).money, (std::vector<double>{5000, 4700}));

@@ -7,10 +7,11 @@
 #  - the flushes to the disk, seen by strace: the new record flushed before it takes the kept
 #    game's name, the folder after, and the record again at a screen that waits.
 #
-#   tests/window_continue_safety.sh KW58 X11_TOOL OUT_DIR [MEMORY_KIB]
+#   tests/window_continue_safety.sh KW58 X11_TOOL OUT_DIR MEMORY_KIB SLOW_KEPT_GAME
 #
-# MEMORY_KIB is the `ulimit -v` of the continued game (51200 by default; `unlimited` for a
-# sanitizer build).
+# MEMORY_KIB is the `ulimit -v` of the continued game (51200; `unlimited` for a sanitizer
+# build); SLOW_KEPT_GAME writes the slowest kept game the bounds accept
+# (tests/window/slow_kept_game.cpp).
 #
 # Exits 77 (skipped) when Xvfb, xdotool or strace is missing.
 set -u
@@ -19,11 +20,12 @@ source "$(dirname "${BASH_SOURCE[0]}")/window/launch.sh"
 # shellcheck source=window/play.sh
 source "$(dirname "${BASH_SOURCE[0]}")/window/play.sh"
 
-if [ $# -lt 3 ] || [ $# -gt 4 ]; then
-  echo "usage: $0 KW58 X11_TOOL OUT_DIR [MEMORY_KIB]" >&2
+if [ $# -ne 5 ]; then
+  echo "usage: $0 KW58 X11_TOOL OUT_DIR MEMORY_KIB SLOW_KEPT_GAME" >&2
   exit 2
 fi
-memory=${4:-51200}
+memory=$4
+slow_kept_game=$(realpath "$5")
 kw58=$(realpath "$1")
 x11tool=$(realpath "$2")
 out=$3
@@ -45,11 +47,10 @@ die() {
 }
 
 # --- A large record, replaying under 50 MB of address space, ended while it replays. -------
-# Ten million empty requests on the speed setting, whose slime walks at each: the most a kept
-# game may wait, seconds to replay.
+# The speed setting left walking and then keys on the colour setting, each checked, to the
+# bounds of a kept game: the slowest record to bring back, seconds to replay.
 mkdir -p "$state_home/kw58" && chmod 700 "$state_home/kw58"
-printf '# kw58 %s recording\n# options: --continue\n# recorded 2027-01-01 12:00:00 +0000\nclock 12:00:00.00\npolls 2\nkey 1\npolls 9999000\n' \
-  "$version" >"$out/large.kw58"
+"$slow_kept_game" "$version" "$out/large.kw58" || die "no slow kept game written"
 for how in term close; do
   cp "$out/large.kw58" "$kept"
   # shellcheck disable=SC2016  # $0 is the inner shell's

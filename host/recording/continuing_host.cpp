@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
 
 namespace kw58::host {
 
@@ -19,7 +20,7 @@ constexpr std::string_view kTitleScreen = "title";
 
 ContinuingHost::ContinuingHost(console::Host& live, ScriptSource record,
                                std::function<void()> handedOver, Replaying replaying,
-                               std::uint64_t requests)
+                               std::uint64_t requests, std::uint64_t mostAwayFromEntry)
     : ForwardingHost(live),
       runner_(
           std::move(record), [this](console::TimeOfDay time) { time_ = time; },
@@ -28,7 +29,8 @@ ContinuingHost::ContinuingHost(console::Host& live, ScriptSource record,
           }),
       onHandOver_(std::move(handedOver)),
       replaying_(std::move(replaying)),
-      expectedRequests_(requests) {}
+      expectedRequests_(requests),
+      mostAwayFromEntry_(mostAwayFromEntry) {}
 
 void ContinuingHost::open(const console::ScreenModel& screen) {
   // The live host sees the game first where it takes over: the screens on the way there are
@@ -69,6 +71,11 @@ void ContinuingHost::keyRequested(const console::KeyRequest& request,
         interrupted_ = true;
         throw;
       }
+    }
+    if (!request.lineEntry && ++awayFromEntry_ > mostAwayFromEntry_) {
+      runner_.failHere("more than " + std::to_string(mostAwayFromEntry_) +
+                       " key requests outside line entry: no game played in the window waits "
+                       "so long");
     }
     // Keys of the record still queued are taken first, as the recorded game took them.
     if (!keys.empty()) return;

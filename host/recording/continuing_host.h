@@ -17,6 +17,16 @@
 
 namespace kw58::host {
 
+// The key requests outside line entry that a kept game may take before its end. Outside line
+// entry a screen asks at most about 14 times a second while it moves (the speed setting at its
+// fastest: a pass of two 35 ms delays) and, while it waits, once a second or once an event, so
+// five million requests are days of a game left open; each of them costs the replay up to
+// 0.3 µs (the speed setting's pass), so that no kept game spends more than about 1.5 s on
+// them. Line entry's requests cost the replay next to nothing (4 ns) and are bounded by the
+// record's polls alone (kMostKeptPolls). A record past this is refused at the line it has
+// reached (ScriptError), as one whose check fails.
+inline constexpr std::uint64_t kMostKeptRequestsAwayFromEntry = 5'000'000;
+
 class ContinuingHost : public ForwardingHost {
  public:
   // Called now and then while the record replays, with how far it is (0 to 1), so that the
@@ -26,9 +36,10 @@ class ContinuingHost : public ForwardingHost {
 
   // `handedOver` is called once, when the live host takes over, before it sees the game.
   // `requests`: about how many key requests the record's replay takes (KeptRecord), for the
-  // progress told to `replaying`.
+  // progress told to `replaying`. `mostAwayFromEntry`: the bound above (smaller in tests).
   ContinuingHost(console::Host& live, ScriptSource record, std::function<void()> handedOver,
-                 Replaying replaying = {}, std::uint64_t requests = 0);
+                 Replaying replaying = {}, std::uint64_t requests = 0,
+                 std::uint64_t mostAwayFromEntry = kMostKeptRequestsAwayFromEntry);
 
   // console::Host: until the record is used up nothing reaches the live host (no picture, no
   // delay, no beep, no held picture: the record is brought back without taking time); from the
@@ -77,6 +88,8 @@ class ContinuingHost : public ForwardingHost {
   Replaying replaying_;
   std::uint64_t requests_ = 0;
   std::uint64_t expectedRequests_ = 0;
+  std::uint64_t awayFromEntry_ = 0;
+  std::uint64_t mostAwayFromEntry_ = 0;
   bool interrupted_ = false;
   int racesRun_ = 0;
   bool betweenRaces_ = true;  // no race is on the screen or its result

@@ -22,10 +22,12 @@ namespace kw58::host {
 
 // Bounds of a record that a person's game can have written: a waiting screen asks for a key
 // at most a hundred times a second (line entry), so ten million empty requests are more than a
-// day of waiting (about a second to replay); a race writes some 35 lines, so 100000 lines are
-// near 3000 races in one unfinished game. A record past them is refused at its line, before
-// anything of it is played, so that continuing any record takes a bounded time (about 1.1 s
-// per MB of checked keys here, 3 s for the most empty requests: bench/continue_bench.cpp).
+// day of waiting (50 ms to replay); a race writes some 35 lines, so 100000 lines are near 3000
+// races in one unfinished game. A record past them is refused at its line, before anything of
+// it is played. Outside line entry the replay also counts the requests as they go by
+// (kMostKeptRequestsAwayFromEntry, host/recording/continuing_host.h), so that continuing any
+// record takes a bounded time: about 1.1 s per MB of checked keys here, 1.5 s at most for the
+// empty requests (bench/continue_bench.cpp).
 inline constexpr std::uint64_t kMostKeptPolls = 10'000'000;
 inline constexpr std::uint64_t kMostKeptLines = 100'000;
 

@@ -18,6 +18,11 @@ void ScriptRunner::fail(const ScriptCommand& command, const std::string& message
   throw ScriptError(script_.fileName() + ":" + std::to_string(command.line) + ": " + message);
 }
 
+void ScriptRunner::failHere(const std::string& message) {
+  if (const ScriptCommand* command = current()) fail(*command, message);
+  throw ScriptError(script_.fileName() + ": at its end: " + message);
+}
+
 const ScriptCommand* ScriptRunner::current() {
   if (!current_ && !atEnd_) {
     current_ = script_.next();

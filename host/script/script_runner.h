@@ -43,6 +43,10 @@ class ScriptRunner {
   // there was never used, which is a ScriptError naming it.
   void finish(const console::ScreenModel& screen);
 
+  // Ends the run with a ScriptError naming the line being carried out (or the script's end):
+  // for a caller that finds the script cannot be what it claims, as a line's own fault would.
+  [[noreturn]] void failHere(const std::string& message);
+
   const std::string& fileName() const { return script_.fileName(); }
   // How far the script has been read, 0 to 1 (ScriptSource::progress).
   double progress() const { return script_.progress(); }

@@ -3,7 +3,7 @@
 # kw58.exe cross-built and its tests under Wine (after the libraries it links, built once into
 # build/windows-deps), the web page and its tests in Chromium, static analysis (clang-format, a
 # shell and a JavaScript linter, clang-tidy and cppcheck), the suite under AddressSanitizer and
-# UndefinedBehaviorSanitizer (without window-stress: the asan test preset leaves it out), and a
+# UndefinedBehaviorSanitizer (without the stress label: the asan test preset leaves it out), and a
 # short run of every fuzz target (label fuzz). The builds and CTest use every core unless CMAKE_BUILD_PARALLEL_LEVEL and
 # CTEST_PARALLEL_LEVEL say otherwise.
 #

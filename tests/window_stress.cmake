@@ -6,6 +6,6 @@ if(TARGET kw58_x11_tool)
   add_test(NAME window.stress
     COMMAND bash "${CMAKE_CURRENT_SOURCE_DIR}/window_stress.sh" "$<TARGET_FILE:kw58>"
             "$<TARGET_FILE:kw58_x11_tool>" "${CMAKE_CURRENT_BINARY_DIR}/window_out/stress" 100)
-  set_tests_properties(window.stress PROPERTIES LABELS window-stress TIMEOUT 900
+  set_tests_properties(window.stress PROPERTIES LABELS stress TIMEOUT 900
                        RUN_SERIAL TRUE SKIP_RETURN_CODE 77)
 endif()

@@ -2,7 +2,7 @@
 # `ctest -L LABEL` runs each kind of test and no stuck test holds CI until its own limit.
 #   cmake -DCTEST=... -DBUILD_DIR=... -P test_properties.cmake
 cmake_minimum_required(VERSION 3.25)
-set(known_labels unit scripted docs window window-stress web package fuzz)
+set(known_labels unit scripted docs window stress web package fuzz)
 
 execute_process(COMMAND "${CTEST}" --test-dir "${BUILD_DIR}" --show-only=json-v1
                 OUTPUT_VARIABLE info RESULT_VARIABLE status)

@@ -12,12 +12,8 @@
 #include "game/flow.h"
 #include "host/recording/continuing_host.h"
 #include "host/recording/kept_game.h"
-#include "host/recording/recorder.h"
-#include "host/recording/recording_host.h"
-#include "host/script/headless_feed.h"
 #include "host/script/headless_host.h"
-#include "host/script/script_command.h"
-#include "host/script/script_runner.h"
+#include "tests/support/kept_record.h"
 
 namespace {
 
@@ -29,21 +25,7 @@ int playGame(kw58::console::Console& console) {
 
 // The record the window keeps of `player`'s game, up to where the player stops.
 std::string recordOf(const std::string& player) {
-  kw58::host::HeadlessHost live;
-  kw58::host::ScriptRunner runner(kw58::host::parseScript(player, "player"),
-                                  kw58::host::clockSetter(live),
-                                  [](const std::string&, const kw58::console::ScreenModel&) {});
-  kw58::host::feedFrom(live, runner);
-  std::string text;
-  kw58::host::Recorder recorder([&](std::string_view line) { (text += line) += '\n'; });
-  recorder.head({std::string(kHead)});
-  kw58::host::RecordingHost host(live, recorder);
-  kw58::console::Console console(host);
-  try {
-    kw58::game::runFlow(console);
-  } catch (const kw58::console::ProgramExit&) {
-  }
-  return text;
+  return kw58::testing::keptRecordOf(player, {std::string(kHead)});
 }
 
 std::string twentyRaces() {

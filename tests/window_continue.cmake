@@ -20,7 +20,7 @@ else()
   set(KW58_CONTINUE_MEMORY 51200)
 endif()
 add_executable(kw58_slow_kept_game ${CMAKE_CURRENT_SOURCE_DIR}/window/slow_kept_game.cpp)
-target_link_libraries(kw58_slow_kept_game PRIVATE kw58_recording kw58_game kw58_warnings)
+target_link_libraries(kw58_slow_kept_game PRIVATE kw58_test_support kw58_warnings)
 add_test(NAME window.continue_safety
   COMMAND bash "${CMAKE_CURRENT_SOURCE_DIR}/window_continue_safety.sh" "$<TARGET_FILE:kw58>"
           "$<TARGET_FILE:kw58_x11_tool>" "${CMAKE_CURRENT_BINARY_DIR}/window_out/continue_safety"

@@ -8,17 +8,11 @@
 #include <fstream>
 #include <iostream>
 #include <string>
-#include <string_view>
 
-#include "console/console.h"
-#include "game/flow.h"
 #include "host/recording/continuing_host.h"
 #include "host/recording/kept_game.h"
 #include "host/recording/recorder.h"
-#include "host/recording/recording_host.h"
-#include "host/script/headless_feed.h"
-#include "host/script/headless_host.h"
-#include "host/script/script_runner.h"
+#include "tests/support/kept_record.h"
 
 namespace {
 
@@ -43,20 +37,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::ofstream out(argv[2], std::ios::binary | std::ios::trunc);
-  kw58::host::HeadlessHost live;
-  kw58::host::ScriptRunner runner(kw58::host::parseScript(player(), "player"),
-                                  kw58::host::clockSetter(live),
-                                  [](const std::string&, const kw58::console::ScreenModel&) {});
-  kw58::host::feedFrom(live, runner);
-  kw58::host::Recorder recorder([&](std::string_view line) { out << line << '\n'; });
-  recorder.head({kw58::host::recordingHead(argv[1]), "options: --continue"});
-  kw58::host::RecordingHost host(live, recorder);
-  kw58::console::Console console(host);
-  try {
-    kw58::game::runFlow(console);
-  } catch (const kw58::console::ProgramExit&) {
-    // The player's script is used up: the record ends there, as a window closed does.
-  }
+  out << kw58::testing::keptRecordOf(player(),
+                                     {kw58::host::recordingHead(argv[1]), "options: --continue"});
   out.flush();
   return out ? 0 : 1;
 }

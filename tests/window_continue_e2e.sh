@@ -20,23 +20,12 @@ fi
 kw58=$(realpath "$1")
 out=$2
 need_tools Xvfb xdotool xwd convert compare
-out=$(fresh_dir "$out")
-mkdir -p "$out/home"
-
-trap stop_window_test EXIT
-start_xvfb "$out" 800x600x24 || exit 1
-export SDL_AUDIODRIVER=dummy
+start_window_test "$out"
 # F12's pictures go to the home folder (or the current one, which is the same here); the kept
 # game to a state folder that every start below shares.
-export HOME="$out/home"
 state_home="$out/state"
 kept="$state_home/kw58/last.kw58"
 
-die() {
-  echo "FAIL: $*"
-  [ -n "$window" ] && xwd -id "$window" -silent | convert xwd:- "$out/failed.png" 2>/dev/null
-  exit 1
-}
 
 # --- A game left by SIGTERM on the odds board, with a stake of 300 bought. -------------------
 start_in_home left

@@ -30,21 +30,11 @@ kw58=$(realpath "$1")
 x11tool=$(realpath "$2")
 out=$3
 need_tools Xvfb xdotool strace
-out=$(fresh_dir "$out")
-mkdir -p "$out/home"
-
-trap stop_window_test EXIT
-start_xvfb "$out" 800x600x24 || exit 1
-export SDL_AUDIODRIVER=dummy
-export HOME="$out/home"
+start_window_test "$out"
 state_home="$out/state"
 kept="$state_home/kw58/last.kw58"
 version=$("$kw58" --version | cut -d' ' -f2)
 
-die() {
-  echo "FAIL: $*"
-  exit 1
-}
 
 # --- A large record, replaying under 50 MB of address space, ended while it replays. -------
 # The speed setting left walking and then keys on the colour setting, each checked, to the

@@ -22,13 +22,7 @@ fi
 kw58=$(realpath "$1")
 out=$2
 need_tools Xvfb xdotool xwd convert compare
-out=$(fresh_dir "$out")
-mkdir -p "$out/home"
-
-trap stop_window_test EXIT
-start_xvfb "$out" 800x600x24 || exit 1
-export SDL_AUDIODRIVER=dummy
-export HOME="$out/home"
+start_window_test "$out"
 # Every start below shares the window's settings and the kept game.
 keep_window_settings=1
 export XDG_CONFIG_HOME="$out/config"
@@ -37,11 +31,6 @@ config="$XDG_CONFIG_HOME/kw58/window.conf"
 kept="$state_home/kw58/last.kw58"
 recording="$HOME/english.kw58"
 
-die() {
-  echo "FAIL: $*"
-  [ -n "$window" ] && xwd -id "$window" -silent | convert xwd:- "$out/failed.png" 2>/dev/null
-  exit 1
-}
 
 # --- Recorded in English, left by SIGTERM on the odds board with a stake of 300. --------------
 start_in_home recorded --lang en --record "$recording"

@@ -21,21 +21,10 @@ fi
 kw58=$(realpath "$1")
 out=$2
 need_tools Xvfb xdotool xprop xwd convert
-out=$(fresh_dir "$out")
-mkdir -p "$out/home"
-
-trap stop_window_test EXIT
-start_xvfb "$out" 800x600x24 || exit 1
-export SDL_AUDIODRIVER=dummy
-export HOME="$out/home"
+start_window_test "$out"
 state_home="$out/state"
 kept="$state_home/kw58/last.kw58"
 
-die() {
-  echo "FAIL: $*"
-  xwd -root -silent | convert xwd:- "$out/failed.png" 2>/dev/null
-  exit 1
-}
 
 # The message box: a dialog window named kw58 (its WM_NAME is of a type xdotool's search does
 # not read, so the windows are looked at with xprop).

@@ -42,11 +42,6 @@ trap stop_window_test EXIT
 start_xvfb "$out" 800x600x24 || exit 1
 export SDL_AUDIODRIVER=dummy
 
-die() {
-  echo "FAIL: $*"
-  [ -n "$window" ] && xwd -id "$window" -silent | convert xwd:- "$out/failed.png" 2>/dev/null
-  exit 1
-}
 
 # start NAME ARGUMENTS...: kw58 in $out with its output in NAME.out and NAME.err.
 start() {

@@ -101,6 +101,18 @@ end_checks() {
   echo "all $1 checks passed"
 }
 
+# start_window_test OUT_DIR: the start most window tests share. OUT_DIR is made fresh ($out
+# names it then) with a home folder in it, exported as $HOME; stop_window_test becomes the EXIT
+# trap; an X server of 800 x 600 starts (the test exits when it does not) and SDL plays no sound.
+start_window_test() {
+  out=$(fresh_dir "$1")
+  mkdir -p "$out/home"
+  trap stop_window_test EXIT
+  start_xvfb "$out" 800x600x24 || exit 1
+  export SDL_AUDIODRIVER=dummy
+  export HOME="$out/home"
+}
+
 # stop_window_test: the EXIT trap of every window test (trap stop_window_test EXIT); ends the game
 # (hard: it may be the very thing that hangs) and the X server this test started, and removes
 # $work when the test made one.

@@ -2,11 +2,21 @@
 # Sourced after tests/window/launch.sh by the window tests and tools that play a game in the
 # real window with xdotool, with square pixels at scale 1 (the window's client area is the
 # picture itself). They use $window and $game_pid as launch.sh sets them, its wait_colour, and
-# call die MESSAGE on a step that never comes. Each step waits for the screen that takes its
-# keys, then presses them once.
+# call die MESSAGE on a step that never comes (below, unless the test has its own). Each step
+# waits for the screen that takes its keys, then presses them once.
 
 # shellcheck disable=SC2154  # $window is launch.sh's
 key() { xdotool key --window "$window" --delay 150 "$@"; }
+# die MESSAGE: a step never came; the X server's screen is kept as $out/failed.png (a message box
+# as well as the game's window) and the test ends with status 1. A script's own die, defined
+# before this file is sourced, is kept.
+if ! declare -F die >/dev/null; then
+  die() {
+    echo "FAIL: $*"
+    xwd -root -silent | convert xwd:- "$out/failed.png" 2>/dev/null
+    exit 1
+  }
+fi
 typed() { xdotool type --window "$window" --delay 150 "$@"; }
 
 # brackets A B C D E F: once the roster has drawn and asks for the first bracket (white text

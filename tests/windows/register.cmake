@@ -80,15 +80,18 @@ target_compile_definitions(kw58_tests PRIVATE
   KW58_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
   KW58_BINARY="$<TARGET_FILE:kw58>")
 add_dependencies(kw58_tests kw58)
-set(KW58_POSIX_TEST_CASES
+# kw58_windows_unit_test(NAME PROGRAM CASE...): PROGRAM's cases but CASE... under Wine. Each
+# program is one test, all its cases in one process: a Wine process costs far more to start
+# than a case takes, and a failed case is named in the test's output.
+function(kw58_windows_unit_test name program)
+  list(JOIN ARGN ":" left_out)
+  add_test(NAME ${name} COMMAND ${program} "--gtest_filter=-${left_out}")
+  set_tests_properties(${name} PROPERTIES LABELS windows TIMEOUT 120
+                       ENVIRONMENT "KW58_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+endfunction()
+kw58_windows_unit_test(windows.unit kw58_tests
   # made to write through a symlink (Windows makes one only with a privilege)
   ReplayWatch.ItsFilesNeverReplaceAFile)
-list(JOIN KW58_POSIX_TEST_CASES ":" posix_cases)
-# Each program is one test, all its cases in one process: a Wine process costs far more to start
-# than a case takes, and a failed case is named in the test's output.
-add_test(NAME windows.unit COMMAND kw58_tests "--gtest_filter=-${posix_cases}")
-set_tests_properties(windows.unit PROPERTIES LABELS windows TIMEOUT 120
-                     ENVIRONMENT "KW58_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
 
 # The window host's own tests in SDL's offscreen driver, less those of the settings file, which
 # make FIFOs, symlinks and folders of another owner, and the kept game's cases of that kind (the
@@ -104,15 +107,11 @@ add_executable(kw58_window_tests ${KW58_WINDOW_TEST_SOURCES})
 target_link_libraries(kw58_window_tests PRIVATE kw58_window kw58_test_support gtest gtest_main
                       kw58_warnings)
 target_compile_definitions(kw58_window_tests PRIVATE KW58_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
-set(KW58_POSIX_WINDOW_TEST_CASES
+kw58_windows_unit_test(windows.window_unit kw58_window_tests
   # the folder's and the record's POSIX modes (0700, 0600)
   KeptGameFolder.IsCreatedPrivateAndHoldsTheRecordFromItsFirstLine
   # symlinks (Windows makes one only with a privilege) and a folder writable by others
   KeptGameFolder.RefusesWhatIsNotThePlayersOwn)
-list(JOIN KW58_POSIX_WINDOW_TEST_CASES ":" posix_window_cases)
-add_test(NAME windows.window_unit COMMAND kw58_window_tests "--gtest_filter=-${posix_window_cases}")
-set_tests_properties(windows.window_unit PROPERTIES LABELS windows TIMEOUT 120
-                     ENVIRONMENT "KW58_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
 
 # A game recorded in the Linux window replays under Wine through every check, and the README's
 # pictures drawn by kw58.exe are the committed ones.

@@ -45,6 +45,8 @@ struct KeyTable {
   // The screen keeps moving while it asks (the speed setting's walking slime), so it never sits
   // waiting: a recording checks the screen after each key it takes all the same.
   bool movesWhileAsking = false;
+  // A watched recording's own table ("watching"): the game's screen shown meanwhile; else empty.
+  std::string_view shows = {};
 
   // True when `key` is the key of the row with `token`, which must be in the table: a screen
   // that tests a key its table does not list is a programming error (ConsoleFault).

@@ -49,8 +49,10 @@ class HearingHost : public HeadlessHost {
       heard.push_back("language " + std::string(console::languageName(language->language)));
     } else if (const auto* asked = fact.as<console::KeysAsked>()) {
       std::string keys = asked->keys ? std::string(asked->keys->screen) : "none";
-      if (asked->keys && !asked->keys->channel.empty())
-        keys += "/" + std::string(asked->keys->channel);
+      if (asked->keys) {
+        for (const std::string_view part : {asked->keys->channel, asked->keys->shows})
+          if (!part.empty()) keys += "/" + std::string(part);
+      }
       heard.push_back("keys " + keys);
     } else if (const auto* money = fact.as<console::MoneyHeld>()) {
       heard.push_back("money " + std::to_string(static_cast<int>(money->money)));

@@ -84,6 +84,8 @@ std::string keyTableJson(const console::KeyTable* keys, console::Language langua
   appendField(out, "screen", table.screen);
   appendField(out, "phase", table.phase);
   appendField(out, "channel", table.channel);
+  // Only a watched recording's table has it.
+  if (!table.shows.empty()) appendField(out, "shows", table.shows);
   appendField(out, "screens", console::languageName(language));
   appendFlag(out, "anyKey", table.anyKey);
   appendFlag(out, "text", table.text);

@@ -13,7 +13,8 @@ namespace kw58::host {
 // {"screen":"board","phase":"","channel":"","screens":"ja","anyKey":false,"text":false,
 //  "keys":[{"key":"up","word":""},...],"moreKeys":[...]}; a null table is the screen "none"
 // with no keys. "screens" is `language`, the game's screens' ("ja" or "en"), and each key's word
-// is the one those screens show.
+// is the one those screens show. A watched recording's table adds "shows" after "channel": the
+// game's screen shown meanwhile.
 std::string keyTableJson(const console::KeyTable* keys,
                          console::Language language = console::Language::Japanese);
 

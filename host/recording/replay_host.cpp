@@ -96,7 +96,7 @@ void ReplayHost::told(const console::GameFact& fact) {
   // Kept here, since an inner host may keep the table it is told (as the recording host does)
   // until the next.
   shownKeys_ = kWatchingKeys;
-  shownKeys_.channel = asked->keys->screen;
+  shownKeys_.shows = asked->keys->screen;
   ForwardingHost::told(console::KeysAsked{&shownKeys_});
 }
 

@@ -32,7 +32,7 @@ inline constexpr std::int64_t kReplayKeyBeatIterations = 10'000;
 
 // The keys a replay takes while it is watched, screen "watching": Escape ends it, and any key
 // where it stands still at its end (other keys meanwhile are dropped). ReplayHost hands the
-// table on with its channel naming the game's own screen shown meanwhile.
+// table on with `shows` naming the game's own screen shown meanwhile.
 console::KeyTables replayKeyTables();
 
 class ReplayHost : public ForwardingHost {
@@ -78,7 +78,7 @@ class ReplayHost : public ForwardingHost {
   // Whether the game has sat waiting since the last key it took.
   console::IdleTracker idle_;
   bool sawWaiting_ = false;
-  // The replay's table as the inner host was last told it, the game's screen in its channel.
+  // The replay's table as the inner host was last told it, the game's screen in `shows`.
   console::KeyTable shownKeys_;
   // What the inner host fills with the player's keys, which never reach the game.
   console::KeyQueue playerKeys_;

@@ -78,15 +78,15 @@ inline constexpr int kTypedText = 0x100;
 int takeKey(char* buffer, int capacity);
 
 // The keys the asking screen takes changed (console::KeysAsked): Module.kw58Page.screen
-// gets the table as an object (host/common/page_json.h), {screen, phase, channel, anyKey, text,
-// keys: [{key, word}], moreKeys: [{key, word}]}:
+// gets the table as an object (host/common/page_json.h), {screen, phase, channel, [shows,]
+// anyKey, text, keys: [{key, word}], moreKeys: [{key, word}]}:
 //   screen   "title" (the settings menu), "speed", "colour" (the colour menu, and with
 //            channel "red", "green" or "blue" its sub-menus), "roster" (phase "brackets":
 //            the slime for the next bracket, 0-9; "start": "Push G key."), "board" (the odds
 //            board), "entry" (the stake being typed), "race", "result" (phase "any-key":
 //            "Push Any Key"; "choice": G, R, Q), "game-over", "watching" while a recording
 //            is watched (the replay's own table, host/recording/replay_host.h: Escape, and any
-//            key at its end; channel names the game's screen shown), or "none" while the game
+//            key at its end; `shows` names the game's screen shown), or "none" while the game
 //            is busy between screens and takes no key.
 //   anyKey   any key at all goes on; keys holds one ("space") to offer for it.
 //   text     (entry) every typed character goes into the line besides the keys listed.

@@ -177,9 +177,9 @@ const page = {
     if (atTheGame(document.activeElement)) focusGame();
   },
   screen(info) {
-    // A watched recording's own table (host/recording/replay_host.h) names in its channel the
-    // game's screen it shows.
-    screenName = info.screen === 'watching' ? info.channel : info.screen;
+    // A watched recording's own table (host/recording/replay_host.h) names the game's screen it
+    // shows.
+    screenName = info.shows || info.screen;
     current.set(info);
     if (atTheGame(document.activeElement)) focusGame();
   },

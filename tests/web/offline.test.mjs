@@ -64,18 +64,34 @@ test('with the server stopped a reload plays the title screen; the page is insta
   }
 });
 
+// Chromium fetches the page's icon for the tab on its own, some time after the page has loaded.
+// When the service worker has taken the icon into its cache first, that fetch finds it in the
+// browser's cache and, as the server answers "no-cache", asks whether it changed: one 304, no
+// body. Which comes first depends on the machine's load, so the icon may be asked for again
+// that way; every file's body still comes once.
+const kTabIcon = 'kw58-192.png';
+
 test('a first visit fetches each file of the page once, the service worker\'s included', async () => {
   const server = await h.serve();
-  const counts = new Map();
-  server.server.prependListener('request', (request) => {
+  const bodies = new Map();
+  const others = [];
+  server.server.prependListener('request', (request, response) => {
     const name = new URL(request.url, server.url).pathname.slice(1) || 'index.html';
-    counts.set(name, (counts.get(name) || 0) + 1);
+    response.on('finish', () => {
+      if (response.statusCode === 200) {
+        bodies.set(name, (bodies.get(name) || 0) + 1);
+      } else {
+        others.push(`${name} ${response.statusCode}`);
+      }
+    });
   });
   const {page, context} = await h.openGame(browser, server.url);
   try {
     await kept(page);
     const expected = new Map([...kPageFiles, kWorker].map((name) => [name, 1]));
-    assert.deepEqual(Object.fromEntries([...counts].sort()), Object.fromEntries([...expected].sort()));
+    assert.deepEqual(Object.fromEntries([...bodies].sort()), Object.fromEntries([...expected].sort()));
+    assert.ok(others.every((answer) => answer === `${kTabIcon} 304`) && others.length <= 1,
+              `no other request than the tab icon's revalidation: ${others.join(', ')}`);
   } finally {
     await context.close();
     await stop(server);
